@@ -1,0 +1,50 @@
+// The one state record of TIRK. It lives for the whole run and every part of
+// the program reads and writes it directly.
+#pragma once
+
+#include <cstdint>
+
+#include "model/records.h"
+
+using Command = int16_t;
+
+constexpr int MESSAGE_TEXT_SIZE = 100;
+constexpr int FILE_NAME_SIZE = 10;
+constexpr int DATA_DIR_SIZE = 70;      // at most 69 characters and the terminator
+constexpr int MENU_KINDS = 4;
+
+struct ProgramState {
+    Command last_command;                  // code of the last key read
+    int16_t last_key;                      // character of an ordinary key, or scan code of an extended key
+    char message_text[MESSAGE_TEXT_SIZE];  // pending message, shown by the display operations
+    int16_t menu_highlight[MENU_KINDS];    // remembered highlighted item per menu kind
+
+    Point* points[MAX_POINTS + 1];         // corner point table; slot 0 is never used
+    int16_t point_count;                   // number of points, at most 99
+    int16_t current_point;                 // point being shown and edited; 0 = none
+    Plane* planes[MAX_PLANES + 1];         // roof plane table; slot 0 is never used
+    int16_t plane_count;                   // number of planes, at most 299
+    int16_t current_plane;                 // plane being shown and edited; 0 = none
+
+    int16_t base_plane;                    // plane number of the roof's base; 0 = none entered
+    double base_height;                    // metres, height used for the room volume
+    double roof_volume;                    // cubic metres, DACH-VOLUMEN
+    double room_volume;                    // cubic metres, RAUM-VOLUMEN
+    double total_volume;                   // cubic metres, GESAMT-VOLUMEN
+
+    char file_name[FILE_NAME_SIZE];        // current data set, without directory and extension
+    char data_dir[DATA_DIR_SIZE];          // directory of data and help files; ends in '/'
+
+    int16_t active_coordinate;             // coordinate receiving typed numbers: 1 = X, 2 = Y, 3 = Z
+    char coordinate_text[3][8];            // display forms of X, Y and Z of the current point
+    char plane_entry[PLANE_TEXT_SIZE];     // plane text being typed or shown
+    char base_plane_text[4];               // characters of the base-plane field
+    char base_height_text[8];              // characters of the height field
+};
+
+extern ProgramState state;
+
+// Copies a zero-terminated text into a fixed-size field, cutting it to fit.
+void copy_text(char* field, int field_size, const char* text);
+template <int N>
+void copy_text(char (&field)[N], const char* text) { copy_text(field, N, text); }

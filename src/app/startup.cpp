@@ -1,0 +1,58 @@
+#include "app/startup.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "app/program_state.h"
+#include "model/point_table.h"
+#include "platform/text_screen.h"
+
+namespace {
+
+// Room for the current directory: at most 65 characters, as on the old system.
+constexpr int CURRENT_DIR_SIZE = 66;
+
+// The caller made sure that the separator fits.
+void append_separator() {
+    std::size_t length = std::strlen(state.data_dir);
+    if (length > 0 && state.data_dir[length - 1] == '/') return;
+    state.data_dir[length] = '/';
+    state.data_dir[length + 1] = '\0';
+}
+
+}  // namespace
+
+bool locate_data_dir() {
+    const char* configured = std::getenv("TIRK_TEXT");
+    if (configured != nullptr) {
+        std::size_t length = std::strlen(configured);
+        bool ends_in_separator = length > 0 && configured[length - 1] == '/';
+        if (length > sizeof state.data_dir - (ends_in_separator ? 1 : 2)) return false;
+        copy_text(state.data_dir, configured);
+    } else {
+        // A working directory too long for the field is named relatively: the
+        // program never changes its directory, so "./" names the same place.
+        char current_dir[CURRENT_DIR_SIZE];
+        copy_text(state.data_dir, getcwd(current_dir, sizeof current_dir) != nullptr ? current_dir : ".");
+    }
+    append_separator();
+    return true;
+}
+
+void init_program_state() {
+    set_text_mode();
+    release_all_records();
+    char data_dir[DATA_DIR_SIZE];
+    copy_text(data_dir, state.data_dir);
+    std::memset(&state, 0, sizeof state);
+    copy_text(state.data_dir, data_dir);
+}
+
+void end_program() {
+    restore_mode();
+    std::fputs("Programm beendet!\n", stdout);
+    std::fflush(stdout);
+}

@@ -1,0 +1,8 @@
+// The roof volume from the planes, and the volume panel.
+#pragma once
+
+#include "model/records.h"
+
+double triple_product(const Point& a, const Point& b, const Point& c);
+void compute_roof_volume();
+void show_volumes();

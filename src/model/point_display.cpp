@@ -1,0 +1,43 @@
+// Showing the current point in the fields of the left panel.
+#include <cstdio>
+
+#include "app/program_state.h"
+#include "model/point_editor.h"
+#include "platform/text_screen.h"
+#include "ui/message_line.h"
+#include "ui/screen_layout.h"
+
+namespace {
+
+void write_at(ScreenPos pos, const char* text) {
+    set_text_position(pos.row, pos.column);
+    write_text(text);
+}
+
+}  // namespace
+
+ScreenPos coordinate_pos(int coordinate) {
+    const ScreenPos labels[3] = {layout.x_label_pos, layout.y_label_pos, layout.z_label_pos};
+    return field_pos(labels[coordinate - 1], COORDINATE_OFFSET);
+}
+
+void show_point() {
+    if (state.current_point == 0) {
+        show_message(MSG_NORMAL, "Keine Eckpunkte vorhanden!");
+        return;
+    }
+    set_text_colour(layout.normal_fg);
+    set_background_colour(layout.normal_bg);
+    char number[8];
+    std::snprintf(number, sizeof number, "%3d", state.current_point);
+    write_at(field_pos(layout.point_label_pos, POINT_NUMBER_OFFSET), number);
+
+    const Point& point = *state.points[state.current_point];
+    const double values[3] = {point.x, point.y, point.z};
+    for (int i = 0; i < 3; ++i) {
+        std::snprintf(state.coordinate_text[i], sizeof state.coordinate_text[i], "%7.2lf", values[i]);
+        write_at(coordinate_pos(i + 1), "       ");
+        write_at(coordinate_pos(i + 1), state.coordinate_text[i]);
+    }
+    show_message(MSG_NORMAL, state.message_text);
+}

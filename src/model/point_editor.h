@@ -1,0 +1,13 @@
+// The point editor: stepping through the corner points and typing their
+// coordinates.
+#pragma once
+
+#include "ui/screen_layout.h"
+
+void point_editor();
+void edit_coordinate();
+// Draws the current point's number and coordinates, then the pending message.
+void show_point();
+
+// Screen position of coordinate 1 (X), 2 (Y) or 3 (Z) of the current point.
+ScreenPos coordinate_pos(int coordinate);

@@ -1,0 +1,33 @@
+// The terminal presenter: shows the cell grid of the text screen service on
+// the user's terminal and reads its keys. It is the only part of TIRK that
+// knows about the terminal; without terminal_attach (as in the in-process
+// tests) every operation here does nothing and the grid stands alone.
+#pragma once
+
+// Makes the next set_text_mode take over the terminal. Fails with a German
+// message on standard error and returns false when standard input or output
+// is not a terminal.
+bool terminal_attach();
+
+// Enters the full-screen mode (called by set_text_mode) and leaves it again,
+// giving the user back the terminal as it was (called by restore_mode, and on
+// every other way out of the program). Leaving twice is harmless.
+void terminal_enter();
+void terminal_leave();
+
+// Whether the presenter is showing the grid on a terminal.
+bool terminal_active();
+
+// Shows the grid as it stands now; only what changed reaches the terminal.
+void terminal_present();
+
+// Waits without using the processor until the user presses a key, showing
+// the grid first, and stores the key as the byte sequence the program reads:
+// an ordinary key as its code page 437 byte, an extended key as a zero byte
+// and its scan code. Returns the number of bytes stored (1 or 2). Resizes,
+// suspend and resume are handled inside; a terminating signal restores the
+// terminal and ends the process.
+int terminal_read_key(unsigned char bytes[2]);
+
+// Whether a key can be read at once, without waiting.
+bool terminal_key_pending();

@@ -1,0 +1,7 @@
+#include "storage/data_listing.h"
+#include "app/program_state.h"
+#include "platform/cp437.h"
+#include "ui/message_line.h"
+// Not built yet: the command answers that it is not available.
+void list_menu() { show_message(MSG_NORMAL, "Funktion in TIRK Version 1.0 nicht möglich."_cp); }
+void list_all_data() {}

@@ -1,0 +1,41 @@
+// Command codes: what a key press means to the menus, editors and questions.
+#pragma once
+
+#include "app/program_state.h"
+
+constexpr Command CMD_NONE = 0;
+constexpr Command CMD_F1 = 1;
+constexpr Command CMD_F2 = 2;
+constexpr Command CMD_F3 = 3;
+constexpr Command CMD_F4 = 4;
+constexpr Command CMD_F5 = 5;
+constexpr Command CMD_F6 = 6;
+constexpr Command CMD_F7 = 7;
+constexpr Command CMD_F8 = 8;
+constexpr Command CMD_F9 = 9;
+constexpr Command CMD_F10 = 10;
+constexpr Command CMD_UP = 13;
+constexpr Command CMD_DOWN = 14;
+constexpr Command CMD_LEFT = 15;
+constexpr Command CMD_RIGHT = 16;
+constexpr Command CMD_ESC = 17;
+constexpr Command CMD_BACKSPACE = 18;
+constexpr Command CMD_ENTER = 19;
+constexpr Command CMD_DIGIT = 20;
+constexpr Command CMD_CHAR = 21;
+constexpr Command CMD_DELETE = 22;
+constexpr Command CMD_PAGE_UP = 23;
+constexpr Command CMD_PAGE_DOWN = 24;
+constexpr Command CMD_P = 25;
+constexpr Command CMD_DECIMAL = 26;
+
+// Scan codes of the extended keys, the byte after the zero byte.
+constexpr int SCAN_F1 = 59;
+constexpr int SCAN_F10 = 68;
+constexpr int SCAN_UP = 72;
+constexpr int SCAN_PAGE_UP = 73;
+constexpr int SCAN_LEFT = 75;
+constexpr int SCAN_RIGHT = 77;
+constexpr int SCAN_DOWN = 80;
+constexpr int SCAN_PAGE_DOWN = 81;
+constexpr int SCAN_DELETE = 83;

@@ -1,0 +1,32 @@
+// The function-key menu panel and the seven menu tables.
+#pragma once
+
+#include <cstdint>
+
+#include "app/program_state.h"
+
+constexpr int16_t MENU_MAIN = 10;
+constexpr int16_t MENU_SUB = 11;
+constexpr int16_t MENU_PLANES = 12;
+constexpr int16_t MENU_LIST = 13;
+
+// A menu table: item texts of 22 characters, ended by an empty entry.
+using MenuTable = const char* const*;
+
+extern const char* const main_menu_items[];
+extern const char* const point_menu_items[];
+extern const char* const plane_menu_items[];
+extern const char* const height_menu_items[];
+extern const char* const list_menu_items[];
+extern const char* const file_menu_items[];
+extern const char* const help_menu_items[];
+
+// Draws the panel and reads keys until the user chooses a command or presses
+// a key the panel does not handle; the command is left in last_command.
+void run_menu(int16_t row, int16_t column, MenuTable table, int16_t kind);
+// Draws the items in the passive colours, then the name label; on the black
+// screen this blanks the sub-menu area.
+void draw_menu(int16_t row, int16_t column, MenuTable table);
+void draw_menu_item(int16_t row, int16_t column, const char* text, int16_t pad);
+void item_to_command(int16_t item, int16_t kind);
+int16_t command_to_item(int16_t current_item, int16_t kind);

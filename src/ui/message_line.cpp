@@ -1,0 +1,61 @@
+#include "ui/message_line.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+#include "app/program_state.h"
+#include "platform/text_screen.h"
+#include "ui/commands.h"
+#include "ui/keys.h"
+#include "ui/screen_layout.h"
+
+namespace {
+
+void write_message_field(const char* text) {
+    set_text_position(layout.message_pos.row, layout.message_pos.column);
+    write_formatted("%-70s", text);
+}
+
+bool is_yes_key(int16_t key) { return key == 'J' || key == 'j' || key == 'Y' || key == 'y'; }
+
+}  // namespace
+
+void clear_message_line() {
+    hide_cursor();
+    set_text_colour(layout.msgline_fg);
+    set_background_colour(layout.msgline_bg);
+    set_text_position(layout.msgline_pos.row, layout.msgline_pos.column);
+    write_formatted("%78s", "");
+}
+
+void show_message(int16_t kind, const char* text) {
+    clear_message_line();
+    hide_cursor();
+    set_background_colour(layout.msgline_bg);
+    set_text_position(layout.message_pos.row, layout.message_pos.column);
+    if (kind == MSG_RED)
+        set_text_colour(4);
+    else if (kind == MSG_MAGENTA)
+        set_text_colour(5);
+    else
+        set_text_colour(0);
+    write_message_field(text);
+}
+
+int16_t ask_yes_no(const char* question) {
+    clear_message_line();
+    hide_cursor();
+    set_text_colour(layout.msgline_fg);
+    set_background_colour(layout.msgline_bg);
+    write_message_field(question);
+    wait_until_key_available();
+    read_command();
+    return (state.last_command == CMD_CHAR && is_yes_key(state.last_key)) ? 0 : -1;
+}
+
+void set_message(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(state.message_text, sizeof state.message_text, format, args);
+    va_end(args);
+}

@@ -1,0 +1,19 @@
+// The message line on row 25: messages and the yes/no question.
+#pragma once
+
+#include <cstdint>
+
+constexpr int16_t MSG_NORMAL = 4;
+constexpr int16_t MSG_RED = 5;
+constexpr int16_t MSG_MAGENTA = 6;
+
+void clear_message_line();
+// Writes the text left-aligned in a field of 70 characters; the kind selects
+// the text colour.
+void show_message(int16_t kind, const char* text);
+// 0 when the answer is J, j, Y or y, -1 for any other key. The answering key
+// stays in last_command and last_key.
+int16_t ask_yes_no(const char* question);
+
+// Formats the pending message into message_text, cut to its size.
+void set_message(const char* format, ...) __attribute__((format(printf, 1, 2)));

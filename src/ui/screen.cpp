@@ -1,0 +1,131 @@
+#include "ui/screen.h"
+
+#include "app/program_state.h"
+#include "calc/base_area.h"
+#include "model/plane_editor.h"
+#include "model/point_editor.h"
+#include "model/point_table.h"
+#include "platform/text_screen.h"
+#include "ui/message_line.h"
+#include "ui/screen_layout.h"
+
+namespace {
+
+void write_repeated(unsigned char ch, int count) {
+    char line[SCREEN_COLUMNS + 1];
+    if (count > SCREEN_COLUMNS) count = SCREEN_COLUMNS;
+    for (int i = 0; i < count; ++i) line[i] = static_cast<char>(ch);
+    line[count] = '\0';
+    write_text(line);
+}
+
+void write_frame_line(int row, int column, unsigned char left, unsigned char right, int inner_width) {
+    const FrameChars& f = layout.frame_chars;
+    set_text_position(row, column);
+    char corner[2] = {static_cast<char>(left), '\0'};
+    write_text(corner);
+    write_repeated(f.horizontal, inner_width);
+    corner[0] = static_cast<char>(right);
+    write_text(corner);
+}
+
+void draw_labels() {
+    for (const Label& label : layout.labels)
+        put_text(label.pos.row, label.pos.column, layout.label_fg, layout.label_bg, label.text);
+}
+
+void draw_main_frame() {
+    const ScreenBox& box = layout.main_frame;
+    draw_frame(box.row, box.column, box.height, box.width);
+}
+
+void write_volume(ScreenPos pos, const char* format, double value) {
+    set_text_position(pos.row, pos.column);
+    write_formatted(format, value);
+}
+
+}  // namespace
+
+void put_text(int16_t row, int16_t column, int16_t fg, int16_t bg, const char* text) {
+    set_text_colour(fg);
+    set_background_colour(bg);
+    set_text_position(row, column);
+    write_text(text);
+}
+
+void draw_frame(int16_t row, int16_t column, int16_t inner_height, int16_t inner_width) {
+    const FrameChars& f = layout.frame_chars;
+    const char vertical[2] = {static_cast<char>(f.vertical), '\0'};
+    write_frame_line(row, column, f.top_left, f.top_right, inner_width);
+    for (int i = 1; i <= inner_height; ++i) {
+        set_text_position(row + i, column);
+        write_text(vertical);
+        set_text_position(row + i, column + inner_width + 1);
+        write_text(vertical);
+    }
+    write_frame_line(row + inner_height + 1, column, f.bottom_left, f.bottom_right, inner_width);
+}
+
+void draw_main_screen() {
+    hide_cursor();
+    set_text_colour(layout.msgline_fg);
+    set_background_colour(layout.msgline_bg);
+    set_text_position(25, 1);
+    write_repeated(' ', 80);
+    show_message(MSG_NORMAL, VERSION_BANNER);
+
+    set_text_colour(layout.normal_fg);
+    set_background_colour(layout.normal_bg);
+    set_text_position(24, 1);
+    write_repeated(' ', 80);
+
+    set_text_colour(layout.title_fg);
+    set_background_colour(layout.title_bg);
+    set_text_position(1, 1);
+    write_repeated(' ', 80);
+    set_text_position(1, 40 - layout.title_length / 2);
+    write_text(TITLE_TEXT);
+
+    set_text_colour(layout.normal_fg);
+    set_background_colour(layout.normal_bg);
+    draw_main_frame();
+    draw_labels();
+}
+
+void redraw_screen() {
+    set_text_colour(layout.normal_fg);
+    set_background_colour(layout.normal_bg);
+    clear_window();
+    set_text_window(1, 1, SCREEN_ROWS, SCREEN_COLUMNS);
+    hide_cursor();
+    draw_main_frame();
+    draw_labels();
+
+    if (state.current_point == 0) next_point();
+    show_point();
+    if (state.current_plane == 0) next_plane();
+    set_text_colour(layout.normal_fg);
+    set_background_colour(layout.normal_bg);
+    show_plane();
+
+    state.total_volume = state.roof_volume + state.room_volume;
+    set_text_colour(layout.normal_fg);
+    set_background_colour(layout.normal_bg);
+    write_volume(layout.roof_volume_pos, "% 10.2lf", state.roof_volume);
+    write_volume(layout.room_volume_pos, "% 10.2lf", state.room_volume);
+    write_volume(layout.total_volume_pos, "% 11.2lf", state.total_volume);
+
+    show_base_height();
+    show_base_plane();
+}
+
+void open_page_window() {
+    const ScreenBox& w = layout.page_window;
+    set_text_colour(layout.page_fg);
+    set_background_colour(layout.page_bg);
+    set_text_window(w.row, w.column, w.row + w.height, w.column + w.width);
+    clear_window();
+    line_wrapping_off();
+    draw_frame(1, 1, w.height - 1, w.width - 1);
+    set_text_window(w.row + 1, w.column + 1, w.row + w.height - 1, w.column + w.width - 1);
+}

@@ -1,0 +1,94 @@
+// Every fixed position, colour and frame character of the TIRK screen, in one
+// constant record. Rows and columns are 1-based on the 80x25 screen.
+#pragma once
+
+#include <cstdint>
+
+struct ScreenPos {
+    int16_t row;
+    int16_t column;
+};
+
+struct ScreenBox {
+    int16_t row;
+    int16_t column;
+    int16_t height;  // inner height for a frame, whole height for a window
+    int16_t width;   // inner width for a frame, whole width for a window
+};
+
+struct FrameChars {
+    unsigned char top_left, top_right, bottom_right, bottom_left, vertical, horizontal;
+};
+
+// A field label of the left panel and the text drawn there.
+struct Label {
+    ScreenPos pos;
+    const char* text;
+};
+
+constexpr int LABEL_COUNT = 15;
+
+struct ScreenLayout {
+    int16_t normal_fg, normal_bg;            // general text, frame, values in fields
+    int16_t label_fg, label_bg;              // field labels
+    int16_t title_fg, title_bg;              // title bar
+    int16_t msgline_fg, msgline_bg;          // message line and yes/no questions
+    int16_t menu_fg, menu_bg;                // menu items
+    int16_t menu_hilite_fg, menu_hilite_bg;  // highlighted menu item
+    int16_t page_fg, page_bg;                // page window and its frame
+    int16_t entry_fg;                        // text being typed, and what an editor works on
+
+    int16_t title_length;                    // length used to centre the title
+    int16_t menu_centred;                    // when set, menu panels are centred on their position
+    FrameChars frame_chars;
+
+    ScreenPos msgline_pos;                   // start of the message line blanking
+    ScreenPos message_pos;                   // where messages and questions are written
+    ScreenPos name_label_pos;                // name line under the sub-menu panel
+    ScreenBox main_frame;                    // frame of the left panel
+    ScreenBox page_window;                   // page window for help and listings
+
+    ScreenPos point_label_pos;
+    ScreenPos x_label_pos;
+    ScreenPos y_label_pos;
+    ScreenPos z_label_pos;
+    ScreenPos separator_pos;
+    ScreenPos plane_label_pos;
+    ScreenPos plane_text_pos;
+    ScreenPos base_number_pos;
+    ScreenPos base_height_pos;
+    ScreenPos height_add_pos;
+    ScreenPos plane_area_pos;
+    ScreenPos volume_heading_pos;
+    ScreenPos roof_volume_pos;
+    ScreenPos room_volume_pos;
+    ScreenPos total_volume_pos;
+
+    // The fifteen labels in the order they are drawn.
+    Label labels[LABEL_COUNT];
+};
+
+extern const ScreenLayout layout;
+
+// Where the value of a field is written: the label's row, its column plus
+// the field's offset.
+inline ScreenPos field_pos(ScreenPos label, int column_offset) {
+    return ScreenPos{label.row, static_cast<int16_t>(label.column + column_offset)};
+}
+
+// Offsets of the value fields from their labels.
+constexpr int POINT_NUMBER_OFFSET = 9;
+constexpr int COORDINATE_OFFSET = 3;
+constexpr int PLANE_NUMBER_OFFSET = 12;
+constexpr int BASE_FIELD_OFFSET = 26;
+
+inline constexpr char TITLE_TEXT[] = "D A C H V O L U M E N  -  B E R E C H N U N G";
+
+// The version banner of the message line: 21 characters of product line,
+// blanks up to character 52, then the 23 characters of the maker's notice.
+inline constexpr char VERSION_BANNER[] =
+    "TIRK Version 1.0 Dach"
+    "                               "
+    "(c) 1991 Hartl Software";
+static_assert(sizeof VERSION_BANNER - 1 == 75);
+static_assert(sizeof TITLE_TEXT - 1 == 45);

@@ -1,0 +1,148 @@
+#include "support/tirk_harness.h"
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+#include "app/main_loop.h"
+#include "app/startup.h"
+#include "platform/cp437.h"
+#include "platform/keyboard.h"
+
+Keys& Keys::text(const std::string& utf8) {
+    bytes_ += to_cp437(utf8);
+    return *this;
+}
+
+Keys& Keys::byte(unsigned char b) {
+    bytes_.push_back(static_cast<char>(b));
+    return *this;
+}
+
+Keys& Keys::extended(unsigned char scan_code) {
+    bytes_.push_back('\0');
+    bytes_.push_back(static_cast<char>(scan_code));
+    return *this;
+}
+
+void script(const Keys& keys) {
+    keyboard_script(reinterpret_cast<const unsigned char*>(keys.bytes().data()), keys.bytes().size());
+}
+
+namespace {
+
+void use_data_dir(const std::string& data_dir) {
+    setenv("TIRK_TEXT", data_dir.c_str(), 1);
+    locate_data_dir();
+}
+
+}  // namespace
+
+RunResult run_tirk_with(const Keys& keys, const std::string& data_dir) {
+    use_data_dir(data_dir);
+    keyboard_clear_script();
+    script(keys);
+    RunResult result{false, -1};
+    try {
+        result.exit_status = run_tirk();
+        result.ended = true;
+    } catch (const KeyboardScriptEnded&) {
+    }
+    return result;
+}
+
+void start_fresh(const std::string& data_dir) {
+    use_data_dir(data_dir);
+    keyboard_clear_script();
+    init_program_state();
+}
+
+std::string to_utf8(const std::string& cp437) {
+    std::string out;
+    for (unsigned char c : cp437) {
+        char32_t u = cp437_to_unicode(c);
+        if (u < 0x80) {
+            out.push_back(static_cast<char>(u));
+        } else if (u < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (u >> 6)));
+            out.push_back(static_cast<char>(0x80 | (u & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xE0 | (u >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((u >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (u & 0x3F)));
+        }
+    }
+    return out;
+}
+
+std::string to_cp437(const std::string& utf8) {
+    std::string out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        unsigned char c = static_cast<unsigned char>(utf8[i]);
+        char32_t u = c;
+        int length = 1;
+        if ((c & 0xE0) == 0xC0) {
+            u = ((c & 0x1Fu) << 6) | (utf8[i + 1] & 0x3F);
+            length = 2;
+        } else if ((c & 0xF0) == 0xE0) {
+            u = ((c & 0x0Fu) << 12) | ((utf8[i + 1] & 0x3Fu) << 6) | (utf8[i + 2] & 0x3F);
+            length = 3;
+        }
+        int b = unicode_to_cp437(u);
+        out.push_back(static_cast<char>(b < 0 ? '?' : b));
+        i += length;
+    }
+    return out;
+}
+
+std::string screen_text(int row, int column, int length) {
+    std::string cp437;
+    for (int c = column; c < column + length && c <= SCREEN_COLUMNS; ++c)
+        cp437.push_back(static_cast<char>(screen_cell(row, c).ch));
+    return to_utf8(cp437);
+}
+
+std::string screen_row(int row) { return screen_text(row, 1, SCREEN_COLUMNS); }
+
+std::string screen_dump() {
+    std::string out;
+    for (int r = 1; r <= SCREEN_ROWS; ++r) out += screen_row(r) + "\n";
+    return out;
+}
+
+Colours colours_at(int row, int column) {
+    const Cell& cell = screen_cell(row, column);
+    return Colours{cell.fg, cell.bg};
+}
+
+bool range_has_colours(int row, int column, int length, Colours colours) {
+    for (int c = column; c < column + length; ++c)
+        if (!(colours_at(row, c) == colours)) return false;
+    return true;
+}
+
+namespace {
+std::vector<std::filesystem::path>& temp_dirs() {
+    static std::vector<std::filesystem::path> dirs;
+    return dirs;
+}
+struct TempDirCleanup {
+    ~TempDirCleanup() {
+        for (const auto& dir : temp_dirs()) {
+            std::error_code ignored;
+            std::filesystem::remove_all(dir, ignored);
+        }
+    }
+} cleanup;
+}  // namespace
+
+std::string make_temp_dir() {
+    char pattern[] = "/tmp/tirk-test-XXXXXX";
+    const char* dir = mkdtemp(pattern);
+    if (dir == nullptr) return "/tmp/";
+    temp_dirs().push_back(dir);
+    return std::string(dir) + "/";
+}
