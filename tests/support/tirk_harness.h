@@ -22,6 +22,10 @@ public:
     Keys& enter() { return byte(13); }
     Keys& esc() { return byte(27); }
     Keys& backspace() { return byte(8); }
+    Keys& then(const Keys& more) {
+        bytes_ += more.bytes_;
+        return *this;
+    }
     const std::string& bytes() const { return bytes_; }
 
 private:
