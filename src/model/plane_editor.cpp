@@ -6,6 +6,7 @@
 
 #include "app/program_state.h"
 #include "help/help_viewer.h"
+#include "model/empty_field.h"
 #include "model/point_table.h"
 #include "platform/cp437.h"
 #include "platform/text_screen.h"
@@ -86,7 +87,7 @@ void delete_every_plane() {
     forget_base_and_volumes();
     next_plane();
     plane_text_entry();
-    show_message(MSG_NORMAL, "Alle Ebenen gelöscht.");
+    show_message(MSG_NORMAL, "Alle Ebenen gelöscht."_cp);
 }
 
 }  // namespace
@@ -136,11 +137,13 @@ void plane_text_entry() {
     Plane* plane = state.planes[state.current_plane];
     if (state.last_command == CMD_DIGIT || state.last_command == CMD_P) {
         read_plane_text();
-        // Without a current plane (its allocation failed) the text has
-        // nowhere to go and is dropped.
         if (plane != nullptr) {
             copy_text(plane->plane_text, PLANE_TEXT_MAX + 1, state.plane_entry);
             parse_plane_text(plane);
+        } else {
+            // Without a current plane (its allocation failed) the text has
+            // nowhere to go: it is dropped and the line shown empty again.
+            draw_empty_field(layout.plane_text_pos, 0, PLANE_TEXT_MAX);
         }
     }
     use_entry_colours();

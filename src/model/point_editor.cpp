@@ -6,6 +6,7 @@
 
 #include "app/program_state.h"
 #include "help/help_viewer.h"
+#include "model/empty_field.h"
 #include "model/plane_editor.h"
 #include "model/point_table.h"
 #include "platform/cp437.h"
@@ -61,6 +62,12 @@ double read_number() {
     return number_entry_value(&entry);
 }
 
+// Without a current point (its allocation failed) a typed number has nowhere
+// to go: it is dropped and its field shown empty again.
+void clear_dropped_number() {
+    draw_empty_field(coordinate_label_pos(state.active_coordinate), COORDINATE_OFFSET, NUMBER_ENTRY_WIDTH);
+}
+
 // Draws the point number and the active coordinate in the entry colour.
 void highlight_point() {
     if (state.current_point == 0) return;  // nothing to highlight; show_point has said so
@@ -95,7 +102,7 @@ void delete_everything() {
     set_text_colour(layout.normal_fg);
     set_background_colour(layout.normal_bg);
     show_plane();
-    show_message(MSG_NORMAL, "Alle Punkte und Ebenen gelöscht.");
+    show_message(MSG_NORMAL, "Alle Punkte und Ebenen gelöscht."_cp);
 }
 
 }  // namespace
@@ -141,9 +148,10 @@ void edit_coordinate() {
         case CMD_RIGHT: next_coordinate(); break;
         case CMD_DIGIT: {
             double value = read_number();
-            // Without a current point (its allocation failed) the number has
-            // nowhere to go and is dropped.
-            if (point != nullptr) coordinate_of(point, state.active_coordinate) = value;
+            if (point != nullptr)
+                coordinate_of(point, state.active_coordinate) = value;
+            else
+                clear_dropped_number();
             next_coordinate();
             break;
         }

@@ -82,3 +82,9 @@ constexpr Colours ENTRY{10, 0};
 constexpr Colours MENU_ITEM{0, 3};
 constexpr Colours MENU_HIGHLIGHT{15, 4};
 constexpr Colours BLANKED{0, 0};
+
+// The keys of `first` followed by those of `second`.
+inline Keys followed_by(Keys first, const Keys& second) {
+    for (unsigned char c : second.bytes()) first.byte(c);
+    return first;
+}
