@@ -114,6 +114,21 @@ TEST(TerminalSession, ReportsTheSignalThatEndedTheProgramAndFollowsAResize) {
     EXPECT_EQ(term.exit_status(), 128 + SIGTERM);
 }
 
+TEST(TerminalSession, StopsAndContinuesAProgramLikeAnInteractiveShell) {
+    ScriptDir dir;
+    std::string program = dir.script("stop.sh", "echo vorher\nstty -echo\nkill -TSTP $$\nstty echo\necho nachher\n");
+    TerminalSession term;
+    ASSERT_TRUE(term.start(program));
+    ASSERT_TRUE(term.wait_until_stopped());
+    EXPECT_FALSE(term.exited());
+    EXPECT_FALSE(term.terminal_restored_while_stopped());  // echo is still off
+    term.continue_in_foreground();
+    ASSERT_TRUE(term.wait_for_exit());
+    EXPECT_EQ(term.exit_status(), 0);
+    EXPECT_EQ(term.output_after_exit(), "vorher\nnachher\n");
+    EXPECT_TRUE(term.terminal_restored());
+}
+
 TEST(RunProcess, GivesOutputErrorsStatusAndKillsAtTheDeadline) {
     ProcessResult r = run_process({"/bin/sh", "-c", "cat; echo fehler >&2; exit 3"}, {"PATH=/usr/bin:/bin"}, "eingabe");
     EXPECT_TRUE(r.started);

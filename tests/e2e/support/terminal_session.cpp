@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <fstream>
@@ -19,20 +20,33 @@ namespace {
 constexpr const char* SESSION = "tirk";
 constexpr Milliseconds POLL_INTERVAL(10);
 
-// Runs the program under test and records what the terminal looked like
-// before and after it: the stty settings, the program's own pid (the inner
-// shell writes its pid and becomes the program) and its exit status. The
-// shell then stays, so that the pane and its screen survive the program.
-constexpr const char* WRAPPER_SCRIPT = R"(#!/bin/sh
+// Runs the program under test as an interactive shell would: with job
+// control, so that the program is the terminal's foreground process group and
+// Ctrl-Z stops it. It records the stty settings before the program, while it
+// is stopped and after it, the program's own pid (the inner shell writes its
+// pid and becomes the program) and its exit status. A stopped program is
+// continued in the foreground when the test writes a line into the fifo
+// "continue". The shell's own job notices go nowhere. The shell then stays,
+// so that the pane and its screen survive the program.
+constexpr const char* WRAPPER_SCRIPT = R"sh(#!/bin/sh
 records=$1
 shift
-stty -g > "$records/stty-before" 2>/dev/null
-sh -c 'echo $$ > "$0/pid.new" && mv "$0/pid.new" "$0/pid" && exec "$@"' "$records" "$@"
+set -m
+exec 3>&2 2>/dev/null
+stty -g > "$records/stty-before"
+sh -c 'echo $$ > "$0/pid.new" && mv "$0/pid.new" "$0/pid" && exec "$@"' "$records" "$@" 2>&3 3>&-
 status=$?
-stty -g > "$records/stty-after" 2>/dev/null
+while kill -0 "$(cat "$records/pid")"; do
+    stty -g > "$records/stty-stopped"
+    echo stopped >> "$records/stops"
+    read line < "$records/continue"
+    fg > /dev/null 2>&3
+    status=$?
+done
+stty -g > "$records/stty-after"
 echo $status > "$records/status.new" && mv "$records/status.new" "$records/status"
 exec sleep 100000
-)";
+)sh";
 
 std::string find_tmux() {
     const char* path = std::getenv("PATH");
@@ -274,6 +288,7 @@ ProcessResult TerminalSession::tmux(const std::vector<std::string>& arguments) c
     std::string home = scratch_dir_ + "/home";
     mkdir(records.c_str(), 0700);
     mkdir(home.c_str(), 0700);
+    mkfifo((records + "/continue").c_str(), 0600);
     std::string wrapper = scratch_dir_ + "/run-recorded.sh";
     std::ofstream(wrapper) << WRAPPER_SCRIPT;
 
@@ -372,6 +387,26 @@ std::string TerminalSession::pane_format(const std::string& format) const {
         what, timeout);
 }
 
+int TerminalSession::stops() const {
+    std::string marks = read_whole_file(scratch_dir_ + "/records/stops");
+    return static_cast<int>(std::count(marks.begin(), marks.end(), '\n'));
+}
+
+::testing::AssertionResult TerminalSession::wait_until_stopped(int count, Milliseconds timeout) const {
+    auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (stops() < count) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return ::testing::AssertionFailure() << "the program was not stopped within " << timeout.count()
+                                                 << " ms\n" << dump();
+        std::this_thread::sleep_for(Milliseconds(2));
+    }
+    return ::testing::AssertionSuccess();
+}
+
+void TerminalSession::continue_in_foreground() {
+    std::ofstream(scratch_dir_ + "/records/continue") << "weiter\n";
+}
+
 bool TerminalSession::exited() const { return file_exists(scratch_dir_ + "/records/status"); }
 
 ::testing::AssertionResult TerminalSession::wait_for_exit(Milliseconds timeout) {
@@ -396,8 +431,17 @@ std::string TerminalSession::output_after_exit() const {
 
 ::testing::AssertionResult TerminalSession::terminal_restored() const {
     if (!exited()) return ::testing::AssertionFailure() << "the program is still running";
+    return terminal_as_before("stty-after");
+}
+
+::testing::AssertionResult TerminalSession::terminal_restored_while_stopped() const {
+    if (stops() == 0) return ::testing::AssertionFailure() << "the program was never stopped";
+    return terminal_as_before("stty-stopped");
+}
+
+::testing::AssertionResult TerminalSession::terminal_as_before(const std::string& record) const {
     std::string before = trim_right(read_whole_file(scratch_dir_ + "/records/stty-before"));
-    std::string after = trim_right(read_whole_file(scratch_dir_ + "/records/stty-after"));
+    std::string after = trim_right(read_whole_file(scratch_dir_ + "/records/" + record));
     std::ostringstream problems;
     if (before.empty() || before != after)
         problems << "stty settings before: " << before << "\n                after: " << after << "\n";

@@ -122,12 +122,22 @@ public:
     // the cursor visible, the cursor keys in normal mode.
     ::testing::AssertionResult terminal_restored() const;
 
+    // Job control as in an interactive shell: Ctrl-Z ("C-z") stops the
+    // program; the number of times it was stopped so far; waiting for the
+    // count to reach a value; whether the terminal was as before while the
+    // program was stopped; continuing the stopped program in the foreground.
+    int stops() const;
+    ::testing::AssertionResult wait_until_stopped(int count = 1, Milliseconds timeout = Milliseconds(5000)) const;
+    ::testing::AssertionResult terminal_restored_while_stopped() const;
+    void continue_in_foreground();
+
     // A tmux format ("#{alternate_on}") evaluated for the pane.
     std::string pane_format(const std::string& format) const;
 
 private:
     std::vector<std::string> tmux_command(const std::vector<std::string>& arguments) const;
     ProcessResult tmux(const std::vector<std::string>& arguments) const;
+    ::testing::AssertionResult terminal_as_before(const std::string& record) const;
 
     int columns_, rows_;
     std::string socket_;
