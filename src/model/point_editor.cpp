@@ -31,14 +31,19 @@ void show_point_hint() {
     show_message(MSG_NORMAL, hint);
 }
 
+// From Z the next coordinate is X again, and from X the previous one Z.
 void next_coordinate() {
-    state.active_coordinate = state.active_coordinate >= COORDINATE_Z ? COORDINATE_X
-                                                                      : static_cast<int16_t>(state.active_coordinate + 1);
+    if (state.active_coordinate >= COORDINATE_Z)
+        state.active_coordinate = COORDINATE_X;
+    else
+        ++state.active_coordinate;
 }
 
 void previous_coordinate() {
-    state.active_coordinate = state.active_coordinate <= COORDINATE_X ? COORDINATE_Z
-                                                                      : static_cast<int16_t>(state.active_coordinate - 1);
+    if (state.active_coordinate <= COORDINATE_X)
+        state.active_coordinate = COORDINATE_Z;
+    else
+        --state.active_coordinate;
 }
 
 double& coordinate_of(Point* point, int16_t coordinate) {

@@ -1,8 +1,11 @@
 // Shared set-ups for the tests of the roof model and its editors.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -29,6 +32,25 @@ inline void start_with(int points, int planes) {
         state.planes[i]->point_list[1] = 0;
     }
     state.message_text[0] = '\0';
+}
+
+// A base plane, a height and volumes, as a roof that was computed has them.
+inline void give_base_and_volumes() {
+    state.base_plane = 2;
+    state.base_height = 2.5;
+    state.roof_volume = 10.0;
+    state.room_volume = 20.0;
+    state.total_volume = 30.0;
+}
+
+// Whether the values of give_base_and_volumes are all still there, or all gone.
+inline bool base_and_volumes_kept() {
+    return state.base_plane == 2 && state.base_height == 2.5 && state.roof_volume == 10.0 &&
+           state.room_volume == 20.0 && state.total_volume == 30.0;
+}
+inline bool base_and_volumes_forgotten() {
+    return state.base_plane == 0 && state.base_height == 0.0 && state.roof_volume == 0.0 &&
+           state.room_volume == 0.0 && state.total_volume == 0.0;
 }
 
 // The original numbers of the points now in the table, in table order.
@@ -76,6 +98,19 @@ public:
 private:
     void* (*saved_)(std::size_t);
 };
+
+// A named key sequence, as a case of a table of tests.
+struct KeysCase {
+    const char* name;
+    Keys keys;
+};
+inline void PrintTo(const KeysCase& c, std::ostream* out) { *out << c.name; }
+
+// Names the test of each case of a table by the case's own name.
+template <typename Case>
+std::string case_name(const ::testing::TestParamInfo<Case>& info) {
+    return info.param.name;
+}
 
 constexpr Colours NORMAL{7, 0};
 constexpr Colours ENTRY{10, 0};

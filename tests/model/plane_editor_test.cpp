@@ -24,11 +24,6 @@ Colours menu_item_colours(int item) { return colours_at(MENU_ROW + item, 57); }
 // A plane text as show_plane draws it: filled up with underscores.
 std::string drawn(const std::string& text) { return text + repeated("_", TEXT_WIDTH - static_cast<int>(text.size())); }
 
-template <typename Case>
-std::string case_name(const ::testing::TestParamInfo<Case>& info) {
-    return info.param.name;
-}
-
 // Twenty points and one plane, in the plane editor.
 bool run_plane_editor(const Keys& keys) {
     start_with(20, 1);
@@ -124,12 +119,6 @@ TEST(PlaneEditor, TypedThroughTheMainMenu) {
     EXPECT_EQ(std::string(state.planes[1]->plane_text), "1");
     EXPECT_EQ(plane_line(), drawn("1"));
 }
-
-struct KeysCase {
-    const char* name;
-    Keys keys;
-};
-void PrintTo(const KeysCase& c, std::ostream* out) { *out << c.name; }
 
 class LeavePlaneEditor : public ::testing::TestWithParam<KeysCase> {};
 
@@ -235,11 +224,7 @@ void start_with_a_roof() {
     start_with(4, 3);
     state.current_point = 2;
     state.current_plane = 2;
-    state.base_plane = 3;
-    state.base_height = 1.5;
-    state.roof_volume = 10.0;
-    state.room_volume = 20.0;
-    state.total_volume = 30.0;
+    give_base_and_volumes();
 }
 
 class DeleteAllPlanes : public ::testing::TestWithParam<char> {};
@@ -255,11 +240,7 @@ TEST_P(DeleteAllPlanes, AnsweredYesLeavesOneEmptyPlaneAndThePoints) {
     EXPECT_EQ(state.planes[2], nullptr);
     EXPECT_EQ(point_origins(), (std::vector<int>{1, 2, 3, 4}));
     EXPECT_EQ(state.current_point, 2);
-    EXPECT_EQ(state.base_plane, 0);
-    EXPECT_EQ(state.base_height, 0.0);
-    EXPECT_EQ(state.roof_volume, 0.0);
-    EXPECT_EQ(state.room_volume, 0.0);
-    EXPECT_EQ(state.total_volume, 0.0);
+    EXPECT_TRUE(base_and_volumes_forgotten());
     EXPECT_EQ(plane_number(), "  1");
     EXPECT_EQ(plane_line(), drawn(""));
     EXPECT_TRUE(plane_line_has(ENTRY));
@@ -276,9 +257,7 @@ TEST_P(KeepAllPlanes, AnsweredOtherwiseChangesNothingAndStays) {
     run_until_keys_end(plane_editor);
     EXPECT_EQ(plane_origins(), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(state.current_plane, 2);
-    EXPECT_EQ(state.base_plane, 3);
-    EXPECT_EQ(state.base_height, 1.5);
-    EXPECT_EQ(state.total_volume, 30.0);
+    EXPECT_TRUE(base_and_volumes_kept());
     EXPECT_EQ(menu_item_colours(3), MENU_HIGHLIGHT);
 }
 

@@ -27,11 +27,6 @@ Colours menu_item_colours(int item) { return colours_at(MENU_ROW + item, 57); }
 // Keys of the main menu that open the point editor.
 Keys in_point_editor() { return Keys().f(1); }
 
-template <typename Case>
-std::string case_name(const ::testing::TestParamInfo<Case>& info) {
-    return info.param.name;
-}
-
 struct EntryCase {
     const char* name;
     Keys typed;                // from the first digit up to, not including, Enter
@@ -132,12 +127,6 @@ INSTANTIATE_TEST_SUITE_P(
                       MoveCase{"MarkAndBackspaceInTheMenuStartNothing",
                                Keys().text(",").backspace().text(".5").enter(), 2, {5, 0, 0}}),
     case_name<MoveCase>);
-
-struct KeysCase {
-    const char* name;
-    Keys keys;
-};
-void PrintTo(const KeysCase& c, std::ostream* out) { *out << c.name; }
 
 class LeavePointEditor : public ::testing::TestWithParam<KeysCase> {};
 
@@ -255,11 +244,7 @@ void start_with_a_roof() {
     start_with(3, 4);
     state.current_point = 2;
     state.current_plane = 3;
-    state.base_plane = 2;
-    state.base_height = 2.5;
-    state.roof_volume = 10.0;
-    state.room_volume = 20.0;
-    state.total_volume = 30.0;
+    give_base_and_volumes();
 }
 
 class DeleteEverything : public ::testing::TestWithParam<char> {};
@@ -277,11 +262,7 @@ TEST_P(DeleteEverything, AnsweredYesLeavesOneEmptyPointAndPlane) {
     EXPECT_EQ(state.planes[1]->plane_text[0], '\0');
     EXPECT_EQ(state.planes[1]->point_list[0], 0);
     EXPECT_EQ(state.planes[2], nullptr);
-    EXPECT_EQ(state.base_plane, 0);
-    EXPECT_EQ(state.base_height, 0.0);
-    EXPECT_EQ(state.roof_volume, 0.0);
-    EXPECT_EQ(state.room_volume, 0.0);
-    EXPECT_EQ(state.total_volume, 0.0);
+    EXPECT_TRUE(base_and_volumes_forgotten());
     EXPECT_EQ(state.active_coordinate, 1);
     EXPECT_EQ(message_line(), "Alle Punkte und Ebenen gelöscht.");
     EXPECT_EQ(screen_text(4, 13, 3), "  1");
@@ -305,9 +286,7 @@ TEST_P(KeepEverything, AnsweredOtherwiseChangesNothingAndStays) {
     EXPECT_EQ(plane_origins(), (std::vector<int>{1, 2, 3, 4}));
     EXPECT_EQ(state.current_point, 2);
     EXPECT_EQ(state.current_plane, 3);
-    EXPECT_EQ(state.base_plane, 2);
-    EXPECT_EQ(state.base_height, 2.5);
-    EXPECT_EQ(state.total_volume, 30.0);
+    EXPECT_TRUE(base_and_volumes_kept());
     // Still in the editor, on the item that asked.
     EXPECT_EQ(menu_item_colours(3), MENU_HIGHLIGHT);
 }
