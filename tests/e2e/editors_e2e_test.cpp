@@ -25,8 +25,12 @@ void enter_number(TerminalSession& term, const std::string& keys, int column, co
                                 "the field at column " + std::to_string(column) + " to show " + shown));
 }
 
+// Back in the main menu the sub-menu panel is painted black on black: its
+// cyan background is gone.
 bool sub_menu_blank(const ScreenImage& screen) {
-    return screen.text(12, 57, 24) == std::string(24, ' ');
+    for (int row = 12; row <= 17; ++row)
+        if (dos_colours_of(screen.cell(row, 58)).bg == 3) return false;
+    return true;
 }
 
 TEST(EditorsInTheTerminal, PointsAndAPlaneTypedAndReadBack) {
