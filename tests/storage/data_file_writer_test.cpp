@@ -31,6 +31,8 @@ struct ColumnCase {
     int hundredths;
 };
 
+std::ostream& operator<<(std::ostream& out, const ColumnCase& c) { return out << c.metres << " m"; }
+
 class CoordinateColumn : public testing::TestWithParam<ColumnCase> {};
 
 // Digits beyond the hundredths are cut toward zero; values that are whole
