@@ -33,6 +33,7 @@ bool names_only_points(const int16_t* list, int length) {
 // Twice the signed area of the polygon's projection onto the X-Y plane, by
 // the trapezoid form of the shoelace formula over all consecutive pairs and
 // the closing pair (last, first). False when a pair lies at two heights.
+// The caller made sure that every number of the list names a point.
 bool shoelace_sum(const int16_t* list, int length, double* sum) {
     *sum = 0.0;
     for (int i = 0; i < length; ++i) {

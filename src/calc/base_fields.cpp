@@ -2,6 +2,7 @@
 // below it, typed in light green and shown in the normal colours.
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "app/program_state.h"
 #include "calc/base_area.h"
@@ -24,11 +25,18 @@ void write_typed(ScreenPos field, const char* text) {
     put_text(field.row, field.column, layout.entry_fg, layout.normal_bg, text);
 }
 
-// Blanks the field and writes the stored value over it.
-void write_stored(ScreenPos field, const char* blanks, const char* text) {
+// Keeps the formatted value as the field's text, writes it over the blanked
+// field and then shows the pending message.
+template <int N>
+void show_stored(ScreenPos field, char (&field_text)[N], const char* formatted) {
+    char blanks[N];
+    std::memset(blanks, ' ', N - 1);
+    blanks[N - 1] = '\0';
+    copy_text(field_text, formatted);
     put_text(field.row, field.column, layout.normal_fg, layout.normal_bg, blanks);
     set_text_position(field.row, field.column);
-    write_text(text);
+    write_text(field_text);
+    show_message(MSG_NORMAL, state.message_text);
 }
 
 void type_plane_digit(int16_t* position) {
@@ -66,9 +74,7 @@ void enter_base_plane() {
 void show_base_plane() {
     char text[16];
     std::snprintf(text, sizeof text, "%3d", state.base_plane);
-    copy_text(state.base_plane_text, text);
-    write_stored(base_plane_field(), "   ", state.base_plane_text);
-    show_message(MSG_NORMAL, state.message_text);
+    show_stored(base_plane_field(), state.base_plane_text, text);
 }
 
 void enter_base_height() {
@@ -88,7 +94,5 @@ void enter_base_height() {
 void show_base_height() {
     char text[32];
     std::snprintf(text, sizeof text, "%7.2lf", state.base_height);
-    copy_text(state.base_height_text, text);
-    write_stored(base_height_field(), "       ", state.base_height_text);
-    show_message(MSG_NORMAL, state.message_text);
+    show_stored(base_height_field(), state.base_height_text, text);
 }

@@ -4,8 +4,10 @@
 
 #include <string>
 
+#include "model/point_table.h"
 #include "support/tirk_harness.h"
 #include "ui/commands.h"
+#include "ui/screen.h"
 
 namespace {
 
@@ -19,8 +21,8 @@ constexpr int FIELD_COLUMN = 30;
 std::string message_line() { return screen_text(25, 3, 70); }
 std::string padded(const std::string& text) { return text + std::string(70 - to_cp437(text).size(), ' '); }
 
-// The keys after a start, written with '\b' for Backspace, 'E' for Esc and
-// 'F' for F8.
+// Adds typed keys to a key sequence: '\b' stands for Backspace, 'E' for Esc
+// and 'F' for F8, every other character for its own key.
 Keys typed(Keys k, const std::string& keys) {
     for (char c : keys) {
         if (c == '\b')
@@ -156,6 +158,21 @@ TEST(HeightAreaMenu, EnterChoosesTheHighlightedItem) {
     EXPECT_EQ(state.base_plane, 1);
     // Plane 1 has no points: a base without area, no room volume.
     EXPECT_EQ(state.room_volume, 0.0);
+}
+
+TEST(BaseFields, RedrawShowsTheStoredValuesAndThePendingMessage) {
+    start_fresh();
+    draw_main_screen();
+    next_point();
+    next_plane();
+    state.base_plane = 7;
+    state.base_height = 2.5;
+    copy_text(state.message_text, "Erste Ebene.");
+    redraw_screen();
+    EXPECT_EQ(screen_text(FIELD_ROW_PLANE, 4, 29), "DACH-GRUNDFLÄCHE: Nummer:   7") << screen_dump();
+    EXPECT_EQ(screen_text(FIELD_ROW_HEIGHT, 4, 35), "DACH-GRUNDFLÄCHE: HÖHE Z:    2.50 m");
+    EXPECT_TRUE(range_has_colours(FIELD_ROW_PLANE, FIELD_COLUMN, 3, STORED));
+    EXPECT_EQ(message_line(), padded("Erste Ebene."));
 }
 
 }  // namespace
