@@ -67,7 +67,9 @@ TEST(VolumeInTheTerminal, UnitCubeTypedWithTheEditorsGivesOneCubicMetre) {
     term.send_keys({"F4"});
     ASSERT_TRUE(term.wait_for_text("      1.00 m3", 21));
     ScreenImage screen = term.capture();
-    EXPECT_EQ(screen.text(21, 4, 48), "      1.00 m3        0.00 m3           1.00 m3") << screen.dump();
+    EXPECT_EQ(screen.text(21, 4, 48),
+              "      1.00 m3" + std::string(10, ' ') + "0.00 m3" + std::string(11, ' ') + "1.00 m3")
+        << screen.dump();
     EXPECT_EQ(screen.text(20, 4, 48), "DACH-VOLUMEN  +  RAUM-VOLUMEN  =  GESAMT-VOLUMEN");
 
     term.send_keys({"F8"});
