@@ -1,0 +1,60 @@
+// The installation folder that the build assembles: the installer, TIRK and
+// the data files of the repository, and an installation run from it.
+
+#include "install/support/installer_runner.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+using namespace install_test;
+
+namespace {
+
+const std::string FOLDER = std::string(TIRK_BUILD_DIR) + "/install-folder";
+const std::string DATA_DIR = std::string(TIRK_SOURCE_DIR) + "/data";
+const char* const DATA_FILES[] = {"HSCRN.TXT", "BEISPIEL.DAT", "EINFACH.DAT"};
+
+bool exists(const std::string& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0;
+}
+
+TEST(InstallFolder, HoldsTheProgramsAndTheDataFilesOfTheRepository) {
+    EXPECT_EQ(read_whole_file(FOLDER + "/INSTALL"), read_whole_file(TIRK_INSTALLER));
+    EXPECT_EQ(read_whole_file(FOLDER + "/tirk"), read_whole_file(TIRK_BINARY));
+    EXPECT_TRUE(permissions_of(FOLDER + "/INSTALL") & S_IXUSR);
+    EXPECT_TRUE(permissions_of(FOLDER + "/tirk") & S_IXUSR);
+    std::vector<std::string> expected{"INSTALL", "tirk"};
+    for (const char* name : DATA_FILES) {
+        SCOPED_TRACE(name);
+        if (!exists(DATA_DIR + "/" + name)) continue;
+        expected.push_back(name);
+        EXPECT_EQ(read_whole_file(FOLDER + "/" + name), read_whole_file(DATA_DIR + "/" + name));
+    }
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(entries_of(FOLDER), expected);
+}
+
+// Run in the folder, the installer delivers what the folder holds; a data
+// file that the repository lacks shows as a failed copy.
+TEST(InstallFolder, InstallerRunInItInstallsItsFiles) {
+    InstallTree tree = make_install_tree();
+    Finished run = run_piped(FOLDER, tree.target + "\nJ\n");
+    bool complete = true;
+    for (const char* name : INSTALL_FILES) {
+        SCOPED_TRACE(name);
+        bool present = exists(FOLDER + "/" + name);
+        complete = complete && present;
+        if (present) {
+            EXPECT_EQ(read_whole_file(tree.target + "/" + name), read_whole_file(FOLDER + "/" + name));
+        } else {
+            EXPECT_NE(run.output.find("Fehler: Die Datei " + std::string(name) + " ist im aktuellen"), std::string::npos);
+        }
+    }
+    EXPECT_TRUE(exited_with(run, complete ? 0 : 1)) << run.output;
+    EXPECT_EQ(run.output.find("./tirk RETURN") != std::string::npos, complete) << run.output;
+    remove_tree(tree.base);
+}
+
+}  // namespace
