@@ -1,8 +1,90 @@
+// The roof volume: every plane is a fan of triangles from its first point,
+// and each triangle adds the signed volume of the tetrahedron it forms with
+// the origin. Over a closed surface these add up to the enclosed volume,
+// positive when the planes are listed counter-clockwise as seen from outside.
 #include "calc/roof_volume.h"
+
 #include "app/program_state.h"
-#include "platform/cp437.h"
+#include "calc/plane_points.h"
+#include "platform/text_screen.h"
 #include "ui/message_line.h"
-// Not built yet: the command answers that it is not available.
-double triple_product(const Point&, const Point&, const Point&) { return 0.0; }
-void compute_roof_volume() {}
-void show_volumes() { show_message(MSG_NORMAL, "Funktion in TIRK Version 1.0 nicht möglich."_cp); }
+#include "ui/screen_layout.h"
+
+namespace {
+
+// Adds the triangles (first, j, j + 1) of one plane to the running sum. A
+// triangle that names a missing point is left out, so the fan ends at the
+// list's terminator and skips numbers of deleted points.
+void add_plane_fan(const Plane& plane) {
+    const int16_t* list = plane.point_list;
+    if (list[0] == 0) {
+        copy_text(state.message_text, "Es sind keine Punkte vorhanden!");
+        return;
+    }
+    const Point* apex = named_point(list[0]);
+    if (apex == nullptr) return;
+    for (int j = 1; j + 1 < POINT_LIST_SIZE && list[j] != 0; ++j) {
+        const Point* middle = named_point(list[j]);
+        const Point* last = named_point(list[j + 1]);
+        if (middle == nullptr || last == nullptr) continue;
+        state.roof_volume = state.roof_volume + triple_product(*apex, *middle, *last);
+    }
+}
+
+// One field of the volume panel and the columns up to the next one, which a
+// value too long for the field runs into.
+struct VolumeField {
+    ScreenPos pos;
+    const char* format;
+    int16_t width;     // characters of a value that fits
+    int16_t slot_end;  // last column a longer value can have covered
+};
+
+// Ten blanks cover a value that fits. Behind them the unit and the gap to the
+// next field are written again, so that no digit of an earlier, longer value
+// is left standing next to the new one.
+void write_volume_field(const VolumeField& field, double value) {
+    const int16_t row = field.pos.row;
+    set_text_position(row, field.pos.column);
+    write_text("          ");
+    set_text_position(row, field.pos.column + field.width);
+    write_formatted("%-*s", field.slot_end - field.pos.column - field.width + 1, " m3");
+    set_text_position(row, field.pos.column);
+    write_formatted(field.format, value);
+}
+
+}  // namespace
+
+// The rule of Sarrus, each product and the sum formed strictly left to right.
+double triple_product(const Point& a, const Point& b, const Point& c) {
+    const double t1 = a.x * b.y * c.z;
+    const double t2 = a.y * b.z * c.x;
+    const double t3 = a.z * b.x * c.y;
+    const double t4 = c.x * b.y * a.z;
+    const double t5 = c.y * b.z * a.x;
+    const double t6 = c.z * b.x * a.y;
+    return t1 + t2 + t3 - t4 - t5 - t6;
+}
+
+void compute_roof_volume() {
+    state.roof_volume = 0.0;
+    for (int16_t i = 1; i <= state.plane_count; ++i) add_plane_fan(*state.planes[i]);
+    state.roof_volume = state.roof_volume / 6.0;
+}
+
+void show_volumes() {
+    compute_roof_volume();
+    state.total_volume = state.roof_volume + state.room_volume;
+    const int16_t frame_inner_end = static_cast<int16_t>(layout.main_frame.column + layout.main_frame.width);
+    const VolumeField roof{layout.roof_volume_pos, "% 10.2lf", 10,
+                           static_cast<int16_t>(layout.room_volume_pos.column - 1)};
+    const VolumeField room{layout.room_volume_pos, "% 10.2lf", 10,
+                           static_cast<int16_t>(layout.total_volume_pos.column - 1)};
+    const VolumeField total{layout.total_volume_pos, "% 11.2lf", 11, frame_inner_end};
+    set_text_colour(layout.normal_fg);
+    set_background_colour(layout.normal_bg);
+    write_volume_field(roof, state.roof_volume);
+    write_volume_field(room, state.room_volume);
+    write_volume_field(total, state.total_volume);
+    show_message(MSG_NORMAL, state.message_text);
+}

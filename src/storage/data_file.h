@@ -1,5 +1,26 @@
 // Saving a data set to its data file and loading it again.
 #pragma once
 
+#include <cstdint>
+#include <cstdio>
+
+#include "platform/files.h"
+
 void save_data_file(const char* name);
 void load_data_file(const char* name);
+
+// The first line of every data file.
+inline constexpr char DATA_FILE_HEADER[] = "TIRK Datensatz Version 1.0";
+
+// The path of data set `name`: data_dir, the name, ".DAT". false when the
+// name would lead out of the data directory or the path does not fit.
+bool data_file_path(char (&path)[FILE_PATH_SIZE], const char* name);
+// Opens the data file of `name` for reading, leaving its path in `path`;
+// nullptr when there is no such ordinary file.
+std::FILE* open_data_file(char (&path)[FILE_PATH_SIZE], const char* name);
+
+// A coordinate in metres as the whole hundredths of its point column: what
+// lies beyond the hundredths is cut toward zero, but a value that is a whole
+// number of hundredths, up to the error of binary fractions, keeps that
+// number (0.29 m gives 29, not 28). false when the column cannot hold it.
+bool coordinate_to_column(double metres, int16_t* hundredths);

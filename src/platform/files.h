@@ -1,0 +1,52 @@
+// The file system as TIRK needs it beyond plain stdio: reading only ordinary
+// files, replacing a file without ever leaving it half written, removing a
+// file, and listing the ordinary files of a directory.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+constexpr int FILE_PATH_SIZE = 200;
+
+// Opens an ordinary file for reading. nullptr when the path does not exist,
+// cannot be opened, or names a directory, a device or a pipe (opening never
+// waits for a writer).
+std::FILE* open_ordinary_file(const char* path);
+
+// Removes the file at path if it is an ordinary file; false otherwise.
+bool remove_ordinary_file(const char* path);
+
+// A file written beside the one it is to replace. The file at final_path
+// changes only when finish_replacement succeeds.
+struct ReplacementFile {
+    std::FILE* stream;                       // where the new contents go
+    char final_path[FILE_PATH_SIZE];
+    char temporary_path[FILE_PATH_SIZE];
+};
+
+enum ReplaceResult {
+    REPLACE_DONE,
+    REPLACE_WRITE_FAILED,   // writing, flushing or syncing failed; nothing replaced
+    REPLACE_RENAME_FAILED,  // the new file was complete but could not take the name
+};
+
+// Creates a new, empty temporary file in the directory of path. false when it
+// cannot be created (missing directory, no permission, path too long).
+bool begin_replacement(ReplacementFile& file, const char* path);
+// Flushes the written contents to the disk and renames the temporary file to
+// the final path. On failure the temporary file is removed.
+ReplaceResult finish_replacement(ReplacementFile& file);
+// Closes and removes the temporary file; the final path is left as it was.
+void abandon_replacement(ReplacementFile& file);
+
+// One ordinary file of a directory, with its modification time in local time.
+struct DirectoryEntry {
+    std::string name;
+    long long size;
+    int year, month, day, hour, minute;
+};
+
+// The ordinary, not hidden files of a directory (following symbolic links),
+// sorted by name. false when the directory cannot be read.
+bool list_ordinary_files(const char* directory, std::vector<DirectoryEntry>& entries);

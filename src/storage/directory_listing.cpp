@@ -1,0 +1,128 @@
+// The listing of the data files: DIR.FIL is written in the layout of a
+// directory listing, one line per data file with its base name in
+// characters 1 to 8 and "DAT" in 10 to 12, then read back page by page.
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/program_state.h"
+#include "platform/cp437.h"
+#include "platform/files.h"
+#include "platform/text_screen.h"
+#include "storage/file_menu.h"
+#include "storage/text_lines.h"
+#include "ui/keys.h"
+#include "ui/message_line.h"
+#include "ui/screen.h"
+
+namespace {
+
+constexpr char LISTING_FILE[] = "DIR.FIL";
+constexpr char DATA_EXTENSION[] = ".DAT";
+constexpr std::size_t EXTENSION_LENGTH = sizeof DATA_EXTENSION - 1;
+constexpr std::size_t BASE_NAME_MAX = 8;
+constexpr int ENTRIES_PER_PAGE = 18;
+constexpr int EXTENSION_COLUMN = 10;  // 1-based: "DAT" stands in characters 10 to 12
+constexpr int ENTRY_COLUMN = 2;
+
+const char* const NO_FILE = "Keine Datei vorhanden.";
+
+// A data file the file menu can name: ".DAT" behind a base name of 1 to 8
+// characters that the name entry can type. Longer names cannot be loaded
+// by this program and are left out.
+bool is_listed(const std::string& file_name) {
+    if (file_name.size() <= EXTENSION_LENGTH || file_name.size() > BASE_NAME_MAX + EXTENSION_LENGTH) return false;
+    if (file_name.compare(file_name.size() - EXTENSION_LENGTH, EXTENSION_LENGTH, DATA_EXTENSION) != 0)
+        return false;
+    for (std::size_t i = 0; i < file_name.size() - EXTENSION_LENGTH; ++i) {
+        unsigned char c = static_cast<unsigned char>(file_name[i]);
+        if (c < 32 || c > 250 || c == '.' || c == ',') return false;
+    }
+    return true;
+}
+
+std::vector<DirectoryEntry> data_files() {
+    std::vector<DirectoryEntry> entries;
+    list_ordinary_files(state.data_dir, entries);
+    std::vector<DirectoryEntry> listed;
+    for (const DirectoryEntry& entry : entries)
+        if (is_listed(entry.name)) listed.push_back(entry);
+    return listed;
+}
+
+// The heading names the directory; characters that would end or disturb a
+// line are shown as '?'.
+void write_heading(std::FILE* file) {
+    std::string directory = state.data_dir;
+    for (char& c : directory)
+        if (static_cast<unsigned char>(c) < 32) c = '?';
+    std::fprintf(file, " Verzeichnis von %s\r\n", directory.c_str());
+}
+
+void write_entry(std::FILE* file, const DirectoryEntry& entry) {
+    std::string base = entry.name.substr(0, entry.name.size() - EXTENSION_LENGTH);
+    std::fprintf(file, "%-8s DAT %10lld %02d.%02d.%04d %02d:%02d\r\n", base.c_str(), entry.size, entry.day,
+                 entry.month, entry.year, entry.hour, entry.minute);
+}
+
+bool write_listing_file(const std::vector<DirectoryEntry>& files, const char* path) {
+    ReplacementFile file;
+    if (!begin_replacement(file, path)) return false;
+    write_heading(file.stream);
+    long long total = 0;
+    for (const DirectoryEntry& entry : files) {
+        write_entry(file.stream, entry);
+        total += entry.size;
+    }
+    std::fprintf(file.stream, "%9d Datei(en) %14lld Bytes\r\n", static_cast<int>(files.size()), total);
+    return finish_replacement(file) == REPLACE_DONE;
+}
+
+bool names_data_file(const char* line) {
+    return std::strlen(line) >= EXTENSION_COLUMN + 2 && std::memcmp(line + EXTENSION_COLUMN - 1, "DAT", 3) == 0;
+}
+
+void show_listing_pages(std::FILE* listing) {
+    open_page_window();
+    int entry = 0;
+    char line[TEXT_LINE_SIZE];
+    while (read_text_line(listing, line)) {
+        if (entry >= ENTRIES_PER_PAGE) {
+            set_text_position(1 + entry, ENTRY_COLUMN);
+            write_text("--- Weiter mit beliebiger Taste ---");
+            wait_any_key();
+            clear_window();
+            entry = 0;
+        }
+        if (!names_data_file(line)) continue;
+        line[BASE_NAME_MAX] = '\0';
+        set_text_position(1 + entry, ENTRY_COLUMN);
+        write_text(line);
+        ++entry;
+    }
+    set_text_position(PAGE_PROMPT_ROW, ENTRY_COLUMN);
+    write_text(" --- Zurück zum Menü mit beliebiger Taste ---"_cp);
+    wait_any_key();
+    redraw_screen();
+}
+
+}  // namespace
+
+void list_data_files() {
+    std::vector<DirectoryEntry> files = data_files();
+    char path[FILE_PATH_SIZE];
+    int length = std::snprintf(path, sizeof path, "%s%s", state.data_dir, LISTING_FILE);
+    bool fits = length >= 0 && length < static_cast<int>(sizeof path);
+    if (files.empty() || !fits || !write_listing_file(files, path)) {
+        show_message(MSG_NORMAL, NO_FILE);
+        return;
+    }
+    std::FILE* listing = open_ordinary_file(path);
+    if (listing == nullptr) {
+        show_message(MSG_NORMAL, NO_FILE);
+        return;
+    }
+    show_listing_pages(listing);
+    std::fclose(listing);
+}

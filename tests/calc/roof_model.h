@@ -1,0 +1,93 @@
+// Building point and plane tables directly for the volume tests.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "app/program_state.h"
+#include "model/point_table.h"
+#include "support/tirk_harness.h"
+#include "ui/screen.h"
+
+using PlaneList = std::vector<int16_t>;
+
+struct RoofModel {
+    std::vector<Point> points;
+    std::vector<PlaneList> planes;
+};
+
+// A fresh program on the fixed screen, with these points and planes in the
+// tables, added the way the loader adds them; no message pending.
+inline void load_model(const RoofModel& model) {
+    start_fresh();
+    draw_main_screen();
+    for (const Point& p : model.points) {
+        next_point();
+        *state.points[state.current_point] = p;
+    }
+    for (const PlaneList& list : model.planes) {
+        next_plane();
+        Plane& plane = *state.planes[state.current_plane];
+        std::copy(list.begin(), list.end(), plane.point_list);
+        plane.point_list[list.size()] = 0;
+    }
+    state.message_text[0] = '\0';
+}
+
+// The same solid with every plane listed the other way round.
+inline RoofModel reversed(RoofModel model) {
+    for (PlaneList& list : model.planes) std::reverse(list.begin(), list.end());
+    return model;
+}
+
+inline RoofModel moved(RoofModel model, Point offset) {
+    for (Point& p : model.points) p = Point{p.x + offset.x, p.y + offset.y, p.z + offset.z};
+    return model;
+}
+
+// A straight prism of the given height standing on a polygon in the plane
+// Z = 0, whose corners are given counter-clockwise as seen from above. Every
+// plane is listed counter-clockwise as seen from outside.
+inline RoofModel prism(const std::vector<std::pair<double, double>>& floor, double height) {
+    RoofModel model;
+    const int16_t n = static_cast<int16_t>(floor.size());
+    for (auto [x, y] : floor) model.points.push_back(Point{x, y, 0.0});
+    for (auto [x, y] : floor) model.points.push_back(Point{x, y, height});
+    PlaneList bottom, top;
+    for (int16_t i = 0; i < n; ++i) {
+        bottom.push_back(static_cast<int16_t>(n - i));
+        top.push_back(static_cast<int16_t>(n + 1 + i));
+        const int16_t next = static_cast<int16_t>((i + 1) % n);
+        model.planes.push_back(PlaneList{static_cast<int16_t>(i + 1), static_cast<int16_t>(next + 1),
+                                         static_cast<int16_t>(n + next + 1), static_cast<int16_t>(n + i + 1)});
+    }
+    model.planes.push_back(bottom);
+    model.planes.push_back(top);
+    return model;
+}
+
+inline RoofModel box(double length, double width, double height) {
+    return prism({{0, 0}, {length, 0}, {length, width}, {0, width}}, height);
+}
+
+// A hip roof over the rectangle length x width at Z = 0: the ridge runs along
+// X at the given height, its ends set back by `hip` from the short sides. With
+// hip 0 it is a gable roof, a triangular prism.
+inline RoofModel hip_roof(double length, double width, double height, double hip) {
+    RoofModel model;
+    model.points = {{0, 0, 0},      {length, 0, 0},         {length, width, 0},
+                    {0, width, 0},  {hip, width / 2, height}, {length - hip, width / 2, height}};
+    model.planes = {{1, 4, 3, 2}, {1, 2, 6, 5}, {3, 4, 5, 6}, {4, 1, 5}, {2, 3, 6}};
+    return model;
+}
+
+// A pyramid over the rectangle length x width at Z = 0 with its apex at the
+// given place, which need not lie above the rectangle's centre.
+inline RoofModel pyramid(double length, double width, Point apex) {
+    RoofModel model;
+    model.points = {{0, 0, 0}, {length, 0, 0}, {length, width, 0}, {0, width, 0}, apex};
+    model.planes = {{1, 4, 3, 2}, {1, 2, 5}, {2, 3, 5}, {3, 4, 5}, {4, 1, 5}};
+    return model;
+}

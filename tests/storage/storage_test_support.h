@@ -1,0 +1,70 @@
+// Data sets in memory and data files on disk for the storage tests.
+#pragma once
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/program_state.h"
+#include "model/point_table.h"
+#include "support/tirk_harness.h"
+
+// Replaces the tables by these points and plane texts (taken as they are,
+// without parsing) and makes the first of each current.
+inline void set_data_set(const std::vector<Point>& points, const std::vector<std::string>& plane_texts) {
+    release_all_records();
+    state.point_count = 0;
+    state.plane_count = 0;
+    for (const Point& point : points) {
+        append_point();
+        *state.points[state.point_count] = point;
+    }
+    for (const std::string& text : plane_texts) {
+        append_plane();
+        copy_text(state.planes[state.plane_count]->plane_text, text.c_str());
+    }
+    state.current_point = state.point_count > 0 ? 1 : 0;
+    state.current_plane = state.plane_count > 0 ? 1 : 0;
+}
+
+// A fresh program state on a fresh data directory; returns the directory.
+inline std::string fresh_data_dir() {
+    std::string dir = make_temp_dir();
+    start_fresh(dir);
+    return dir;
+}
+
+inline std::string read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline void write_file(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+// The names in a directory, to show that nothing else was created there.
+inline std::set<std::string> directory_names(const std::string& dir) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) names.insert(entry.path().filename());
+    return names;
+}
+
+// The text on the message line, without the trailing blanks.
+inline std::string message_line() {
+    std::string text = screen_text(25, 3, 70);
+    return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
+// Joins lines, each ended by CR LF, as TIRK writes them.
+inline std::string crlf_lines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    return text;
+}
