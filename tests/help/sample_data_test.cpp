@@ -82,10 +82,26 @@ int floor_plane(const Box& box) {
     return 0;
 }
 
-void load_sample(const char* name) {
+// The expected size of a sample roof, in metres.
+struct RoofSize {
+    double length, width, height, ridge;
+};
+
+// Loads the sample with the program's own loader and checks that it is a
+// closed, oriented roof of the expected size; returns its bounding box.
+Box load_sample(const char* name, const RoofSize& size) {
     start_fresh(DATA_DIR);
     draw_main_screen();
     load_data_file(name);
+    EXPECT_EQ(state.point_count, 6) << screen_dump();
+    EXPECT_EQ(state.plane_count, 5);
+    expect_closed_and_oriented();
+    Box box = bounding_box();
+    EXPECT_DOUBLE_EQ(box.x.size(), size.length);
+    EXPECT_DOUBLE_EQ(box.y.size(), size.width);
+    EXPECT_DOUBLE_EQ(box.z.size(), size.height);
+    EXPECT_DOUBLE_EQ(ridge_length(box), size.ridge);
+    return box;
 }
 
 // The floor as base plane with a room height of 2.5 m gives floor area x 2.5
@@ -102,16 +118,8 @@ void expect_floor_serves_as_base(const Box& box) {
 }
 
 TEST(SampleData, EinfachIsAGableRoofOfEightBySixMetresAndThreeHigh) {
-    load_sample("EINFACH");
-    ASSERT_EQ(state.point_count, 6) << screen_dump();
-    ASSERT_EQ(state.plane_count, 5);
-    expect_closed_and_oriented();
-
-    Box box = bounding_box();
-    EXPECT_DOUBLE_EQ(box.x.size(), 8.0);
-    EXPECT_DOUBLE_EQ(box.y.size(), 6.0);
-    EXPECT_DOUBLE_EQ(box.z.size(), 3.0);
-    EXPECT_DOUBLE_EQ(ridge_length(box), box.x.size()) << "the ridge runs the whole length";
+    Box box = load_sample("EINFACH", {8.0, 6.0, 3.0, 8.0});
+    if (HasFailure()) return;
 
     compute_roof_volume();
     // A triangular prism: gable triangle (width x height / 2) times length.
@@ -122,17 +130,9 @@ TEST(SampleData, EinfachIsAGableRoofOfEightBySixMetresAndThreeHigh) {
 }
 
 TEST(SampleData, BeispielIsAHipRoofOfTenByEightMetresAndThreeHigh) {
-    load_sample("BEISPIEL");
-    ASSERT_EQ(state.point_count, 6) << screen_dump();
-    ASSERT_EQ(state.plane_count, 5);
-    expect_closed_and_oriented();
-
-    Box box = bounding_box();
-    EXPECT_DOUBLE_EQ(box.x.size(), 10.0);
-    EXPECT_DOUBLE_EQ(box.y.size(), 8.0);
-    EXPECT_DOUBLE_EQ(box.z.size(), 3.0);
+    Box box = load_sample("BEISPIEL", {10.0, 8.0, 3.0, 2.0});
+    if (HasFailure()) return;
     const double ridge = ridge_length(box);
-    EXPECT_DOUBLE_EQ(ridge, 2.0);
 
     compute_roof_volume();
     // A prism under the ridge and, at each end, a pyramid over the width and
