@@ -1,11 +1,101 @@
+// The height and area menu, and the room volume below the roof: the area of
+// the base plane's projection onto the floor times the height.
 #include "calc/base_area.h"
+
+#include <cmath>
+
 #include "app/program_state.h"
+#include "calc/plane_points.h"
+#include "calc/roof_volume.h"
+#include "help/help_viewer.h"
 #include "platform/cp437.h"
+#include "ui/commands.h"
+#include "ui/menu.h"
 #include "ui/message_line.h"
-// Not built yet: the command answers that it is not available.
-void height_area_menu() { show_message(MSG_NORMAL, "Funktion in TIRK Version 1.0 nicht möglich."_cp); }
-void enter_base_plane() {}
-void show_base_plane() { show_message(MSG_NORMAL, state.message_text); }
-void enter_base_height() {}
-void show_base_height() {}
-void compute_room_volume() {}
+
+namespace {
+
+constexpr int16_t MENU_ROW = 12;
+constexpr int16_t MENU_COLUMN = 57;
+
+int list_length(const int16_t* list) {
+    int length = 0;
+    while (length < POINT_LIST_SIZE && list[length] != 0) ++length;
+    return length;
+}
+
+bool names_only_points(const int16_t* list, int length) {
+    for (int i = 0; i < length; ++i)
+        if (named_point(list[i]) == nullptr) return false;
+    return true;
+}
+
+// Twice the signed area of the polygon's projection onto the X-Y plane, by
+// the trapezoid form of the shoelace formula over all consecutive pairs and
+// the closing pair (last, first). False when a pair lies at two heights.
+// The caller made sure that every number of the list names a point.
+bool shoelace_sum(const int16_t* list, int length, double* sum) {
+    *sum = 0.0;
+    for (int i = 0; i < length; ++i) {
+        const Point& a = *named_point(list[i]);
+        const Point& b = *named_point(list[i + 1 < length ? i + 1 : 0]);
+        if (a.z != b.z) return false;
+        *sum = *sum + (a.x - b.x) * (a.y + b.y);
+    }
+    return true;
+}
+
+void fail_room_volume(const char* message) {
+    state.room_volume = 0.0;
+    show_volumes();
+    show_message(MSG_NORMAL, message);
+}
+
+}  // namespace
+
+void height_area_menu() {
+    for (;;) {
+        run_menu(MENU_ROW, MENU_COLUMN, height_menu_items, MENU_SUB);
+        switch (state.last_command) {
+            case CMD_F1:
+                enter_base_plane();
+                compute_room_volume();
+                break;
+            case CMD_F2:
+                enter_base_height();
+                compute_room_volume();
+                break;
+            case CMD_F3:
+            case CMD_F4: show_message(MSG_NORMAL, "Funktion in TIRK Version 1.0 nicht möglich."_cp); break;
+            case CMD_F7: show_help_page("HSCRN8"); break;
+            case CMD_F8:
+            case CMD_ESC: state.last_command = CMD_NONE; return;
+            case CMD_LEFT:
+            case CMD_RIGHT:
+            case CMD_BACKSPACE:
+            case CMD_ENTER:
+            case CMD_DIGIT:
+            case CMD_DECIMAL: break;
+            default: show_message(MSG_NORMAL, "Unzulässige Eingabe."_cp); break;
+        }
+    }
+}
+
+// A base plane whose list is empty or names a point that no longer exists
+// has no polygon to measure; it counts as a plane without area.
+void compute_room_volume() {
+    if (state.base_plane < 1 || state.base_plane > state.plane_count) {
+        fail_room_volume("Dachgrundfläche: Falsche Dachnummer."_cp);
+        return;
+    }
+    const int16_t* list = state.planes[state.base_plane]->point_list;
+    const int length = list_length(list);
+    const bool measurable = length > 0 && names_only_points(list, length);
+    double sum = 0.0;
+    if (measurable && !shoelace_sum(list, length, &sum)) {
+        fail_room_volume("Dachgrundfläche: Fläche hat keine einheitliche Höhe."_cp);
+        return;
+    }
+    state.room_volume = (std::fabs(sum) * state.base_height) * 0.5;
+    show_volumes();
+}

@@ -36,7 +36,10 @@ TEST(VolumePanel, AShorterValueAfterALongOneLeavesNoDigitBehind) {
     state.room_volume = 123456789.0;
     show_volumes();
     ASSERT_EQ(screen_text(21, 21, 13), " 123456789.00") << screen_dump();
-    load_model(box(1, 1, 1));
+    for (int i = 1; i <= state.point_count; ++i) {
+        Point& p = *state.points[i];
+        p = Point{p.x / 100, p.y / 100, p.z / 100};
+    }
     state.room_volume = 2.0;
     show_volumes();
     EXPECT_EQ(screen_text(21, 1, 54), "│        1.00 m3          2.00 m3           3.00 m3  │") << screen_dump();

@@ -41,13 +41,7 @@ void data_set(int points, const std::vector<std::string>& planes) {
 
 // Chooses the monitor and answers `keys_at_prompts` prompts with Enter; the
 // run stops at the next prompt.
-void list_until_prompt(int keys_at_prompts) {
-    Keys keys;
-    keys.f(1);
-    for (int i = 0; i < keys_at_prompts; ++i) keys.enter();
-    script(keys);
-    ASSERT_FALSE(run_until_keys_end(list_menu));
-}
+void list_until_prompt(int keys_at_prompts) { ASSERT_FALSE(run_through_prompts(list_menu, 1, keys_at_prompts)); }
 
 struct ExpectedRow {
     int row;
@@ -147,16 +141,7 @@ TEST(DataListing, TheFinalKeyRestoresTheMainScreen) {
     EXPECT_TRUE(range_has_colours(10, 2, 50, (Colours{7, 0})));
 }
 
-struct MenuAnswer {
-    const char* title;
-    Keys keys;
-    bool returns;
-    std::string message;
-};
-
-std::ostream& operator<<(std::ostream& out, const MenuAnswer& c) { return out << c.title; }
-
-const MenuAnswer MENU_ANSWERS[] = {
+const MenuKey MENU_ANSWERS[] = {
     {"F2, the printer", Keys().f(2), false, "Funktion in TIRK Version 1.0 nicht möglich."},
     {"F3, a file", Keys().f(3), false, "Funktion in TIRK Version 1.0 nicht möglich."},
     {"F7", Keys().f(7), false, "Unzulässige Eingabe."},
@@ -167,7 +152,7 @@ const MenuAnswer MENU_ANSWERS[] = {
     {"Esc", Keys().esc(), true, ""},
 };
 
-class ListMenu : public testing::TestWithParam<MenuAnswer> {};
+class ListMenu : public testing::TestWithParam<MenuKey> {};
 
 TEST_P(ListMenu, AnswersEachKey) {
     data_set(1, {"1"});

@@ -33,11 +33,7 @@ void make_data_files(const std::string& dir, int count) {
 void list_until_prompt(const std::string& dir, int keys_at_prompts) {
     start_fresh(dir);
     set_data_set({{0, 0, 0}}, {"1"});
-    Keys keys;
-    keys.f(4);
-    for (int i = 0; i < keys_at_prompts; ++i) keys.enter();
-    script(keys);
-    ASSERT_FALSE(run_until_keys_end(file_menu));
+    ASSERT_FALSE(run_through_prompts(file_menu, 4, keys_at_prompts));
 }
 
 struct ListingCase {

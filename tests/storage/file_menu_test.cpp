@@ -135,15 +135,6 @@ TEST(FileMenu, EnterOnAnEmptyNameUsesTheBareExtension) {
     EXPECT_EQ(directory_names(dir), (std::set<std::string>{".DAT"}));
 }
 
-struct MenuKey {
-    const char* title;
-    Keys keys;
-    bool returns;
-    std::string message;
-};
-
-std::ostream& operator<<(std::ostream& out, const MenuKey& c) { return out << c.title; }
-
 const MenuKey MENU_KEYS[] = {
     {"F5", Keys().f(5), false, "Unzulässige Eingabe."},
     {"F6", Keys().f(6), false, "Unzulässige Eingabe."},
@@ -181,6 +172,28 @@ TEST(FileMenu, ADataSetComesBackInTheNextRun) {
     EXPECT_EQ(screen_text(5, 25, 7), "  -0.29");
     EXPECT_EQ(screen_text(5, 43, 7), " 327.67");
     EXPECT_EQ(screen_text(9, 4, 6), "1,2,3_");
+}
+
+// The same through the main menu of the whole program: F6 to the file menu,
+// F8 and J to end, F5 to the listing.
+TEST(FileMenu, TheWholeProgramSavesAndLoadsThroughItsMenus) {
+    std::string dir = make_temp_dir();
+    const std::string data_set = crlf_lines({"TIRK Datensatz Version 1.0", "POINT", "12345  -29    0      ",
+                                             "1000   0      250    ", "exit", "PLANE", "1,2", "exit"});
+    write_file(dir + "DACH.DAT", data_set);
+    Keys first;
+    first.f(6).f(2).text("DACH").enter().f(1);
+    for (int i = 0; i < 4; ++i) first.backspace();
+    first.text("KOPIE").enter().esc().f(8).text("J");
+    RunResult run = run_tirk_with(first, dir);
+    EXPECT_TRUE(run.ended) << screen_dump();
+    EXPECT_EQ(read_file(dir + "KOPIE.DAT"), data_set);
+
+    run = run_tirk_with(Keys().f(6).f(2).text("KOPIE").enter().esc().f(5).f(1), dir);
+    EXPECT_FALSE(run.ended);
+    EXPECT_EQ(screen_text(6, 2, 44), " PUNKT  1:  x:  123.45 y:   -0.29 z:    0.00") << screen_dump();
+    EXPECT_EQ(screen_text(7, 2, 44), " PUNKT  2:  x:   10.00 y:    0.00 z:    2.50");
+    EXPECT_EQ(screen_text(10, 2, 4), " 1,2");
 }
 
 }  // namespace

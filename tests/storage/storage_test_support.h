@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -67,4 +68,24 @@ inline std::string crlf_lines(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) text += line + "\r\n";
     return text;
+}
+
+// A key given to a sub-menu, and how the menu answers it.
+struct MenuKey {
+    const char* title;
+    Keys keys;
+    bool returns;         // the menu returns to its caller
+    std::string message;  // left on the message line
+};
+
+inline std::ostream& operator<<(std::ostream& out, const MenuKey& c) { return out << c.title; }
+
+// Runs a menu on one function key, then Enter at `keys_at_prompts` page
+// prompts; false when the menu kept waiting, as it does at the next prompt.
+inline bool run_through_prompts(void (*menu)(), int function_key, int keys_at_prompts) {
+    Keys keys;
+    keys.f(function_key);
+    for (int i = 0; i < keys_at_prompts; ++i) keys.enter();
+    script(keys);
+    return run_until_keys_end(menu);
 }

@@ -1,0 +1,117 @@
+// A data set in the real terminal: loaded from its file, saved under another
+// name, the program ended and started again, loaded once more and read back
+// on the screen and in the listing.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "e2e/support/terminal_session.h"
+
+namespace {
+
+const std::string DATA_SET =
+    "TIRK Datensatz Version 1.0\r\n"
+    "POINT\r\n"
+    "12345  -29    0      \r\n"
+    "1000   0      250    \r\n"
+    "0      1000   250    \r\n"
+    "exit\r\n"
+    "PLANE\r\n"
+    "1,2,3\r\n"
+    "3,2,1\r\n"
+    "exit\r\n";
+
+struct DataDir {
+    std::string path = make_scratch_dir("storage");
+    ~DataDir() { remove_tree(path); }
+};
+
+// Starts TIRK on the data directory; false (with the test skipped) when this
+// build has no terminal presenter yet and the program ends at once.
+::testing::AssertionResult start_tirk(TerminalSession& term, const DataDir& dir) {
+    ::testing::AssertionResult started = term.start(TIRK_BINARY, {"TIRK_TEXT=" + dir.path + "/"});
+    if (!started) return started;
+    return term.wait_until(
+        [&term](const ScreenImage& screen) { return screen.contains("D A C H V O L U M E N") || term.exited(); },
+        "the start screen", Milliseconds(5000)) && !term.exited()
+               ? ::testing::AssertionSuccess()
+               : ::testing::AssertionFailure() << "TIRK ended before showing its screen";
+}
+
+// In the file menu: a command on a name typed over the current one.
+void file_command(TerminalSession& term, const std::string& key, int old_name_length, const std::string& name) {
+    term.send_keys({key});
+    ASSERT_TRUE(term.wait_for_text("_", 18));
+    for (int i = 0; i < old_name_length; ++i) term.send_keys({"BSpace"});
+    term.send_text(name);
+    ASSERT_TRUE(term.wait_for_text(" Name: " + name + "_", 18));
+    term.send_keys({"Enter"});
+}
+
+void quit(TerminalSession& term) {
+    term.send_keys({"F8"});
+    ASSERT_TRUE(term.wait_for_text("Wollen Sie das Programm wirklich beenden?", 25));
+    term.send_text("J");
+    ASSERT_TRUE(term.wait_for_exit());
+    EXPECT_EQ(term.exit_status(), 0);
+    EXPECT_NE(term.output_after_exit().find("Programm beendet!"), std::string::npos);
+    EXPECT_TRUE(term.terminal_restored());
+}
+
+void expect_first_point_shown(const TerminalSession& term) {
+    ASSERT_TRUE(term.wait_for_text(" 123.45", 5));
+    ScreenImage screen = term.capture();
+    EXPECT_EQ(screen.text(5, 7, 7), " 123.45") << screen.dump();
+    EXPECT_EQ(screen.text(5, 25, 7), "  -0.29");
+    EXPECT_EQ(screen.text(5, 43, 7), "   0.00");
+    EXPECT_EQ(screen.text(9, 4, 6), "1,2,3_");
+}
+
+TEST(StorageEndToEnd, ADataSetSurvivesSavingQuittingAndLoadingAgain) {
+    DataDir dir;
+    ASSERT_FALSE(dir.path.empty());
+    std::ofstream(dir.path + "/DACH.DAT", std::ios::binary) << DATA_SET;
+
+    TerminalSession term;
+    if (!start_tirk(term, dir)) {
+        if (term.exited()) GTEST_SKIP() << "this build of TIRK has no terminal presenter and ends at once";
+        FAIL() << term.dump();
+    }
+    term.send_keys({"F6"});
+    ASSERT_TRUE(term.wait_for_text(" SPEICHERN           F1 ", 12));
+    file_command(term, "F2", 0, "DACH");
+    expect_first_point_shown(term);
+
+    file_command(term, "F1", 4, "KOPIE");
+    ASSERT_TRUE(term.wait_until([&](const ScreenImage&) { return file_exists(dir.path + "/KOPIE.DAT"); },
+                                "KOPIE.DAT written"));
+    EXPECT_EQ(read_whole_file(dir.path + "/KOPIE.DAT"), DATA_SET);
+    term.send_keys({"Escape"});
+    ASSERT_TRUE(term.wait_for_text_gone(" SPEICHERN           F1 ", 12));
+    quit(term);
+
+    TerminalSession again;
+    ASSERT_TRUE(start_tirk(again, dir));
+    again.send_keys({"F6"});
+    ASSERT_TRUE(again.wait_for_text(" SPEICHERN           F1 ", 12));
+    file_command(again, "F2", 0, "KOPIE");
+    expect_first_point_shown(again);
+    again.send_keys({"Escape"});
+    ASSERT_TRUE(again.wait_for_text_gone(" SPEICHERN           F1 ", 12));
+
+    again.send_keys({"F5"});
+    ASSERT_TRUE(again.wait_for_text(" ... AUF MONITOR     F1 ", 12));
+    again.send_keys({"F1"});
+    ASSERT_TRUE(again.wait_for_text("LISTE ALLE DATEN", 4));
+    EXPECT_EQ(again.capture().text(6, 2, 44), " PUNKT  1:  x:  123.45 y:   -0.29 z:    0.00");
+    EXPECT_EQ(again.capture().text(8, 2, 44), " PUNKT  3:  x:    0.00 y:   10.00 z:    2.50");
+    EXPECT_EQ(again.capture().text(13, 2, 6), " 3,2,1");
+    EXPECT_EQ(again.capture().text(22, 2, 45), " --- Zurück zum Menü mit beliebiger Taste ---");
+    again.send_keys({"Enter"});
+    ASSERT_TRUE(again.wait_for_text_gone("LISTE ALLE DATEN", 4));
+    again.send_keys({"Escape"});
+    ASSERT_TRUE(again.wait_for_text_gone(" ... AUF MONITOR     F1 ", 12));
+    quit(again);
+}
+
+}  // namespace
