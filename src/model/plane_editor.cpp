@@ -1,7 +1,151 @@
+// The plane editor: its menu loop and the entry of a plane text on the
+// underscore line.
 #include "model/plane_editor.h"
+
+#include <cstdio>
+
 #include "app/program_state.h"
+#include "help/help_viewer.h"
+#include "model/empty_field.h"
+#include "model/point_table.h"
 #include "platform/cp437.h"
+#include "platform/text_screen.h"
+#include "ui/commands.h"
+#include "ui/keys.h"
+#include "ui/menu.h"
 #include "ui/message_line.h"
-// Not built yet: the command answers that it is not available.
-void plane_editor() { show_message(MSG_NORMAL, "Funktion in TIRK Version 1.0 nicht möglich."_cp); }
-void plane_text_entry() {}
+#include "ui/screen.h"
+#include "ui/screen_layout.h"
+
+namespace {
+
+// Blanks over the underscore line and the column behind it.
+constexpr char CLEARED_LINE[] = "                                                 ";
+static_assert(sizeof CLEARED_LINE - 1 == PLANE_TEXT_MAX + 1);
+
+void use_entry_colours() {
+    set_text_colour(layout.entry_fg);
+    set_background_colour(layout.normal_bg);
+}
+
+void show_plane_hint() {
+    char hint[MESSAGE_TEXT_SIZE];
+    std::snprintf(hint, sizeof hint, "%3d. Ebene; Eingabe aller Punkte von dieser Ebene.", state.current_plane);
+    show_message(MSG_NORMAL, hint);
+}
+
+// The typed characters stand in plane_entry[0 .. length - 1]; behind them
+// the cursor mark and a blank, as far as the 48 columns reach.
+void draw_typed_text(int length) {
+    int end = length;
+    if (end < PLANE_TEXT_MAX) state.plane_entry[end++] = '_';
+    if (end < PLANE_TEXT_MAX) state.plane_entry[end++] = ' ';
+    state.plane_entry[end] = '\0';
+    put_text(layout.plane_text_pos.row, layout.plane_text_pos.column, layout.entry_fg, layout.normal_bg,
+             state.plane_entry);
+}
+
+// Whether the key in last_command may follow the character before it: no P
+// behind a capital P, no comma behind a comma or a capital P.
+bool may_follow(char before) {
+    if (state.last_command == CMD_P) return before != 'P';
+    if (state.last_command == CMD_DECIMAL) return before != ',' && before != 'P';
+    return state.last_command == CMD_DIGIT;
+}
+
+// Reads a plane text into plane_entry, from the digit or P in last_key up
+// to Enter; nothing else ends it.
+void read_plane_text() {
+    state.last_command = CMD_NONE;
+    state.plane_entry[0] = static_cast<char>(state.last_key);
+    int length = 1;
+    put_text(layout.plane_text_pos.row, layout.plane_text_pos.column, layout.entry_fg, layout.normal_bg,
+             CLEARED_LINE);
+    while (state.last_command != CMD_ENTER) {
+        draw_typed_text(length);
+        read_command();
+        if (state.last_command == CMD_BACKSPACE) {
+            if (length > 0) --length;
+            continue;
+        }
+        char before = length > 0 ? state.plane_entry[length - 1] : '\0';
+        if (length < PLANE_TEXT_MAX && may_follow(before))
+            state.plane_entry[length++] = static_cast<char>(state.last_key);
+    }
+    state.plane_entry[length] = '\0';
+}
+
+void delete_one_plane() {
+    delete_plane();
+    if (state.current_plane == 0) next_plane();  // a plane always exists
+    plane_text_entry();
+}
+
+void delete_every_plane() {
+    if (ask_yes_no("Wollen Sie alle Ebenen löschen? (J/N):"_cp) != 0) return;
+    delete_all_planes();
+    forget_base_and_volumes();
+    next_plane();
+    plane_text_entry();
+    show_message(MSG_NORMAL, "Alle Ebenen gelöscht."_cp);
+}
+
+}  // namespace
+
+void forget_base_and_volumes() {
+    state.base_plane = 0;
+    state.base_height = 0.0;
+    state.roof_volume = 0.0;
+    state.room_volume = 0.0;
+    state.total_volume = 0.0;
+}
+
+void plane_editor() {
+    use_entry_colours();
+    show_plane();
+    show_plane_hint();
+    for (;;) {
+        run_menu(12, 57, plane_menu_items, MENU_PLANES);
+        switch (state.last_command) {
+            case CMD_F1:
+                next_plane();
+                plane_text_entry();
+                break;
+            case CMD_F2:
+                previous_plane();
+                plane_text_entry();
+                break;
+            case CMD_F3: delete_one_plane(); break;
+            case CMD_F4: delete_every_plane(); break;
+            case CMD_F7: show_help_page("HSCRN7"); break;
+            case CMD_F8:
+            case CMD_ESC:
+                state.last_command = CMD_NONE;
+                set_text_colour(layout.normal_fg);
+                set_background_colour(layout.normal_bg);
+                show_plane();
+                return;
+            case CMD_DIGIT:
+            case CMD_P:
+            case CMD_BACKSPACE: plane_text_entry(); break;
+            default: show_message(MSG_NORMAL, "Unzulässige Eingabe."_cp); break;
+        }
+    }
+}
+
+void plane_text_entry() {
+    Plane* plane = state.planes[state.current_plane];
+    if (state.last_command == CMD_DIGIT || state.last_command == CMD_P) {
+        read_plane_text();
+        if (plane != nullptr) {
+            copy_text(plane->plane_text, PLANE_TEXT_MAX + 1, state.plane_entry);
+            parse_plane_text(plane);
+        } else {
+            // Without a current plane (its allocation failed) the text has
+            // nowhere to go: it is dropped and the line shown empty again.
+            draw_empty_field(layout.plane_text_pos, 0, PLANE_TEXT_MAX);
+        }
+    }
+    use_entry_colours();
+    show_plane();
+}

@@ -1,5 +1,6 @@
 // The plane text: parsing it into a point list, and showing the current plane.
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,19 +13,26 @@
 
 namespace {
 
-constexpr int DIGIT_BUFFER_SIZE = 20;  // up to 19 digits and the terminator
-constexpr int RESULT_SIZE = 50;        // at most 49 characters and the terminator
+constexpr int MAX_DIGITS = 19;            // longer runs name no point
+constexpr int DIGIT_BUFFER_SIZE = PLANE_TEXT_SIZE;  // a whole text can be one run of digits
+constexpr int RESULT_SIZE = 50;           // at most 49 characters and the terminator
+constexpr long NOT_A_POINT = -1;
+
+// Every number takes a digit and a separator, so a text has room for fewer
+// numbers than the list.
+static_assert(PLANE_TEXT_SIZE / 2 < POINT_LIST_SIZE);
 
 bool ends_number(char c) { return c == ',' || c == ':' || c == 'P' || c == 'p'; }
 
-// The value of a run of digits; a run too long for a 16-bit number gives -1,
-// which no point has, so it is refused as not existing (its message then
-// names the digits as typed, at most the first 19).
+// The value of a run of digits; an empty run is 0. A run of more than 19
+// digits, or a value beyond a 16-bit number, names no point that can exist.
 long digits_value(const char* digits) {
-    if (digits[0] == '\0') return 0;
+    std::size_t length = std::strlen(digits);
+    if (length == 0) return 0;
+    if (length > MAX_DIGITS) return NOT_A_POINT;
     errno = 0;
     long value = std::strtol(digits, nullptr, 10);
-    if (errno == ERANGE || value > 32767) return -1;
+    if (errno == ERANGE || value > INT16_MAX) return NOT_A_POINT;
     return value;
 }
 
@@ -45,24 +53,26 @@ void parse_plane_text(Plane* plane) {
 
     for (const char* p = plane->plane_text; *p != '\0'; ++p) {
         if (*p >= '0' && *p <= '9') {
-            if (digit_count < DIGIT_BUFFER_SIZE - 1) digits[digit_count] = *p;
-            ++digit_count;
-            digits[digit_count < DIGIT_BUFFER_SIZE ? digit_count : DIGIT_BUFFER_SIZE - 1] = '\0';
+            if (digit_count < DIGIT_BUFFER_SIZE - 1) {
+                digits[digit_count++] = *p;
+                digits[digit_count] = '\0';
+            }
             continue;
         }
-        if (!ends_number(*p)) continue;
-        long value = digit_count >= DIGIT_BUFFER_SIZE ? -1 : digits_value(digits);
+        if (!ends_number(*p)) continue;  // blanks, full stops, line ends
+        long value = digits_value(digits);
         if (value >= 1 && value <= state.point_count) {
             plane->point_list[index++] = static_cast<int16_t>(value);
             plane->point_list[index] = 0;
             append(result, RESULT_SIZE, digits);
             append(result, RESULT_SIZE, ",");
         } else if (value != 0) {
+            // The plane keeps the numbers before this one, each with its comma.
             copy_text(plane->plane_text, result);
             if (value > 0)
                 set_message(" P%ld : Punkt existiert nicht!", value);
             else
-                set_message(" P%s : Punkt existiert nicht!", digits);
+                set_message(" P%s : Punkt existiert nicht!", digits);  // too long: named as typed
             return;
         }
         digits[0] = '\0';

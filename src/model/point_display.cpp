@@ -16,10 +16,12 @@ void write_at(ScreenPos pos, const char* text) {
 
 }  // namespace
 
-ScreenPos coordinate_pos(int coordinate) {
+ScreenPos coordinate_label_pos(int coordinate) {
     const ScreenPos labels[3] = {layout.x_label_pos, layout.y_label_pos, layout.z_label_pos};
-    return field_pos(labels[coordinate - 1], COORDINATE_OFFSET);
+    return labels[coordinate - 1];
 }
+
+ScreenPos coordinate_pos(int coordinate) { return field_pos(coordinate_label_pos(coordinate), COORDINATE_OFFSET); }
 
 void show_point() {
     if (state.current_point == 0) {

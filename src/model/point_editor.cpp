@@ -1,7 +1,167 @@
+// The point editor: its menu loop, the active coordinate and the entry of
+// one coordinate.
 #include "model/point_editor.h"
+
+#include <cstdio>
+
 #include "app/program_state.h"
+#include "help/help_viewer.h"
+#include "model/empty_field.h"
+#include "model/plane_editor.h"
+#include "model/point_table.h"
 #include "platform/cp437.h"
+#include "platform/text_screen.h"
+#include "ui/commands.h"
+#include "ui/keys.h"
+#include "ui/menu.h"
 #include "ui/message_line.h"
-// Not built yet: the command answers that it is not available.
-void point_editor() { show_message(MSG_NORMAL, "Funktion in TIRK Version 1.0 nicht möglich."_cp); }
-void edit_coordinate() {}
+#include "ui/number_entry.h"
+#include "ui/screen.h"
+#include "ui/screen_layout.h"
+
+namespace {
+
+constexpr int16_t COORDINATE_X = 1;
+constexpr int16_t COORDINATE_Z = 3;
+
+void show_point_hint() {
+    char hint[MESSAGE_TEXT_SIZE];
+    std::snprintf(hint, sizeof hint, "%3d. Eckpunkt; Zahl eingeben ; mit Pfeiltasten <- -> zu X, Y und Z",
+                  state.current_point);
+    show_message(MSG_NORMAL, hint);
+}
+
+// From Z the next coordinate is X again, and from X the previous one Z.
+void next_coordinate() {
+    if (state.active_coordinate >= COORDINATE_Z)
+        state.active_coordinate = COORDINATE_X;
+    else
+        ++state.active_coordinate;
+}
+
+void previous_coordinate() {
+    if (state.active_coordinate <= COORDINATE_X)
+        state.active_coordinate = COORDINATE_Z;
+    else
+        --state.active_coordinate;
+}
+
+double& coordinate_of(Point* point, int16_t coordinate) {
+    if (coordinate == COORDINATE_X) return point->x;
+    if (coordinate == COORDINATE_Z) return point->z;
+    return point->y;
+}
+
+// Reads one number into the active coordinate's field, from the digit in
+// last_key up to Enter; nothing else ends it.
+double read_number() {
+    NumberEntry entry;
+    number_entry_begin_with(&entry, static_cast<char>(state.last_key));
+    state.last_command = CMD_NONE;
+    ScreenPos pos = coordinate_pos(state.active_coordinate);
+    while (state.last_command != CMD_ENTER) {
+        put_text(pos.row, pos.column, layout.entry_fg, layout.normal_bg, entry.text);
+        read_command();
+        number_entry_key(&entry);
+    }
+    return number_entry_value(&entry);
+}
+
+// Without a current point (its allocation failed) a typed number has nowhere
+// to go: it is dropped and its field shown empty again.
+void clear_dropped_number() {
+    draw_empty_field(coordinate_label_pos(state.active_coordinate), COORDINATE_OFFSET, NUMBER_ENTRY_WIDTH);
+}
+
+// Draws the point number and the active coordinate in the entry colour.
+void highlight_point() {
+    if (state.current_point == 0) return;  // nothing to highlight; show_point has said so
+    char number[8];
+    std::snprintf(number, sizeof number, "%3d", state.current_point);
+    ScreenPos number_pos = field_pos(layout.point_label_pos, POINT_NUMBER_OFFSET);
+    put_text(number_pos.row, number_pos.column, layout.entry_fg, layout.normal_bg, number);
+    ScreenPos value_pos = coordinate_pos(state.active_coordinate);
+    put_text(value_pos.row, value_pos.column, layout.entry_fg, layout.normal_bg,
+             state.coordinate_text[state.active_coordinate - 1]);
+}
+
+void edit_from_first_coordinate() {
+    state.active_coordinate = COORDINATE_X;
+    edit_coordinate();
+}
+
+void delete_one_point() {
+    delete_point();
+    if (state.current_point == 0) next_point();  // a point always exists
+    edit_from_first_coordinate();
+}
+
+void delete_everything() {
+    if (ask_yes_no("Wollen Sie alle Eckpunkte und Ebenen löschen? (J/N):"_cp) != 0) return;
+    delete_all_points();
+    next_point();
+    edit_from_first_coordinate();
+    delete_all_planes();
+    next_plane();
+    forget_base_and_volumes();
+    set_text_colour(layout.normal_fg);
+    set_background_colour(layout.normal_bg);
+    show_plane();
+    show_message(MSG_NORMAL, "Alle Punkte und Ebenen gelöscht."_cp);
+}
+
+}  // namespace
+
+void point_editor() {
+    state.active_coordinate = COORDINATE_X;
+    show_point();
+    edit_coordinate();
+    show_point_hint();
+    for (;;) {
+        run_menu(12, 57, point_menu_items, MENU_SUB);
+        switch (state.last_command) {
+            case CMD_F1:
+                next_point();
+                edit_from_first_coordinate();
+                break;
+            case CMD_F2:
+                previous_point();
+                edit_from_first_coordinate();
+                break;
+            case CMD_F3: delete_one_point(); break;
+            case CMD_F4: delete_everything(); break;
+            case CMD_F7: show_help_page("HSCRN6"); break;
+            case CMD_F8:
+            case CMD_ESC:
+                state.last_command = CMD_NONE;
+                show_point();
+                return;
+            case CMD_LEFT:
+            case CMD_RIGHT:
+            case CMD_BACKSPACE:
+            case CMD_DIGIT:
+            case CMD_DECIMAL: edit_coordinate(); break;
+            default: show_message(MSG_NORMAL, "Unzulässige Eingabe."_cp); break;
+        }
+    }
+}
+
+void edit_coordinate() {
+    Point* point = state.points[state.current_point];
+    switch (state.last_command) {
+        case CMD_LEFT: previous_coordinate(); break;
+        case CMD_RIGHT: next_coordinate(); break;
+        case CMD_DIGIT: {
+            double value = read_number();
+            if (point != nullptr)
+                coordinate_of(point, state.active_coordinate) = value;
+            else
+                clear_dropped_number();
+            next_coordinate();
+            break;
+        }
+        default: break;  // a decimal mark or Backspace alone starts no entry
+    }
+    show_point();
+    highlight_point();
+}

@@ -127,6 +127,20 @@ void delete_plane() {
         copy_text(state.message_text, "Letzte Ebene; Taste 'NÄCHSTE' für weitere Ebene."_cp);
 }
 
+void delete_all_points() {
+    while (state.point_count > 0) {
+        state.current_point = state.point_count;
+        delete_point();
+    }
+}
+
+void delete_all_planes() {
+    while (state.plane_count > 0) {
+        state.current_plane = state.plane_count;
+        delete_plane();
+    }
+}
+
 void release_all_records() {
     for (auto*& point : state.points) {
         std::free(point);

@@ -13,6 +13,11 @@ void next_plane();
 void previous_plane();
 void delete_plane();
 
+// Empty a table by deleting its last record until none is left; each
+// deletion leaves its message as delete_point and delete_plane do.
+void delete_all_points();
+void delete_all_planes();
+
 // Gives back every record of both tables (used at start-up).
 void release_all_records();
 
