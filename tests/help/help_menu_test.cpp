@@ -14,7 +14,8 @@ constexpr Colours HIGHLIGHT{15, 4};
 // A help file whose sections HSCRN1 to HSCRN11 each show "Seite <name>".
 std::string help_dir_with_all_sections() {
     std::vector<std::string> lines;
-    for (const char* name : {"HSCRN11", "HSCRN1", "HSCRN2", "HSCRN3", "HSCRN4", "HSCRN5", "HSCRN6"}) {
+    for (const char* name :
+         {"HSCRN11", "HSCRN1", "HSCRN2", "HSCRN3", "HSCRN4", "HSCRN5", "HSCRN6", "HSCRN7", "HSCRN8"}) {
         lines.push_back(name);
         lines.push_back(std::string("Seite ") + name);
         lines.push_back("exit");
@@ -90,6 +91,31 @@ TEST(HelpMenu, F8AndEscReturnWithNoCommandLeft) {
     for (const Keys& key : {Keys().f(8), Keys().esc(), Keys().up().enter()}) {
         EXPECT_TRUE(run_help_menu(help_dir_with_all_sections(), key));
         EXPECT_EQ(state.last_command, CMD_NONE);
+    }
+}
+
+TEST(HelpPages, F7InTheSubMenusShowsTheirOwnSections) {
+    const struct {
+        int main_key;
+        const char* section;
+        const char* first_item;
+    } cases[] = {
+        {1, "HSCRN6", " NÄCHSTER PUNKT      F1 "},
+        {2, "HSCRN7", " NÄCHSTE EBENE       F1 "},
+        {3, "HSCRN8", " GRUNDFLÄCHE NUMMER  F1 "},
+        {6, "HSCRN11", " SPEICHERN           F1 "},
+    };
+    std::string dir = help_dir_with_all_sections();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.section);
+        run_tirk_with(Keys().f(c.main_key).f(7), dir);
+        EXPECT_EQ(page_line(0), as_page_line(std::string("Seite ") + c.section)) << screen_dump();
+        EXPECT_EQ(page_line(PAGE_LINES_SHOWN), as_page_line(CLOSING_PROMPT));
+
+        run_tirk_with(Keys().f(c.main_key).f(7).enter(), dir);
+        EXPECT_TRUE(left_panel_redrawn()) << screen_dump();
+        EXPECT_EQ(screen_text(12, 57, 24), c.first_item) << "the sub-menu runs again";
+        EXPECT_TRUE(range_has_colours(16, 57, 24, HIGHLIGHT)) << "on its help item";
     }
 }
 
