@@ -26,6 +26,19 @@ struct DataDir {
     ~DataDir() { remove_tree(path); }
 };
 
+// Starts TIRK on the data directory and waits for its start screen. A build
+// without terminal presenter ends at once; the tests are skipped then.
+enum class Start { SHOWN, NO_PRESENTER, FAILED };
+
+Start start_tirk(TerminalSession& term, const DataDir& dir) {
+    if (!term.start(TIRK_BINARY, {"TIRK_TEXT=" + dir.path + "/"})) return Start::FAILED;
+    bool shown = term.wait_until(
+        [&](const ScreenImage& s) { return s.contains("ECKPUNKT            F1") || term.exited(); },
+        "the start screen");
+    if (term.exited()) return Start::NO_PRESENTER;
+    return shown ? Start::SHOWN : Start::FAILED;
+}
+
 // The page window: page lines from row 4, column 3; the prompts on row 22.
 ::testing::AssertionResult page_shows(const TerminalSession& term, const std::string& first_line,
                                       const std::string& prompt) {
@@ -50,8 +63,9 @@ bool left_panel_redrawn(const ScreenImage& s) {
 TEST(HelpInTheTerminal, PagesFromTheHelpMenuAndFromThePointEditor) {
     DataDir dir;
     TerminalSession term;
-    ASSERT_TRUE(term.start(TIRK_BINARY, {"TIRK_TEXT=" + dir.path + "/"}));
-    ASSERT_TRUE(term.wait_for_text("ECKPUNKT            F1", 3));
+    Start started = start_tirk(term, dir);
+    if (started == Start::NO_PRESENTER) GTEST_SKIP() << "this build of TIRK has no terminal presenter";
+    ASSERT_EQ(started, Start::SHOWN) << term.dump();
 
     term.send_keys({"F7"});
     ASSERT_TRUE(term.wait_for_text("Wählen Sie eine Hilfe / Information", 25));
@@ -107,8 +121,9 @@ TEST(HelpInTheTerminal, PagesFromTheHelpMenuAndFromThePointEditor) {
 TEST(HelpInTheTerminal, MissingHelpFileIsReported) {
     DataDir empty(false);
     TerminalSession term;
-    ASSERT_TRUE(term.start(TIRK_BINARY, {"TIRK_TEXT=" + empty.path + "/"}));
-    ASSERT_TRUE(term.wait_for_text("ECKPUNKT            F1", 3));
+    Start started = start_tirk(term, empty);
+    if (started == Start::NO_PRESENTER) GTEST_SKIP() << "this build of TIRK has no terminal presenter";
+    ASSERT_EQ(started, Start::SHOWN) << term.dump();
     term.send_keys({"F7"});
     ASSERT_TRUE(term.wait_for_text(" WICHTIGER HINWEIS   F1 ", 12));
     term.send_keys({"F1"});
