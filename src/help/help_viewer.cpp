@@ -1,7 +1,135 @@
 #include "help/help_viewer.h"
+
+#include <cstdio>
+#include <cstring>
+
 #include "app/program_state.h"
 #include "platform/cp437.h"
+#include "platform/text_screen.h"
+#include "ui/commands.h"
+#include "ui/keys.h"
+#include "ui/menu.h"
 #include "ui/message_line.h"
-// Not built yet: the command answers that it is not available.
-void help_menu() { show_message(MSG_NORMAL, "Funktion in TIRK Version 1.0 nicht möglich."_cp); }
-void show_help_page(const char*) { show_message(MSG_NORMAL, "Keine Hilfe verfügbar."_cp); }
+#include "ui/screen.h"
+#include "ui/screen_layout.h"
+
+namespace {
+
+constexpr char HELP_FILE_NAME[] = "HSCRN.TXT";
+constexpr int HELP_LINE_SIZE = 300;  // lines are read 299 characters at a time
+constexpr int PAGE_LINES = PAGE_PROMPT_ROW - 1;
+constexpr int PAGE_COLUMN = 2;
+
+// The help file is ours when its first line begins with the maker's notice,
+// the same 23 characters that close the version banner.
+constexpr const char* MAKER_NOTICE = VERSION_BANNER + 52;
+constexpr std::size_t MAKER_NOTICE_LENGTH = 23;
+static_assert(sizeof VERSION_BANNER - 1 == 52 + MAKER_NOTICE_LENGTH);
+
+// Closes the help file on every way out of show_help_page, including a test
+// that takes back control while a page waits for its key.
+struct OpenFile {
+    std::FILE* file;
+    ~OpenFile() {
+        if (file != nullptr) std::fclose(file);
+    }
+};
+
+std::FILE* open_help_file() {
+    char path[DATA_DIR_SIZE + sizeof HELP_FILE_NAME];
+    std::snprintf(path, sizeof path, "%s%s", state.data_dir, HELP_FILE_NAME);
+    return std::fopen(path, "r");
+}
+
+// Reads the next piece of at most 299 characters and cuts it at its first
+// LF; a CR directly before the LF belongs to the line end.
+bool read_help_line(std::FILE* file, char (&line)[HELP_LINE_SIZE]) {
+    if (std::fgets(line, sizeof line, file) == nullptr) return false;
+    char* end = std::strchr(line, '\n');
+    if (end != nullptr) {
+        if (end > line && end[-1] == '\r') --end;
+        *end = '\0';
+    }
+    return true;
+}
+
+bool is_section_end(const char* line) { return std::strncmp(line, "ex", 2) == 0; }
+
+// Checks the maker's notice in the first line, then reads on until a line
+// that is exactly the section name.
+bool find_section(std::FILE* file, const char* section) {
+    char line[HELP_LINE_SIZE];
+    if (!read_help_line(file, line) || std::strncmp(line, MAKER_NOTICE, MAKER_NOTICE_LENGTH) != 0)
+        return false;
+    while (read_help_line(file, line))
+        if (std::strcmp(line, section) == 0) return true;
+    return false;
+}
+
+void write_page_line(int row, const char* text) {
+    set_text_position(row, PAGE_COLUMN);
+    write_text(text);
+}
+
+// Shows the lines after the section header, a page of 18 at a time, up to
+// the end marker or the end of the file.
+void show_section_pages(std::FILE* file) {
+    open_page_window();
+    int line_index = 0;
+    char line[HELP_LINE_SIZE];
+    while (read_help_line(file, line) && !is_section_end(line)) {
+        if (line_index == PAGE_LINES) {
+            write_page_line(PAGE_PROMPT_ROW, "--- Weiter mit beliebiger Taste ---");
+            wait_any_key();
+            clear_window();
+            line_index = 0;
+        }
+        write_page_line(1 + line_index, line);
+        ++line_index;
+    }
+    write_page_line(PAGE_PROMPT_ROW, " --- Zurück zum Menü mit beliebiger Taste ---"_cp);
+    wait_any_key();
+    redraw_screen();
+}
+
+// The section of each help menu command; nullptr for the others.
+const char* help_menu_section(Command command) {
+    switch (command) {
+        case CMD_F1: return "HSCRN1";
+        case CMD_F2: return "HSCRN2";
+        case CMD_F3: return "HSCRN3";
+        case CMD_F4: return "HSCRN4";
+        case CMD_F7: return "HSCRN5";
+        default: return nullptr;
+    }
+}
+
+constexpr const char* HELP_MENU_PROMPT =
+    "Wählen Sie eine Hilfe / Information oder gehen Sie zurück ins Hauptmenü."_cp;
+
+}  // namespace
+
+void help_menu() {
+    show_message(MSG_NORMAL, HELP_MENU_PROMPT);
+    for (;;) {
+        run_menu(12, 57, help_menu_items, MENU_SUB);
+        if (const char* section = help_menu_section(state.last_command)) {
+            show_message(MSG_NORMAL, HELP_MENU_PROMPT);
+            show_help_page(section);
+        } else if (state.last_command == CMD_F8 || state.last_command == CMD_ESC) {
+            state.last_command = CMD_NONE;
+            return;
+        } else {
+            show_message(MSG_NORMAL, "Unzulässige Eingabe."_cp);
+        }
+    }
+}
+
+void show_help_page(const char* section) {
+    OpenFile help{open_help_file()};
+    if (help.file == nullptr || !find_section(help.file, section)) {
+        show_message(MSG_NORMAL, "Keine Hilfe verfügbar."_cp);
+        return;
+    }
+    show_section_pages(help.file);
+}
