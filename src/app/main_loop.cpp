@@ -22,16 +22,6 @@
 
 namespace {
 
-// Makes sure a current point and plane exist and shows them.
-void show_current_records() {
-    if (state.current_point == 0) next_point();
-    show_point();
-    if (state.current_plane == 0) next_plane();
-    set_text_colour(layout.normal_fg);
-    set_background_colour(layout.normal_bg);
-    show_plane();
-}
-
 // Carries out one command of the main menu; false when the user confirmed
 // the end of the program.
 bool dispatch(Command command) {

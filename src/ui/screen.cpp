@@ -46,6 +46,15 @@ void write_volume(ScreenPos pos, const char* format, double value) {
 
 }  // namespace
 
+void show_current_records() {
+    if (state.current_point == 0) next_point();
+    show_point();
+    if (state.current_plane == 0) next_plane();
+    set_text_colour(layout.normal_fg);
+    set_background_colour(layout.normal_bg);
+    show_plane();
+}
+
 void put_text(int16_t row, int16_t column, int16_t fg, int16_t bg, const char* text) {
     set_text_colour(fg);
     set_background_colour(bg);
@@ -101,12 +110,7 @@ void redraw_screen() {
     draw_main_frame();
     draw_labels();
 
-    if (state.current_point == 0) next_point();
-    show_point();
-    if (state.current_plane == 0) next_plane();
-    set_text_colour(layout.normal_fg);
-    set_background_colour(layout.normal_bg);
-    show_plane();
+    show_current_records();
 
     state.total_volume = state.roof_volume + state.room_volume;
     set_text_colour(layout.normal_fg);

@@ -12,6 +12,9 @@ void draw_frame(int16_t row, int16_t column, int16_t inner_height, int16_t inner
 void draw_main_screen();
 // Restores the left panel after a page and shows all current values again.
 void redraw_screen();
+// Makes sure a current point and plane exist (creating point 1 and plane 1
+// when the tables are empty) and shows them in the normal colours.
+void show_current_records();
 // Clears and frames the page window and leaves the text window set to its
 // interior with wrapping off, in the page colours.
 void open_page_window();
