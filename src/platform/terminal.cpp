@@ -1,10 +1,616 @@
-// Placeholder until the ncurses presenter lands: no terminal is ever attached.
+// The terminal presenter over ncurses (the wide-character ncursesw). It is
+// the only file of TIRK that talks to curses. The cell grid is the truth:
+// every repaint (after a resize, after Ctrl-Z, after the "too small" notice)
+// is a fresh copy of the grid into the curses screen, and ncurses sends the
+// terminal only what differs from what it shows.
+#define NCURSES_WIDECHAR 1
 #include "platform/terminal.h"
 
-bool terminal_attach() { return false; }
-void terminal_enter() {}
-void terminal_leave() {}
-bool terminal_active() { return false; }
-void terminal_present() {}
-int terminal_read_key(unsigned char[2]) { return 0; }
-bool terminal_key_pending() { return false; }
+#include <curses.h>
+#include <fcntl.h>
+#include <langinfo.h>
+#include <locale.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <cwchar>
+
+#include "platform/cp437.h"
+#include "platform/glyph_fallback.h"
+#include "platform/terminal_keys.h"
+#include "platform/text_screen.h"
+
+namespace {
+
+// ---- State of the presenter ----
+
+bool attached = false;  // terminal_attach succeeded
+bool active = false;    // the full-screen mode is on
+SCREEN* curses_screen = nullptr;
+bool too_small = false;  // the terminal shows the size notice instead of the grid
+
+Cell shown[SCREEN_ROWS][SCREEN_COLUMNS];  // the grid as last copied into curses
+bool shown_valid = false;
+
+// A key read by terminal_key_pending, handed out by the next read.
+unsigned char pending_key[2];
+int pending_length = 0;
+
+// ---- Signals: the handlers only note what happened and wake the wait ----
+
+volatile sig_atomic_t terminate_signal = 0;
+volatile sig_atomic_t suspend_requested = 0;
+volatile sig_atomic_t resize_requested = 0;
+volatile sig_atomic_t continued = 0;
+int wake_pipe[2] = {-1, -1};
+
+constexpr int TERMINATING_SIGNALS[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
+constexpr int NOTED_SIGNALS[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGTSTP, SIGCONT, SIGWINCH};
+constexpr int FATAL_SIGNALS[] = {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL};
+constexpr int SIGNAL_SLOTS = 65;
+struct sigaction previous_action[SIGNAL_SLOTS];
+
+// What the fatal-signal handler needs to give the terminal back without
+// calling anything that is unsafe in a handler: the shell's terminal modes
+// and the bytes that leave the full-screen mode.
+struct termios shell_modes;
+bool shell_modes_known = false;
+volatile sig_atomic_t restore_armed = 0;  // the full-screen mode is on
+char leave_sequence[160];
+std::size_t leave_length = 0;
+
+void note_signal(int sig) {
+    int saved_errno = errno;
+    if (sig == SIGTSTP)
+        suspend_requested = 1;
+    else if (sig == SIGWINCH)
+        resize_requested = 1;
+    else if (sig == SIGCONT)
+        continued = 1;
+    else
+        terminate_signal = sig;
+    if (wake_pipe[1] >= 0) {
+        ssize_t ignored = write(wake_pipe[1], "", 1);
+        (void)ignored;
+    }
+    errno = saved_errno;
+}
+
+// A crash or an abort cannot wait for the key loop: the handler puts the
+// terminal modes back with calls that are safe here, then lets the signal
+// take its previous course (a sanitizer's report, or the default action).
+void restore_on_fatal_signal(int sig) {
+    if (restore_armed != 0) {
+        if (shell_modes_known) tcsetattr(STDIN_FILENO, TCSANOW, &shell_modes);
+        ssize_t ignored = write(STDOUT_FILENO, leave_sequence, leave_length);
+        (void)ignored;
+    }
+    sigaction(sig, &previous_action[sig], nullptr);
+    raise(sig);
+}
+
+void install_handler(int sig, void (*handler)(int)) {
+    struct sigaction action;
+    std::memset(&action, 0, sizeof action);
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(sig, &action, &previous_action[sig]);
+}
+
+void install_signal_handlers() {
+    if (wake_pipe[0] < 0 && pipe2(wake_pipe, O_CLOEXEC | O_NONBLOCK) != 0) wake_pipe[0] = wake_pipe[1] = -1;
+    for (int sig : NOTED_SIGNALS) install_handler(sig, note_signal);
+    for (int sig : FATAL_SIGNALS) install_handler(sig, restore_on_fatal_signal);
+}
+
+void restore_signal_handlers() {
+    for (int sig : NOTED_SIGNALS) sigaction(sig, &previous_action[sig], nullptr);
+    for (int sig : FATAL_SIGNALS) sigaction(sig, &previous_action[sig], nullptr);
+}
+
+void drain_wake_pipe() {
+    char buffer[64];
+    while (wake_pipe[0] >= 0 && read(wake_pipe[0], buffer, sizeof buffer) > 0) {
+    }
+}
+
+void append_capability(const char* name) {
+    char* value = tigetstr(name);
+    if (value == nullptr || value == reinterpret_cast<char*>(-1)) return;
+    std::size_t length = std::strlen(value);
+    if (leave_length + length > sizeof leave_sequence) return;
+    std::memcpy(leave_sequence + leave_length, value, length);
+    leave_length += length;
+}
+
+void prepare_leave_sequence() {
+    leave_length = 0;
+    append_capability("sgr0");
+    append_capability("cnorm");
+    append_capability("rmkx");
+    append_capability("rmcup");
+}
+
+// ---- Colours ----
+
+// The text colours of the program (0 black, 1 blue, 2 green, 3 cyan, 4 red,
+// 5 magenta, 6 brown, 7 light grey) as curses colours; 8 to 15 are the
+// bright forms, curses colour + 8.
+constexpr short CURSES_COLOUR[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+                                    COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+
+enum class ColourMode { NONE, EIGHT, SIXTEEN };
+ColourMode colour_mode = ColourMode::NONE;
+
+// With 16 colours: one pair for every combination of a text colour with a
+// different background colour (text in its own background colour is shown
+// as a blank), counted from 1, 120 pairs. The curses default pair 0 keeps
+// the terminal's own colours and is not used for the grid.
+short sixteen_colour_pair(int fg, int bg) {
+    int fg_index = fg < bg ? fg : fg - 1;
+    return static_cast<short>(1 + bg * 15 + fg_index);
+}
+
+// The curses screen's background, light grey on black like the grid's
+// blanks but a pair of its own: the first clear of the terminal then shows
+// every blank of the grid already, and ncurses, which takes two pairs of the
+// same colours as equal, does not write them again.
+constexpr short BACKGROUND_PAIR = 121;
+
+// With 8 colours (bright text is bold, so dark grey on black needs black on
+// black): all 64 combinations, light grey on black taking pair 0 (made that
+// combination by assume_default_colors) and black on black its number, so
+// that terminals with 64 pairs suffice.
+short eight_colour_pair(int fg, int bg) {
+    int index = bg * 8 + fg;
+    constexpr int LIGHT_GREY_ON_BLACK = 7;
+    if (index == LIGHT_GREY_ON_BLACK) return 0;
+    if (index == 0) return LIGHT_GREY_ON_BLACK;
+    return static_cast<short>(index);
+}
+
+short curses_colour(int colour) {
+    return static_cast<short>(CURSES_COLOUR[colour & 7] + ((colour & 8) != 0 ? 8 : 0));
+}
+
+void set_up_sixteen_colours() {
+    colour_mode = ColourMode::SIXTEEN;
+    use_default_colors();
+    for (int bg = 0; bg < 8; ++bg)
+        for (int fg = 0; fg < 16; ++fg)
+            if (fg != bg) init_pair(sixteen_colour_pair(fg, bg), curses_colour(fg), curses_colour(bg));
+    init_pair(BACKGROUND_PAIR, COLOR_WHITE, COLOR_BLACK);
+    bkgdset(' ' | COLOR_PAIR(BACKGROUND_PAIR));
+}
+
+void set_up_eight_colours() {
+    colour_mode = ColourMode::EIGHT;
+    assume_default_colors(COLOR_WHITE, COLOR_BLACK);
+    for (int bg = 0; bg < 8; ++bg)
+        for (int fg = 0; fg < 8; ++fg) {
+            short pair = eight_colour_pair(fg, bg);
+            if (pair != 0) init_pair(pair, curses_colour(fg), curses_colour(bg));
+        }
+}
+
+// The colour mode the terminal allows; the screen starts blank in the
+// grid's light grey on black.
+void set_up_colours() {
+    colour_mode = ColourMode::NONE;
+    if (has_colors() && start_color() == OK) {
+        if (COLORS >= 16 && COLOR_PAIRS > BACKGROUND_PAIR)
+            set_up_sixteen_colours();
+        else if (COLOR_PAIRS >= 8 * 8)
+            set_up_eight_colours();
+    }
+    erase();
+}
+
+// Text in its own background colour cannot be seen: it is drawn as the
+// background's usual blank (light grey, or black on light grey), so that
+// ncurses can clear such runs instead of writing them and hidden text does
+// not become visible without colours.
+Cell visible_form(const Cell& cell) {
+    if (cell.fg != cell.bg) return cell;
+    return Cell{' ', static_cast<uint8_t>(cell.bg == 7 ? 0 : 7), cell.bg};
+}
+
+// The attributes that show a cell's colours: in 8 colours bright text is
+// bold; without colours a coloured background is shown in reverse video and
+// bright text in bold.
+void cell_attributes(const Cell& cell, attr_t* attrs, short* pair) {
+    int fg = cell.fg;
+    *attrs = A_NORMAL;
+    *pair = 0;
+    switch (colour_mode) {
+        case ColourMode::SIXTEEN: *pair = sixteen_colour_pair(fg, cell.bg); break;
+        case ColourMode::EIGHT:
+            *pair = eight_colour_pair(fg & 7, cell.bg);
+            if (fg >= 8) *attrs |= A_BOLD;
+            break;
+        case ColourMode::NONE:
+            if (cell.bg != 0) *attrs |= A_REVERSE;
+            if (fg >= 8) *attrs |= A_BOLD;
+            break;
+    }
+}
+
+// ---- Characters ----
+
+// How each code page 437 byte is shown: a character of the terminal's
+// character set, or a glyph of its line-drawing set.
+struct Glyph {
+    wchar_t character;
+    char line_drawing;  // letter of the line-drawing set, 0 when `character` is used
+};
+Glyph glyphs[256];
+bool unicode_terminal = false;
+
+// In a locale that is not UTF-8, a character the locale can encode as one
+// printable character is used as it is (ä in a Latin-1 locale).
+bool locale_shows(wchar_t character) {
+    char buffer[MB_LEN_MAX];
+    std::wctomb(nullptr, 0);
+    return std::wctomb(buffer, character) > 0 && wcwidth(character) == 1;
+}
+
+void choose_glyphs() {
+    const char* codeset = nl_langinfo(CODESET);
+    unicode_terminal = codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
+    for (int byte = 0; byte < 256; ++byte) {
+        auto b = static_cast<unsigned char>(byte);
+        wchar_t character = static_cast<wchar_t>(cp437_to_unicode(b));
+        Glyph& glyph = glyphs[byte];
+        glyph = Glyph{character, 0};
+        if (unicode_terminal || locale_shows(character)) continue;
+        glyph.line_drawing = cp437_line_drawing_letter(b);
+        glyph.character = static_cast<wchar_t>(cp437_plain_form(b));
+    }
+}
+
+// ---- Drawing ----
+
+void put_cell(int row, int column, const Cell& grid_cell) {
+    Cell cell = visible_form(grid_cell);
+    attr_t attrs;
+    short pair;
+    cell_attributes(cell, &attrs, &pair);
+    const Glyph& glyph = glyphs[cell.ch];
+    if (glyph.line_drawing != 0) {
+        mvaddch(row, column, NCURSES_ACS(glyph.line_drawing) | attrs | COLOR_PAIR(pair));
+        return;
+    }
+    wchar_t text[2] = {glyph.character, L'\0'};
+    cchar_t wide;
+    setcchar(&wide, text, attrs, pair, nullptr);
+    // The bottom-right cell reports an error (the cursor cannot move on) but
+    // is written all the same.
+    mvadd_wch(row, column, &wide);
+}
+
+bool same_cell(const Cell& a, const Cell& b) { return a.ch == b.ch && a.fg == b.fg && a.bg == b.bg; }
+
+// Copies the cells that changed since the last copy into the curses screen.
+void copy_grid() {
+    for (int r = 0; r < SCREEN_ROWS; ++r)
+        for (int c = 0; c < SCREEN_COLUMNS; ++c) {
+            const Cell& cell = screen.cells[r][c];
+            if (shown_valid && same_cell(cell, shown[r][c])) continue;
+            put_cell(r, c, cell);
+            shown[r][c] = cell;
+        }
+    shown_valid = true;
+}
+
+int clamp(int value, int low, int high) { return value < low ? low : value > high ? high : value; }
+
+void place_cursor() {
+    if (!screen.cursor_visible) {
+        curs_set(0);
+        leaveok(stdscr, TRUE);
+        return;
+    }
+    leaveok(stdscr, FALSE);
+    int row = clamp(screen.window_top + screen.row - 2, screen.window_top - 1, screen.window_bottom - 1);
+    int column = clamp(screen.window_left + screen.column - 2, screen.window_left - 1, screen.window_right - 1);
+    move(row, column);
+    curs_set(1);
+}
+
+void show_size_notice() {
+    erase();
+    attrset(A_NORMAL);
+    if (unicode_terminal) {
+        mvaddwstr(0, 0, L"Das Fenster ist zu klein: TIRK braucht mindestens 80 \u00D7 25 Zeichen.");
+    } else {
+        mvaddstr(0, 0, "Das Fenster ist zu klein: TIRK braucht mindestens 80 x 25 Zeichen.");
+    }
+    curs_set(0);
+    leaveok(stdscr, TRUE);
+}
+
+// Everything again, as if the terminal showed nothing of it.
+void repaint_everything() {
+    shown_valid = false;
+    clearok(curscr, TRUE);
+}
+
+void follow_resize() {
+    struct winsize size;
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
+        resizeterm(size.ws_row, size.ws_col);
+    too_small = LINES < SCREEN_ROWS || COLS < SCREEN_COLUMNS;
+    erase();
+    repaint_everything();
+}
+
+void present_now() {
+    if (too_small) {
+        show_size_notice();
+        shown_valid = false;
+    } else {
+        copy_grid();
+        place_cursor();
+    }
+    refresh();
+}
+
+// ---- Leaving and coming back ----
+
+[[noreturn]] void end_by_signal(int sig) {
+    terminal_leave();
+    signal(sig, SIG_DFL);
+    sigset_t just_this;
+    sigemptyset(&just_this);
+    sigaddset(&just_this, sig);
+    sigprocmask(SIG_UNBLOCK, &just_this, nullptr);
+    raise(sig);
+    _exit(128 + sig);
+}
+
+// Ctrl-Z: the shell gets its terminal back while TIRK is stopped; on resume
+// the screen comes back from the grid.
+void suspend() {
+    endwin();
+    struct sigaction ours;
+    sigaction(SIGTSTP, &previous_action[SIGTSTP], &ours);
+    if (previous_action[SIGTSTP].sa_handler != SIG_IGN) {
+        signal(SIGTSTP, SIG_DFL);
+        raise(SIGTSTP);
+    }
+    sigaction(SIGTSTP, &ours, nullptr);
+    continued = 0;
+    repaint_everything();
+    follow_resize();  // the size may have changed while TIRK was stopped
+}
+
+void act_on_signals() {
+    if (terminate_signal != 0) end_by_signal(terminate_signal);
+    if (suspend_requested != 0) {
+        suspend_requested = 0;
+        suspend();
+    }
+    if (continued != 0) {  // stopped and continued from outside
+        continued = 0;
+        reset_prog_mode();
+        repaint_everything();
+    }
+    if (resize_requested != 0) {
+        resize_requested = 0;
+        follow_resize();
+    }
+}
+
+// ---- Keys ----
+
+struct CursesKey {
+    int code;
+    TerminalKey key;
+};
+
+constexpr CursesKey CURSES_KEYS[] = {
+    {KEY_UP, TerminalKey::UP},          {KEY_DOWN, TerminalKey::DOWN},
+    {KEY_LEFT, TerminalKey::LEFT},      {KEY_RIGHT, TerminalKey::RIGHT},
+    {KEY_PPAGE, TerminalKey::PAGE_UP},  {KEY_NPAGE, TerminalKey::PAGE_DOWN},
+    {KEY_HOME, TerminalKey::HOME},      {KEY_END, TerminalKey::END},
+    {KEY_IC, TerminalKey::INSERT},      {KEY_DC, TerminalKey::DELETE},
+    {KEY_BACKSPACE, TerminalKey::BACKSPACE}, {KEY_ENTER, TerminalKey::ENTER},
+    {KEY_BTAB, TerminalKey::BACK_TAB},  {KEY_B2, TerminalKey::KEYPAD_CENTRE},
+    {KEY_A1, TerminalKey::HOME},        {KEY_A3, TerminalKey::PAGE_UP},
+    {KEY_C1, TerminalKey::END},         {KEY_C3, TerminalKey::PAGE_DOWN},
+};
+
+int key_code_bytes(wint_t code, unsigned char bytes[2]) {
+    if (code == KEY_RESIZE) {
+        resize_requested = 1;
+        return 0;
+    }
+    if (code >= static_cast<wint_t>(KEY_F(1)) && code <= static_cast<wint_t>(KEY_F(63)))
+        return dos_bytes_for_function_key(static_cast<int>(code - KEY_F0), bytes);
+    for (const CursesKey& k : CURSES_KEYS)
+        if (static_cast<wint_t>(k.code) == code) return dos_bytes_for_key(k.key, bytes);
+    return 0;  // a key without a meaning for the program
+}
+
+// The rest of an escape sequence that the terminal description does not
+// know: parameters and intermediates up to the final character.
+void skip_unknown_sequence(wint_t introducer) {
+    wint_t c;
+    int result;
+    if (introducer == 'O') {
+        get_wch(&c);
+        return;
+    }
+    while ((result = get_wch(&c)) == OK && c >= 0x20 && c <= 0x3F) {
+    }
+}
+
+// Esc arrived. What ncurses found right behind it within the escape delay
+// came with it: Esc alone is the Esc key; Esc and a character is that
+// character typed with Alt.
+int escape_bytes(unsigned char bytes[2]) {
+    wint_t next;
+    int result = get_wch(&next);
+    if (result == ERR) return dos_bytes_for_character(27, bytes);
+    if (result == KEY_CODE_YES) return key_code_bytes(next, bytes);
+    if (next == 27) {
+        unget_wch(next);
+        return dos_bytes_for_character(27, bytes);
+    }
+    if (next == '[' || next == 'O') {
+        skip_unknown_sequence(next);
+        return 0;
+    }
+    return dos_bytes_for_alt_character(static_cast<char32_t>(next), bytes);
+}
+
+// One key from curses without waiting: its bytes (0 for a key that is
+// dropped), or -1 when no key is there.
+int next_key(unsigned char bytes[2]) {
+    wint_t key;
+    int result = get_wch(&key);
+    if (result == ERR) return -1;
+    if (result == KEY_CODE_YES) return key_code_bytes(key, bytes);
+    if (key == 27) return escape_bytes(bytes);
+    return dos_bytes_for_character(static_cast<char32_t>(key), bytes);
+}
+
+// Sleeps until the terminal has input or a signal arrived. Input that reads
+// as nothing means the terminal went away: that ends TIRK like a hang-up.
+void wait_for_input() {
+    pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {wake_pipe[0], POLLIN, 0}};
+    int ready = poll(fds, wake_pipe[0] >= 0 ? 2 : 1, -1);
+    if (ready < 0) return;  // interrupted by a signal
+    if (fds[1].revents != 0) drain_wake_pipe();
+    if ((fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) terminate_signal = SIGHUP;
+}
+
+bool input_has_ended() {
+    int available = 0;
+    pollfd fd = {STDIN_FILENO, POLLIN, 0};
+    return poll(&fd, 1, 0) == 1 && ioctl(STDIN_FILENO, FIONREAD, &available) == 0 && available == 0;
+}
+
+// A key for the program, read without waiting: its byte count, or 0.
+int take_key(unsigned char bytes[2]) {
+    for (;;) {
+        int length = next_key(bytes);
+        if (length < 0) {
+            if (input_has_ended()) terminate_signal = SIGHUP;
+            return 0;
+        }
+        if (length > 0 && !too_small) return length;
+    }
+}
+
+int hand_out_pending(unsigned char bytes[2]) {
+    int length = pending_length;
+    for (int i = 0; i < length; ++i) bytes[i] = pending_key[i];
+    pending_length = 0;
+    return length;
+}
+
+}  // namespace
+
+bool terminal_attach() {
+    const char* problem = nullptr;
+    if (!isatty(STDIN_FILENO))
+        problem = "die Standardeingabe ist kein Terminal";
+    else if (!isatty(STDOUT_FILENO))
+        problem = "die Standardausgabe ist kein Terminal";
+    if (problem != nullptr) {
+        std::fprintf(stderr, "TIRK: %s. TIRK läuft nur in einem Terminal mit mindestens 80 × 25 Zeichen.\n",
+                     problem);
+        return false;
+    }
+    attached = true;
+    return true;
+}
+
+void terminal_enter() {
+    if (!attached || active) return;
+    // Only the character classes follow the user's locale: numbers are
+    // always written and read with a full stop.
+    setlocale(LC_CTYPE, "");
+    choose_glyphs();
+    shell_modes_known = tcgetattr(STDIN_FILENO, &shell_modes) == 0;
+    // Installed before curses starts, so that curses keeps its own handlers
+    // out of the way.
+    install_signal_handlers();
+    bool user_escape_delay = std::getenv("ESCDELAY") != nullptr;
+    curses_screen = newterm(nullptr, stdout, stdin);
+    if (curses_screen == nullptr) {
+        // Nothing is shown yet; without a usable terminal description TIRK
+        // cannot go on.
+        restore_signal_handlers();
+        const char* type = std::getenv("TERM");
+        std::fprintf(stderr, "TIRK: Der Terminaltyp \"%s\" ist unbekannt (Umgebungsvariable TERM).\n",
+                     type != nullptr ? type : "");
+        std::exit(1);
+    }
+    if (!user_escape_delay) set_escdelay(25);
+    cbreak();
+    noecho();
+    nonl();
+    intrflush(stdscr, FALSE);
+    keypad(stdscr, TRUE);
+    nodelay(stdscr, TRUE);
+    typeahead(-1);  // always finish a screen update, even while keys are waiting
+    set_up_colours();
+    prepare_leave_sequence();
+    active = true;
+    restore_armed = 1;
+    too_small = LINES < SCREEN_ROWS || COLS < SCREEN_COLUMNS;
+    shown_valid = false;
+    static bool leave_at_exit = false;
+    if (!leave_at_exit) leave_at_exit = std::atexit(terminal_leave) == 0;
+}
+
+void terminal_leave() {
+    if (!active) return;
+    active = false;
+    restore_armed = 0;
+    curs_set(1);
+    endwin();
+    delscreen(curses_screen);
+    curses_screen = nullptr;
+    restore_signal_handlers();
+    std::fflush(stdout);
+}
+
+bool terminal_active() { return active; }
+
+void terminal_present() {
+    if (!active) return;
+    act_on_signals();
+    present_now();
+}
+
+int terminal_read_key(unsigned char bytes[2]) {
+    if (!active) return 0;
+    if (pending_length > 0) return hand_out_pending(bytes);
+    for (;;) {
+        act_on_signals();
+        present_now();
+        int length = take_key(bytes);
+        if (length > 0) return length;
+        if (terminate_signal == 0) wait_for_input();
+    }
+}
+
+bool terminal_key_pending() {
+    if (!active) return false;
+    if (pending_length > 0) return true;
+    act_on_signals();
+    pending_length = take_key(pending_key);
+    return pending_length > 0;
+}

@@ -62,6 +62,18 @@ TEST(ScreenImage, KeepsColoursAcrossLinesAndPadsToTheScreenSize) {
     EXPECT_TRUE(image.cell(2, 1).bold);
     EXPECT_EQ(image.row_text(3), "     ");
     EXPECT_EQ(ScreenImage::parse("\033(0lqk\033(Bx", 1, 4).row_text(1), "┌─┐x");
+    EXPECT_EQ(ScreenImage::parse("\016lqk\017x", 1, 4).row_text(1), "┌─┐x");
+}
+
+TEST(ScreenImage, TakesCellsClearedToTheLineEndInTheColoursAtThatEnd) {
+    ScreenImage image = ScreenImage::parse("\033[30m\033[46mab\n\033[37m\033[40mc", 2, 4);
+    EXPECT_FALSE(image.cell(1, 2).inferred);
+    EXPECT_TRUE(image.cell(1, 3).inferred);
+    EXPECT_EQ(dos_colours_of(image.cell(1, 4)), (DosColours{0, 3}));
+    EXPECT_TRUE(image.has_colours(1, 1, 4, DosColours{0, 3}));
+    EXPECT_FALSE(image.has_colours(1, 1, 4, DosColours{7, 3}));  // a and b are black
+    EXPECT_FALSE(image.has_colours(1, 1, 5, DosColours{0, 3}));  // beyond the screen: no colours
+    EXPECT_TRUE(image.has_colours(2, 1, 4, DosColours{7, 0}));
 }
 
 TEST(TerminalSession, RunsAProgramAt80x25AndReadsItsScreen) {
@@ -116,12 +128,17 @@ TEST(TerminalSession, ReportsTheSignalThatEndedTheProgramAndFollowsAResize) {
 
 TEST(TerminalSession, StopsAndContinuesAProgramLikeAnInteractiveShell) {
     ScriptDir dir;
-    std::string program = dir.script("stop.sh", "echo vorher\nstty -echo\nkill -TSTP $$\nstty echo\necho nachher\n");
+    // The shell restores the stty settings of a stopped job itself; what the
+    // program must undo before it stops is what the shell cannot know, such
+    // as the alternate screen.
+    std::string program = dir.script("stop.sh",
+                                     "echo vorher\nprintf '\\033[?1049h'\nkill -TSTP $$\n"
+                                     "printf '\\033[?1049l'\necho nachher\n");
     TerminalSession term;
     ASSERT_TRUE(term.start(program));
     ASSERT_TRUE(term.wait_until_stopped());
     EXPECT_FALSE(term.exited());
-    EXPECT_FALSE(term.terminal_restored_while_stopped());  // echo is still off
+    EXPECT_FALSE(term.terminal_restored_while_stopped());  // the alternate screen is still on
     term.continue_in_foreground();
     ASSERT_TRUE(term.wait_for_exit());
     EXPECT_EQ(term.exit_status(), 0);

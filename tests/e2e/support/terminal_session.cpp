@@ -20,27 +20,31 @@ namespace {
 constexpr const char* SESSION = "tirk";
 constexpr Milliseconds POLL_INTERVAL(10);
 
-// Runs the program under test as an interactive shell would: with job
+// Runs the program under test as an interactive shell does (it is one:
+// bash -i, whose job notices, unlike dash's, can be sent elsewhere): with job
 // control, so that the program is the terminal's foreground process group and
 // Ctrl-Z stops it. It records the stty settings before the program, while it
 // is stopped and after it, the program's own pid (the inner shell writes its
 // pid and becomes the program) and its exit status. A stopped program is
 // continued in the foreground when the test writes a line into the fifo
-// "continue". The shell's own job notices go nowhere. The shell then stays,
-// so that the pane and its screen survive the program.
-constexpr const char* WRAPPER_SCRIPT = R"sh(#!/bin/sh
+// "continue". The shell's own job notices go nowhere, and it outlives a
+// program ended by Ctrl-C. The shell then stays, so that the pane and its
+// screen survive the program.
+constexpr const char* WRAPPER_SCRIPT = R"sh(#!/bin/bash
 records=$1
 shift
+set +o history
 set -m
-exec 3>&2 2>/dev/null
+trap : INT QUIT
+exec 3>&2 4>&1 2>/dev/null >/dev/null
 stty -g > "$records/stty-before"
-sh -c 'echo $$ > "$0/pid.new" && mv "$0/pid.new" "$0/pid" && exec "$@"' "$records" "$@" 2>&3 3>&-
+sh -c 'echo $$ > "$0/pid.new" && mv "$0/pid.new" "$0/pid" && exec "$@"' "$records" "$@" 2>&3 >&4 3>&- 4>&-
 status=$?
 while kill -0 "$(cat "$records/pid")"; do
     stty -g > "$records/stty-stopped"
     echo stopped >> "$records/stops"
     read line < "$records/continue"
-    fg > /dev/null 2>&3
+    fg
     status=$?
 done
 stty -g > "$records/stty-after"
@@ -71,6 +75,14 @@ std::vector<std::string> tmux_environment() {
     }
     env.push_back("LC_ALL=C.UTF-8");
     return env;
+}
+
+// Running or stopped, not ended: an ended process whose parent is gone
+// can stay a zombie for a while where nothing reaps orphans.
+bool process_running(pid_t pid) {
+    std::string stat = read_whole_file("/proc/" + std::to_string(pid) + "/stat");
+    std::size_t end_of_name = stat.rfind(')');
+    return end_of_name != std::string::npos && end_of_name + 2 < stat.size() && stat[end_of_name + 2] != 'Z';
 }
 
 std::string entry_name(const std::string& entry) { return entry.substr(0, entry.find('=')); }
@@ -186,6 +198,16 @@ std::string ScreenImage::text(int row, int column, int length) const {
     return text;
 }
 
+bool ScreenImage::has_colours(int row, int column, int length, DosColours colours) const {
+    for (int c = column; c < column + length; ++c) {
+        const ScreenCell& cell = this->cell(row, c);
+        DosColours seen = dos_colours_of(cell);
+        if (seen.bg != colours.bg) return false;
+        if (cell.ch != " " && seen.fg != colours.fg) return false;
+    }
+    return true;
+}
+
 bool ScreenImage::contains(const std::string& text) const {
     for (int r = 1; r <= rows(); ++r)
         if (row_text(r).find(text) != std::string::npos) return true;
@@ -208,8 +230,17 @@ ScreenImage ScreenImage::parse(const std::string& capture, int rows, int columns
     Attributes a;
     bool line_set = false;
     std::vector<ScreenCell> line;
+    // tmux leaves out the cells after a line's last character that were
+    // cleared to the end of the line; they are blanks in the colours that
+    // stood at that end.
     auto end_line = [&] {
-        line.resize(static_cast<std::size_t>(columns));
+        ScreenCell cleared;
+        cleared.fg = a.fg;
+        cleared.bg = a.bg;
+        cleared.bold = a.bold;
+        cleared.reverse = a.reverse;
+        cleared.inferred = true;
+        line.resize(static_cast<std::size_t>(columns), cleared);
         image.cells_.push_back(line);
         line.clear();
     };
@@ -232,6 +263,9 @@ ScreenImage ScreenImage::parse(const std::string& capture, int rows, int columns
         } else if (c == 0x1B && i + 2 < capture.size() && capture[i + 1] == '(') {
             line_set = capture[i + 2] == '0';
             i += 3;
+        } else if (c == 0x0E || c == 0x0F) {  // shift out to the line-drawing set and back
+            line_set = c == 0x0E;
+            ++i;
         } else if (c == 0x1B) {
             i += 2;
         } else {
@@ -263,9 +297,9 @@ TerminalSession::~TerminalSession() {
     // must not outlive its test.
     if (program_pid_ > 0 && !exited()) {
         auto deadline = std::chrono::steady_clock::now() + Milliseconds(2000);
-        while (kill(program_pid_, 0) == 0 && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(POLL_INTERVAL);
-        if (kill(program_pid_, 0) == 0) kill(program_pid_, SIGKILL);
+        while (process_running(program_pid_) && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(Milliseconds(2));
+        if (process_running(program_pid_)) kill(program_pid_, SIGKILL);
     }
     remove_tree(scratch_dir_);
 }
@@ -309,7 +343,7 @@ ProcessResult TerminalSession::tmux(const std::vector<std::string>& arguments) c
         "new-session", "-d", "-s", SESSION, "-x", std::to_string(columns_), "-y", std::to_string(rows_),
         "-c", working_dir.empty() ? home : working_dir, "/usr/bin/env", "-i"};
     command.insert(command.end(), program_env.begin(), program_env.end());
-    command.insert(command.end(), {"/bin/sh", wrapper, records, binary});
+    command.insert(command.end(), {"/bin/bash", "--norc", "--noprofile", "-i", wrapper, records, binary});
     ProcessResult result = tmux(command);
     server_started_ = true;
     if (result.exit_status != 0)

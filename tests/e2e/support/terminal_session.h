@@ -34,6 +34,7 @@ struct ScreenCell {
     int bg = -1;
     bool bold = false;
     bool reverse = false;
+    bool inferred = false;  // cleared to the line's end: tmux reports no cell
 };
 
 // Colours in the numbering of the program (0 black, 1 blue, 2 green, 3 cyan,
@@ -56,6 +57,10 @@ public:
     std::string row_text(int row) const;                 // whole row, UTF-8, trailing blanks kept
     std::string text(int row, int column, int length) const;
     bool contains(const std::string& text) const;
+    // Whether the cells of the range show these colours: the background,
+    // and the text colour of every cell that is not a blank (a blank shows
+    // no text colour, and terminals keep none for cleared cells).
+    bool has_colours(int row, int column, int length, DosColours colours) const;
     std::string dump() const;  // numbered rows, for failure messages
 
     // From the output of `capture-pane -p -e`, padded to the given size.
@@ -122,10 +127,13 @@ public:
     // the cursor visible, the cursor keys in normal mode.
     ::testing::AssertionResult terminal_restored() const;
 
-    // Job control as in an interactive shell: Ctrl-Z ("C-z") stops the
-    // program; the number of times it was stopped so far; waiting for the
-    // count to reach a value; whether the terminal was as before while the
-    // program was stopped; continuing the stopped program in the foreground.
+    // Job control as in an interactive shell (the program runs under
+    // bash -i): Ctrl-Z ("C-z") stops the program; the number of times it was
+    // stopped so far; waiting for the count to reach a value; whether the
+    // terminal, looked at while the program is stopped, is as before (the
+    // shell itself puts back the stty settings of a stopped job, so this
+    // tells mostly whether the program left the full-screen mode);
+    // continuing the stopped program in the foreground.
     int stops() const;
     ::testing::AssertionResult wait_until_stopped(int count = 1, Milliseconds timeout = Milliseconds(5000)) const;
     ::testing::AssertionResult terminal_restored_while_stopped() const;

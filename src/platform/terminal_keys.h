@@ -1,0 +1,40 @@
+// The keys of the terminal turned into the keyboard byte stream of TIRK:
+// an ordinary key is its code page 437 byte, an extended key a zero byte and
+// the scan code the PC keyboard gives that key. The presenter recognises the
+// keys; these functions only translate, so that the table can be checked
+// without a terminal. Each stores 0, 1 or 2 bytes and returns their number;
+// 0 means the key has no form the program knows and is dropped.
+#pragma once
+
+enum class TerminalKey {
+    UP,
+    DOWN,
+    LEFT,
+    RIGHT,
+    PAGE_UP,
+    PAGE_DOWN,
+    HOME,
+    END,
+    INSERT,
+    DELETE,
+    BACKSPACE,
+    ENTER,          // the keypad's Enter
+    BACK_TAB,       // Shift+Tab
+    KEYPAD_CENTRE,  // the 5 of the keypad without Num Lock
+};
+
+// A typed character (a Unicode code point): umlauts and ß become their code
+// page 437 bytes, Delete (127) and Backspace become 8.
+int dos_bytes_for_character(char32_t ch, unsigned char bytes[2]);
+
+// A cursor, editing or keypad key.
+int dos_bytes_for_key(TerminalKey key, unsigned char bytes[2]);
+
+// Function key `number` in the terminal's numbering: 1 to 12 alone, 13 to 24
+// with Shift, 25 to 36 with Ctrl, 37 to 48 with Ctrl+Shift (taken as Ctrl),
+// 49 to 60 with Alt, 61 to 63 with Alt+Shift (taken as Alt).
+int dos_bytes_for_function_key(int number, unsigned char bytes[2]);
+
+// A character typed with Alt (the terminal sends Esc before it): letters and
+// the digit row have scan codes; everything else is dropped.
+int dos_bytes_for_alt_character(char32_t ch, unsigned char bytes[2]);
