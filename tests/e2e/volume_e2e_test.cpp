@@ -32,6 +32,15 @@ void type_coordinate(TerminalSession& term, const char* value, int column) {
                                 "the coordinate at column " + std::to_string(column) + " to read " + shown));
 }
 
+// Esc is followed by another key only once it has taken effect, so that the
+// two are not read as one escape sequence: back in the main menu the
+// sub-menu panel is painted black on black.
+void leave_sub_menu(TerminalSession& term) {
+    term.send_keys({"Escape"});
+    ASSERT_TRUE(term.wait_until([](const ScreenImage& s) { return dos_colours_of(s.cell(12, 58)).bg == 0; },
+                                "the sub-menu to be gone"));
+}
+
 TEST(VolumeInTheTerminal, UnitCubeTypedWithTheEditorsGivesOneCubicMetre) {
     DataDir dir;
     TerminalSession term;
@@ -47,8 +56,7 @@ TEST(VolumeInTheTerminal, UnitCubeTypedWithTheEditorsGivesOneCubicMetre) {
         }
         for (int c = 0; c < 3; ++c) type_coordinate(term, CUBE_CORNERS[p][c], COORDINATE_COLUMNS[c]);
     }
-    term.send_keys({"Escape"});
-    ASSERT_TRUE(term.wait_for_text(" ECKPUNKT            F1 ", 3));
+    leave_sub_menu(term);
 
     term.send_keys({"F2"});
     ASSERT_TRUE(term.wait_for_text("  1. Ebene; Eingabe aller Punkte von dieser Ebene.", 25));
@@ -61,8 +69,7 @@ TEST(VolumeInTheTerminal, UnitCubeTypedWithTheEditorsGivesOneCubicMetre) {
         term.send_keys({"Enter"});
         ASSERT_TRUE(term.wait_for_text(std::string(CUBE_FACES[f]) + std::string(41, '_'), 9));
     }
-    term.send_keys({"Escape"});
-    ASSERT_TRUE(term.wait_for_text(" DACHEBENE           F2 ", 4));
+    leave_sub_menu(term);
 
     term.send_keys({"F4"});
     ASSERT_TRUE(term.wait_for_text("      1.00 m3", 21));
