@@ -1,0 +1,70 @@
+// An installation as a user makes it: INSTALL run in the installation folder
+// copies TIRK into a directory, and TIRK started there finds its help and its
+// sample data sets without TIRK_TEXT.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/support/process_run.h"
+#include "e2e/support/terminal_session.h"
+
+namespace {
+
+const std::string INSTALL_FOLDER = std::string(TIRK_BUILD_DIR) + "/install-folder";
+
+struct TargetDir {
+    std::string path = make_scratch_dir("installed");
+    ~TargetDir() { remove_tree(path); }
+};
+
+void leave_sub_menu(TerminalSession& term) {
+    term.send_keys({"Escape"});
+    ASSERT_TRUE(term.wait_until([](const ScreenImage& s) { return dos_colours_of(s.cell(12, 58)).bg == 0; },
+                                "the sub-menu to be gone"));
+}
+
+TEST(InstalledTirk, StartsInItsDirectoryAndFindsHelpAndSamples) {
+    TargetDir target;
+    ProcessResult install = run_process({INSTALL_FOLDER + "/INSTALL"}, inherited_environment({"ASAN_", "UBSAN_"}),
+                                        target.path + "\nJ\n", INSTALL_FOLDER);
+    ASSERT_EQ(install.exit_status, 0) << install.out << install.err;
+    ASSERT_TRUE(file_exists(target.path + "/tirk"));
+
+    TerminalSession term;
+    ASSERT_TRUE(term.start(target.path + "/tirk", {}, target.path, {"TIRK_TEXT"}));
+    ASSERT_TRUE(term.wait_for_text("ECKPUNKT            F1", 3));
+
+    term.send_keys({"F7"});
+    ASSERT_TRUE(term.wait_for_text(" WICHTIGER HINWEIS   F1 ", 12));
+    term.send_keys({"F1"});
+    ASSERT_TRUE(term.wait_for_text("WICHTIGER HINWEIS", 4)) << "the help page from the installed HSCRN.TXT";
+    term.send_text("x");
+    ASSERT_TRUE(term.wait_for_text("Zurück zum Menü mit beliebiger Taste", 22));
+    term.send_text("x");
+    ASSERT_TRUE(term.wait_for_text("ECKPUNKT:", 4));
+    leave_sub_menu(term);
+
+    term.send_keys({"F6"});
+    ASSERT_TRUE(term.wait_for_text(" SPEICHERN           F1 ", 12));
+    term.send_keys({"F4"});
+    ASSERT_TRUE(term.wait_for_text("BEISPIEL", 4)) << "the directory listing of the installed samples";
+    ASSERT_TRUE(term.wait_for_text("EINFACH", 5));
+    term.send_text("x");
+    ASSERT_TRUE(term.wait_for_text("ECKPUNKT:", 4));
+
+    term.send_keys({"F2"});
+    term.send_text("EINFACH");
+    term.send_keys({"Enter"});
+    ASSERT_TRUE(term.wait_for_text("1,4,3,2", 9)) << "the first plane of the loaded sample";
+    leave_sub_menu(term);
+    term.send_keys({"F4"});
+    ASSERT_TRUE(term.wait_for_text("     72.00 m3", 21));
+
+    term.send_keys({"F8"});
+    ASSERT_TRUE(term.wait_for_text("Wollen Sie das Programm wirklich beenden? (J/N):", 25));
+    term.send_text("J");
+    ASSERT_TRUE(term.wait_for_exit());
+    EXPECT_EQ(term.exit_status(), 0);
+}
+
+}  // namespace
