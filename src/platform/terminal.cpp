@@ -438,20 +438,28 @@ int key_code_bytes(wint_t code, unsigned char bytes[2]) {
         return dos_bytes_for_function_key(static_cast<int>(code - KEY_F0), bytes);
     for (const CursesKey& k : CURSES_KEYS)
         if (static_cast<wint_t>(k.code) == code) return dos_bytes_for_key(k.key, bytes);
-    return 0;  // a key without a meaning for the program
+    // Keys with modifiers have names from the terminal description only.
+    const char* name = keyname(static_cast<int>(code));
+    return name != nullptr ? dos_bytes_for_key_name(name, bytes) : 0;
 }
 
-// The rest of an escape sequence that the terminal description does not
-// know: parameters and intermediates up to the final character.
-void skip_unknown_sequence(wint_t introducer) {
+// An escape sequence that the terminal description does not know (a
+// terminal sending its cursor keys in the other mode, say): read up to its
+// final character, then taken for the key it stands for, if any.
+int unknown_sequence_bytes(wint_t introducer, unsigned char bytes[2]) {
+    char sequence[16];
+    std::size_t length = 0;
+    sequence[length++] = static_cast<char>(introducer);
     wint_t c;
-    int result;
-    if (introducer == 'O') {
-        get_wch(&c);
-        return;
+    while (length + 1 < sizeof sequence && get_wch(&c) == OK) {
+        sequence[length++] = static_cast<char>(c);
+        bool parameter = c >= 0x20 && c <= 0x3F;
+        bool first_after_o = introducer == 'O' && length == 2 && c >= '0' && c <= '9';
+        if (!parameter && !first_after_o && !(introducer == '[' && length == 2 && c == '[')) break;
+        if (c > 0x7E) break;
     }
-    while ((result = get_wch(&c)) == OK && c >= 0x20 && c <= 0x3F) {
-    }
+    sequence[length] = '\0';
+    return dos_bytes_for_escape_sequence(sequence, bytes);
 }
 
 // Esc arrived. What ncurses found right behind it within the escape delay
@@ -466,10 +474,7 @@ int escape_bytes(unsigned char bytes[2]) {
         unget_wch(next);
         return dos_bytes_for_character(27, bytes);
     }
-    if (next == '[' || next == 'O') {
-        skip_unknown_sequence(next);
-        return 0;
-    }
+    if (next == '[' || next == 'O') return unknown_sequence_bytes(next, bytes);
     return dos_bytes_for_alt_character(static_cast<char32_t>(next), bytes);
 }
 
