@@ -52,7 +52,6 @@ volatile sig_atomic_t resize_requested = 0;
 volatile sig_atomic_t continued = 0;
 int wake_pipe[2] = {-1, -1};
 
-constexpr int TERMINATING_SIGNALS[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
 constexpr int NOTED_SIGNALS[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGTSTP, SIGCONT, SIGWINCH};
 constexpr int FATAL_SIGNALS[] = {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL};
 constexpr int SIGNAL_SLOTS = 65;
@@ -381,13 +380,15 @@ void present_now() {
 // the screen comes back from the grid.
 void suspend() {
     endwin();
-    struct sigaction ours;
-    sigaction(SIGTSTP, &previous_action[SIGTSTP], &ours);
+    // Stopped by the default action; where TIRK started with Ctrl-Z ignored,
+    // or no shell could continue it, it goes on at once.
     if (previous_action[SIGTSTP].sa_handler != SIG_IGN) {
+        struct sigaction ours;
+        sigaction(SIGTSTP, nullptr, &ours);
         signal(SIGTSTP, SIG_DFL);
         raise(SIGTSTP);
+        sigaction(SIGTSTP, &ours, nullptr);
     }
-    sigaction(SIGTSTP, &ours, nullptr);
     continued = 0;
     repaint_everything();
     follow_resize();  // the size may have changed while TIRK was stopped
@@ -517,6 +518,26 @@ int take_key(unsigned char bytes[2]) {
     }
 }
 
+// Starts curses on the terminal, which shows nothing of it yet. A terminal
+// type that is unknown, or that cannot put characters anywhere on the screen,
+// is refused.
+bool open_curses() {
+    shell_modes_known = tcgetattr(STDIN_FILENO, &shell_modes) == 0;
+    // Installed before curses starts, so that curses keeps its own handlers
+    // out of the way.
+    install_signal_handlers();
+    curses_screen = newterm(nullptr, stdout, stdin);
+    if (curses_screen != nullptr) {
+        const char* cursor_address = tigetstr("cup");
+        if (cursor_address != nullptr && cursor_address != reinterpret_cast<char*>(-1)) return true;
+        endwin();
+        delscreen(curses_screen);
+        curses_screen = nullptr;
+    }
+    restore_signal_handlers();
+    return false;
+}
+
 int hand_out_pending(unsigned char bytes[2]) {
     int length = pending_length;
     for (int i = 0; i < length; ++i) bytes[i] = pending_key[i];
@@ -537,32 +558,26 @@ bool terminal_attach() {
                      problem);
         return false;
     }
+    // Only the character classes follow the user's locale: numbers are
+    // always written and read with a full stop.
+    setlocale(LC_CTYPE, "");
+    if (!open_curses()) {
+        const char* type = std::getenv("TERM");
+        if (type == nullptr || type[0] == '\0')
+            std::fputs("TIRK: Die Umgebungsvariable TERM ist nicht gesetzt; der Terminaltyp ist unbekannt.\n", stderr);
+        else
+            std::fprintf(stderr, "TIRK: Mit dem Terminaltyp \"%s\" (TERM) ist kein Vollbild möglich.\n", type);
+        return false;
+    }
     attached = true;
     return true;
 }
 
 void terminal_enter() {
     if (!attached || active) return;
-    // Only the character classes follow the user's locale: numbers are
-    // always written and read with a full stop.
-    setlocale(LC_CTYPE, "");
+    if (curses_screen == nullptr && !open_curses()) return;
     choose_glyphs();
-    shell_modes_known = tcgetattr(STDIN_FILENO, &shell_modes) == 0;
-    // Installed before curses starts, so that curses keeps its own handlers
-    // out of the way.
-    install_signal_handlers();
-    bool user_escape_delay = std::getenv("ESCDELAY") != nullptr;
-    curses_screen = newterm(nullptr, stdout, stdin);
-    if (curses_screen == nullptr) {
-        // Nothing is shown yet; without a usable terminal description TIRK
-        // cannot go on.
-        restore_signal_handlers();
-        const char* type = std::getenv("TERM");
-        std::fprintf(stderr, "TIRK: Der Terminaltyp \"%s\" ist unbekannt (Umgebungsvariable TERM).\n",
-                     type != nullptr ? type : "");
-        std::exit(1);
-    }
-    if (!user_escape_delay) set_escdelay(25);
+    if (std::getenv("ESCDELAY") == nullptr) set_escdelay(25);
     cbreak();
     noecho();
     nonl();
