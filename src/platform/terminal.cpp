@@ -52,7 +52,6 @@ volatile sig_atomic_t resize_requested = 0;
 volatile sig_atomic_t continued = 0;
 int wake_pipe[2] = {-1, -1};
 
-constexpr int TERMINATING_SIGNALS[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
 constexpr int NOTED_SIGNALS[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGTSTP, SIGCONT, SIGWINCH};
 constexpr int FATAL_SIGNALS[] = {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL};
 constexpr int SIGNAL_SLOTS = 65;
@@ -381,13 +380,15 @@ void present_now() {
 // the screen comes back from the grid.
 void suspend() {
     endwin();
-    struct sigaction ours;
-    sigaction(SIGTSTP, &previous_action[SIGTSTP], &ours);
+    // Stopped by the default action; where TIRK started with Ctrl-Z ignored,
+    // or no shell could continue it, it goes on at once.
     if (previous_action[SIGTSTP].sa_handler != SIG_IGN) {
+        struct sigaction ours;
+        sigaction(SIGTSTP, nullptr, &ours);
         signal(SIGTSTP, SIG_DFL);
         raise(SIGTSTP);
+        sigaction(SIGTSTP, &ours, nullptr);
     }
-    sigaction(SIGTSTP, &ours, nullptr);
     continued = 0;
     repaint_everything();
     follow_resize();  // the size may have changed while TIRK was stopped
@@ -438,20 +439,28 @@ int key_code_bytes(wint_t code, unsigned char bytes[2]) {
         return dos_bytes_for_function_key(static_cast<int>(code - KEY_F0), bytes);
     for (const CursesKey& k : CURSES_KEYS)
         if (static_cast<wint_t>(k.code) == code) return dos_bytes_for_key(k.key, bytes);
-    return 0;  // a key without a meaning for the program
+    // Keys with modifiers have names from the terminal description only.
+    const char* name = keyname(static_cast<int>(code));
+    return name != nullptr ? dos_bytes_for_key_name(name, bytes) : 0;
 }
 
-// The rest of an escape sequence that the terminal description does not
-// know: parameters and intermediates up to the final character.
-void skip_unknown_sequence(wint_t introducer) {
+// An escape sequence that the terminal description does not know (a
+// terminal sending its cursor keys in the other mode, say): read up to its
+// final character, then taken for the key it stands for, if any.
+int unknown_sequence_bytes(wint_t introducer, unsigned char bytes[2]) {
+    char sequence[16];
+    std::size_t length = 0;
+    sequence[length++] = static_cast<char>(introducer);
     wint_t c;
-    int result;
-    if (introducer == 'O') {
-        get_wch(&c);
-        return;
+    while (length + 1 < sizeof sequence && get_wch(&c) == OK) {
+        sequence[length++] = static_cast<char>(c);
+        bool parameter = c >= 0x20 && c <= 0x3F;
+        bool first_after_o = introducer == 'O' && length == 2 && c >= '0' && c <= '9';
+        if (!parameter && !first_after_o && !(introducer == '[' && length == 2 && c == '[')) break;
+        if (c > 0x7E) break;
     }
-    while ((result = get_wch(&c)) == OK && c >= 0x20 && c <= 0x3F) {
-    }
+    sequence[length] = '\0';
+    return dos_bytes_for_escape_sequence(sequence, bytes);
 }
 
 // Esc arrived. What ncurses found right behind it within the escape delay
@@ -466,10 +475,7 @@ int escape_bytes(unsigned char bytes[2]) {
         unget_wch(next);
         return dos_bytes_for_character(27, bytes);
     }
-    if (next == '[' || next == 'O') {
-        skip_unknown_sequence(next);
-        return 0;
-    }
+    if (next == '[' || next == 'O') return unknown_sequence_bytes(next, bytes);
     return dos_bytes_for_alt_character(static_cast<char32_t>(next), bytes);
 }
 
@@ -512,6 +518,26 @@ int take_key(unsigned char bytes[2]) {
     }
 }
 
+// Starts curses on the terminal, which shows nothing of it yet. A terminal
+// type that is unknown, or that cannot put characters anywhere on the screen,
+// is refused.
+bool open_curses() {
+    shell_modes_known = tcgetattr(STDIN_FILENO, &shell_modes) == 0;
+    // Installed before curses starts, so that curses keeps its own handlers
+    // out of the way.
+    install_signal_handlers();
+    curses_screen = newterm(nullptr, stdout, stdin);
+    if (curses_screen != nullptr) {
+        const char* cursor_address = tigetstr("cup");
+        if (cursor_address != nullptr && cursor_address != reinterpret_cast<char*>(-1)) return true;
+        endwin();
+        delscreen(curses_screen);
+        curses_screen = nullptr;
+    }
+    restore_signal_handlers();
+    return false;
+}
+
 int hand_out_pending(unsigned char bytes[2]) {
     int length = pending_length;
     for (int i = 0; i < length; ++i) bytes[i] = pending_key[i];
@@ -532,32 +558,26 @@ bool terminal_attach() {
                      problem);
         return false;
     }
+    // Only the character classes follow the user's locale: numbers are
+    // always written and read with a full stop.
+    setlocale(LC_CTYPE, "");
+    if (!open_curses()) {
+        const char* type = std::getenv("TERM");
+        if (type == nullptr || type[0] == '\0')
+            std::fputs("TIRK: Die Umgebungsvariable TERM ist nicht gesetzt; der Terminaltyp ist unbekannt.\n", stderr);
+        else
+            std::fprintf(stderr, "TIRK: Mit dem Terminaltyp \"%s\" (TERM) ist kein Vollbild möglich.\n", type);
+        return false;
+    }
     attached = true;
     return true;
 }
 
 void terminal_enter() {
     if (!attached || active) return;
-    // Only the character classes follow the user's locale: numbers are
-    // always written and read with a full stop.
-    setlocale(LC_CTYPE, "");
+    if (curses_screen == nullptr && !open_curses()) return;
     choose_glyphs();
-    shell_modes_known = tcgetattr(STDIN_FILENO, &shell_modes) == 0;
-    // Installed before curses starts, so that curses keeps its own handlers
-    // out of the way.
-    install_signal_handlers();
-    bool user_escape_delay = std::getenv("ESCDELAY") != nullptr;
-    curses_screen = newterm(nullptr, stdout, stdin);
-    if (curses_screen == nullptr) {
-        // Nothing is shown yet; without a usable terminal description TIRK
-        // cannot go on.
-        restore_signal_handlers();
-        const char* type = std::getenv("TERM");
-        std::fprintf(stderr, "TIRK: Der Terminaltyp \"%s\" ist unbekannt (Umgebungsvariable TERM).\n",
-                     type != nullptr ? type : "");
-        std::exit(1);
-    }
-    if (!user_escape_delay) set_escdelay(25);
+    if (std::getenv("ESCDELAY") == nullptr) set_escdelay(25);
     cbreak();
     noecho();
     nonl();

@@ -6,7 +6,8 @@
 
 // Makes the next set_text_mode take over the terminal. Fails with a German
 // message on standard error and returns false when standard input or output
-// is not a terminal.
+// is not a terminal, or when the terminal type (TERM) is unknown or cannot
+// show a full screen.
 bool terminal_attach();
 
 // Enters the full-screen mode (called by set_text_mode) and leaves it again,
@@ -25,8 +26,9 @@ void terminal_present();
 // the grid first, and stores the key as the byte sequence the program reads:
 // an ordinary key as its code page 437 byte, an extended key as a zero byte
 // and its scan code. Returns the number of bytes stored (1 or 2). Resizes,
-// suspend and resume are handled inside; a terminating signal restores the
-// terminal and ends the process.
+// suspend and resume are handled inside; a terminating signal (SIGTERM,
+// SIGHUP, SIGINT, SIGQUIT) or the terminal going away restores the terminal
+// and ends the process by that signal (exit status 128 + its number).
 int terminal_read_key(unsigned char bytes[2]);
 
 // Whether a key can be read at once, without waiting.

@@ -38,3 +38,18 @@ int dos_bytes_for_function_key(int number, unsigned char bytes[2]);
 // A character typed with Alt (the terminal sends Esc before it): letters and
 // the digit row have scan codes; everything else is dropped.
 int dos_bytes_for_alt_character(char32_t ch, unsigned char bytes[2]);
+
+// A cursor or editing key pressed together with Shift, Alt or Ctrl, the
+// modifiers given as the terminal encodes them: 1 + (1 for Shift, 2 for Alt,
+// 4 for Ctrl). Shift leaves the key as it is; Ctrl and Alt give their own
+// scan codes; without one the key is dropped.
+int dos_bytes_for_modified_key(TerminalKey key, int modifiers, unsigned char bytes[2]);
+
+// A key by the name the terminal description gives it: "kUP5" is Ctrl+Up,
+// "kLFT3" Alt+Left (the digit is the modifiers as above).
+int dos_bytes_for_key_name(const char* name, unsigned char bytes[2]);
+
+// A key as the escape sequence it sends, given without the leading Esc
+// ("[A", "[1;5C", "[3~", "OP", "[15;2~"), for sequences that the terminal
+// description does not name.
+int dos_bytes_for_escape_sequence(const char* sequence, unsigned char bytes[2]);

@@ -283,6 +283,27 @@ TEST_F(Tirk, RefusesToRunWithoutATerminal) {
     EXPECT_EQ(r.out, "");
 }
 
+TEST_F(Tirk, RefusesATerminalTypeWithoutFullScreen) {
+    struct Case {
+        std::vector<std::string> env;
+        std::vector<std::string> unset;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"TERM=dumb"}, {}, "Mit dem Terminaltyp \"dumb\" (TERM) ist kein Vollbild möglich."},
+        {{"TERM=kein-solches-terminal"}, {}, "Terminaltyp \"kein-solches-terminal\""},
+        {{}, {"TERM"}, "Die Umgebungsvariable TERM ist nicht gesetzt"},
+    };
+    for (const Case& c : cases) {
+        TerminalSession term;
+        ASSERT_TRUE(term.start(TIRK_BINARY, c.env, "", c.unset));
+        ASSERT_TRUE(term.wait_for_exit());
+        EXPECT_EQ(term.exit_status(), 1) << c.message;
+        EXPECT_NE(term.output_after_exit().find(c.message), std::string::npos) << term.output_after_exit();
+        EXPECT_TRUE(term.terminal_restored());
+    }
+}
+
 TEST_F(Tirk, RefusesToRunWhenItsOutputIsNoTerminal) {
     std::string script = data_dir_ + "/to-file.sh";
     std::ofstream(script) << "#!/bin/sh\nexec " << TIRK_BINARY << " > " << data_dir_ << "/out.txt\n";

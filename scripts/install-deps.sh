@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Installs with apt-get what building and testing TIRK needs on a Debian
+# system: the compiler, CMake, ncurses with wide characters, GoogleTest and
+# tmux, the terminal emulator of the end-to-end tests. Does nothing, and says
+# nothing, when everything is there.
+set -euo pipefail
+
+packages=(g++ cmake make pkg-config libncurses-dev libgtest-dev tmux bash)
+
+installed() {
+    dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"
+}
+
+if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
+    echo "install-deps: this is no Debian system (no apt-get); please install: ${packages[*]}" >&2
+    exit 1
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+    installed "$package" || missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+install_command="apt-get update && apt-get install -y --no-install-recommends ${missing[*]}"
+if [ "$(id -u)" -eq 0 ]; then
+    as_root=()
+elif command -v sudo >/dev/null 2>&1; then
+    as_root=(sudo)
+else
+    echo "install-deps: missing ${missing[*]}; as root, run:" >&2
+    echo "    $install_command" >&2
+    exit 1
+fi
+
+echo "install-deps: installing ${missing[*]}" >&2
+export DEBIAN_FRONTEND=noninteractive
+if ! "${as_root[@]}" apt-get update -qq ||
+   ! "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null; then
+    echo "install-deps: the installation failed; as root, run:" >&2
+    echo "    $install_command" >&2
+    exit 1
+fi
