@@ -4,17 +4,12 @@
 
 #include <string>
 
-#include "e2e/support/terminal_session.h"
+#include "e2e/support/tirk_steps.h"
 
 namespace {
 
 constexpr DosColours ENTRY{10, 0};
 constexpr DosColours NORMAL{7, 0};
-
-struct DataDir {
-    std::string path = make_scratch_dir("editors");
-    ~DataDir() { remove_tree(path); }
-};
 
 // Types a number into the active coordinate and waits until the field shows
 // it formatted.
@@ -25,19 +20,10 @@ void enter_number(TerminalSession& term, const std::string& keys, int column, co
                                 "the field at column " + std::to_string(column) + " to show " + shown));
 }
 
-// Back in the main menu the sub-menu panel is painted black on black: its
-// cyan background is gone.
-bool sub_menu_blank(const ScreenImage& screen) {
-    for (int row = 12; row <= 17; ++row)
-        if (dos_colours_of(screen.cell(row, 58)).bg == 3) return false;
-    return true;
-}
-
 TEST(EditorsInTheTerminal, PointsAndAPlaneTypedAndReadBack) {
-    DataDir dir;
+    ScratchDir dir("editors");
     TerminalSession term;
-    ASSERT_TRUE(term.start(TIRK_BINARY, {"TIRK_TEXT=" + dir.path + "/"}));
-    ASSERT_TRUE(term.wait_for_text("ECKPUNKT            F1", 3));
+    ASSERT_TRUE(start_tirk(term, dir.path));
 
     term.send_keys({"F1"});
     ASSERT_TRUE(term.wait_for_text("  1. Eckpunkt; Zahl eingeben", 25));
@@ -60,8 +46,7 @@ TEST(EditorsInTheTerminal, PointsAndAPlaneTypedAndReadBack) {
     enter_number(term, "7", 7, "   7.00");
     enter_number(term, "0,5", 25, "   0.50");
 
-    term.send_keys({"Escape"});
-    ASSERT_TRUE(term.wait_until(sub_menu_blank, "the point menu to be gone"));
+    leave_sub_menu(term);
     EXPECT_EQ(term.dos_colours(5, 7), NORMAL);
 
     term.send_keys({"F2"});
@@ -78,8 +63,7 @@ TEST(EditorsInTheTerminal, PointsAndAPlaneTypedAndReadBack) {
     term.send_keys({"Enter"});
     ASSERT_TRUE(term.wait_for_text("2,1" + std::string(45, '_'), 9));
 
-    term.send_keys({"Escape"});
-    ASSERT_TRUE(term.wait_until(sub_menu_blank, "the plane menu to be gone"));
+    leave_sub_menu(term);
     EXPECT_EQ(term.dos_colours(9, 4), NORMAL);
 
     // Back in the point editor: point 2 is still current; one step back
@@ -94,14 +78,8 @@ TEST(EditorsInTheTerminal, PointsAndAPlaneTypedAndReadBack) {
     EXPECT_EQ(screen.text(5, 4, 48), "X: 1234.56 m      Y:    3.00 m      Z:    4.75 m") << screen.dump();
     EXPECT_EQ(screen.text(9, 4, 48), "2,1" + std::string(45, '_'));
 
-    term.send_keys({"Escape"});
-    ASSERT_TRUE(term.wait_until(sub_menu_blank, "the point menu to be gone"));
-    term.send_keys({"F8"});
-    ASSERT_TRUE(term.wait_for_text("Wollen Sie das Programm wirklich beenden? (J/N):", 25));
-    term.send_text("J");
-    ASSERT_TRUE(term.wait_for_exit());
-    EXPECT_EQ(term.exit_status(), 0);
-    EXPECT_TRUE(term.terminal_restored());
+    leave_sub_menu(term);
+    quit_tirk(term);
 }
 
 }  // namespace

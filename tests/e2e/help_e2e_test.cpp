@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "e2e/support/terminal_session.h"
+#include "e2e/support/tirk_steps.h"
 
 namespace {
 
@@ -16,28 +16,13 @@ const std::string CLOSING_PROMPT = " --- Zurück zum Menü mit beliebiger Taste 
 const std::string SEPARATOR = "============      ============      ============";
 
 // A data directory, with a copy of the delivered help file or without one.
-struct DataDir {
-    std::string path = make_scratch_dir("help");
-    explicit DataDir(bool with_help_file = true) {
-        if (with_help_file)
-            std::ofstream(path + "/HSCRN.TXT", std::ios::binary)
-                << read_whole_file(std::string(TIRK_SOURCE_DIR) + "/data/HSCRN.TXT");
+// A data directory with a copy of the delivered help file.
+struct HelpDir : ScratchDir {
+    HelpDir() : ScratchDir("help") {
+        std::ofstream(path + "/HSCRN.TXT", std::ios::binary)
+            << read_whole_file(std::string(TIRK_SOURCE_DIR) + "/data/HSCRN.TXT");
     }
-    ~DataDir() { remove_tree(path); }
 };
-
-// Starts TIRK on the data directory and waits for its start screen. A build
-// without terminal presenter ends at once; the tests are skipped then.
-enum class Start { SHOWN, NO_PRESENTER, FAILED };
-
-Start start_tirk(TerminalSession& term, const DataDir& dir) {
-    if (!term.start(TIRK_BINARY, {"TIRK_TEXT=" + dir.path + "/"})) return Start::FAILED;
-    bool shown = term.wait_until(
-        [&](const ScreenImage& s) { return s.contains("ECKPUNKT            F1") || term.exited(); },
-        "the start screen");
-    if (term.exited()) return Start::NO_PRESENTER;
-    return shown ? Start::SHOWN : Start::FAILED;
-}
 
 // The page window: page lines from row 4, column 3; the prompts on row 22.
 ::testing::AssertionResult page_shows(const TerminalSession& term, const std::string& first_line,
@@ -61,11 +46,9 @@ bool left_panel_redrawn(const ScreenImage& s) {
 }
 
 TEST(HelpInTheTerminal, PagesFromTheHelpMenuAndFromThePointEditor) {
-    DataDir dir;
+    HelpDir dir;
     TerminalSession term;
-    Start started = start_tirk(term, dir);
-    if (started == Start::NO_PRESENTER) GTEST_SKIP() << "this build of TIRK has no terminal presenter";
-    ASSERT_EQ(started, Start::SHOWN) << term.dump();
+    ASSERT_TRUE(start_tirk(term, dir.path));
 
     term.send_keys({"F7"});
     ASSERT_TRUE(term.wait_for_text("Wählen Sie eine Hilfe / Information", 25));
@@ -107,23 +90,14 @@ TEST(HelpInTheTerminal, PagesFromTheHelpMenuAndFromThePointEditor) {
     EXPECT_EQ(screen.text(12, 57, 24), " NÄCHSTER PUNKT      F1 ") << "the point menu is back";
 
     // No key of the pages was left over: the editor still waits for its own.
-    term.send_keys({"Escape"});
-    ASSERT_TRUE(term.wait_until([](const ScreenImage& s) { return dos_colours_of(s.cell(12, 60)).bg == 0; },
-                                "the point menu to be gone"));
-    term.send_keys({"F8"});
-    ASSERT_TRUE(term.wait_for_text("Wollen Sie das Programm wirklich beenden? (J/N):", 25));
-    term.send_text("J");
-    ASSERT_TRUE(term.wait_for_exit());
-    EXPECT_EQ(term.exit_status(), 0);
-    EXPECT_TRUE(term.terminal_restored());
+    leave_sub_menu(term);
+    quit_tirk(term);
 }
 
 TEST(HelpInTheTerminal, MissingHelpFileIsReported) {
-    DataDir empty(false);
+    ScratchDir empty("help");
     TerminalSession term;
-    Start started = start_tirk(term, empty);
-    if (started == Start::NO_PRESENTER) GTEST_SKIP() << "this build of TIRK has no terminal presenter";
-    ASSERT_EQ(started, Start::SHOWN) << term.dump();
+    ASSERT_TRUE(start_tirk(term, empty.path));
     term.send_keys({"F7"});
     ASSERT_TRUE(term.wait_for_text(" WICHTIGER HINWEIS   F1 ", 12));
     term.send_keys({"F1"});

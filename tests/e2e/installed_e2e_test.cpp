@@ -6,25 +6,14 @@
 #include <string>
 
 #include "e2e/support/process_run.h"
-#include "e2e/support/terminal_session.h"
+#include "e2e/support/tirk_steps.h"
 
 namespace {
 
 const std::string INSTALL_FOLDER = std::string(TIRK_BUILD_DIR) + "/install-folder";
 
-struct TargetDir {
-    std::string path = make_scratch_dir("installed");
-    ~TargetDir() { remove_tree(path); }
-};
-
-void leave_sub_menu(TerminalSession& term) {
-    term.send_keys({"Escape"});
-    ASSERT_TRUE(term.wait_until([](const ScreenImage& s) { return dos_colours_of(s.cell(12, 58)).bg == 0; },
-                                "the sub-menu to be gone"));
-}
-
 TEST(InstalledTirk, StartsInItsDirectoryAndFindsHelpAndSamples) {
-    TargetDir target;
+    ScratchDir target("installed");
     ProcessResult install = run_process({INSTALL_FOLDER + "/INSTALL"}, inherited_environment({"ASAN_", "UBSAN_"}),
                                         target.path + "\nJ\n", INSTALL_FOLDER);
     ASSERT_EQ(install.exit_status, 0) << install.out << install.err;
@@ -60,11 +49,7 @@ TEST(InstalledTirk, StartsInItsDirectoryAndFindsHelpAndSamples) {
     term.send_keys({"F4"});
     ASSERT_TRUE(term.wait_for_text("     72.00 m3", 21));
 
-    term.send_keys({"F8"});
-    ASSERT_TRUE(term.wait_for_text("Wollen Sie das Programm wirklich beenden? (J/N):", 25));
-    term.send_text("J");
-    ASSERT_TRUE(term.wait_for_exit());
-    EXPECT_EQ(term.exit_status(), 0);
+    quit_tirk(term);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include <fstream>
 
-#include "e2e/support/terminal_session.h"
+#include "e2e/support/tirk_steps.h"
 
 namespace {
 
@@ -21,23 +21,6 @@ const std::string DATA_SET =
     "3,2,1\r\n"
     "exit\r\n";
 
-struct DataDir {
-    std::string path = make_scratch_dir("storage");
-    ~DataDir() { remove_tree(path); }
-};
-
-// Starts TIRK on the data directory; false (with the test skipped) when this
-// build has no terminal presenter yet and the program ends at once.
-::testing::AssertionResult start_tirk(TerminalSession& term, const DataDir& dir) {
-    ::testing::AssertionResult started = term.start(TIRK_BINARY, {"TIRK_TEXT=" + dir.path + "/"});
-    if (!started) return started;
-    return term.wait_until(
-        [&term](const ScreenImage& screen) { return screen.contains("D A C H V O L U M E N") || term.exited(); },
-        "the start screen", Milliseconds(5000)) && !term.exited()
-               ? ::testing::AssertionSuccess()
-               : ::testing::AssertionFailure() << "TIRK ended before showing its screen";
-}
-
 // In the file menu: a command on a name typed over the current one.
 void file_command(TerminalSession& term, const std::string& key, int old_name_length, const std::string& name) {
     term.send_keys({key});
@@ -46,16 +29,6 @@ void file_command(TerminalSession& term, const std::string& key, int old_name_le
     term.send_text(name);
     ASSERT_TRUE(term.wait_for_text(" Name: " + name + "_", 18));
     term.send_keys({"Enter"});
-}
-
-void quit(TerminalSession& term) {
-    term.send_keys({"F8"});
-    ASSERT_TRUE(term.wait_for_text("Wollen Sie das Programm wirklich beenden?", 25));
-    term.send_text("J");
-    ASSERT_TRUE(term.wait_for_exit());
-    EXPECT_EQ(term.exit_status(), 0);
-    EXPECT_NE(term.output_after_exit().find("Programm beendet!"), std::string::npos);
-    EXPECT_TRUE(term.terminal_restored());
 }
 
 void expect_first_point_shown(const TerminalSession& term) {
@@ -68,15 +41,12 @@ void expect_first_point_shown(const TerminalSession& term) {
 }
 
 TEST(StorageEndToEnd, ADataSetSurvivesSavingQuittingAndLoadingAgain) {
-    DataDir dir;
+    ScratchDir dir("storage");
     ASSERT_FALSE(dir.path.empty());
     std::ofstream(dir.path + "/DACH.DAT", std::ios::binary) << DATA_SET;
 
     TerminalSession term;
-    if (!start_tirk(term, dir)) {
-        if (term.exited()) GTEST_SKIP() << "this build of TIRK has no terminal presenter and ends at once";
-        FAIL() << term.dump();
-    }
+    ASSERT_TRUE(start_tirk(term, dir.path));
     term.send_keys({"F6"});
     ASSERT_TRUE(term.wait_for_text(" SPEICHERN           F1 ", 12));
     file_command(term, "F2", 0, "DACH");
@@ -88,10 +58,10 @@ TEST(StorageEndToEnd, ADataSetSurvivesSavingQuittingAndLoadingAgain) {
     EXPECT_EQ(read_whole_file(dir.path + "/KOPIE.DAT"), DATA_SET);
     term.send_keys({"Escape"});
     ASSERT_TRUE(term.wait_for_text_gone(" SPEICHERN           F1 ", 12));
-    quit(term);
+    quit_tirk(term);
 
     TerminalSession again;
-    ASSERT_TRUE(start_tirk(again, dir));
+    ASSERT_TRUE(start_tirk(again, dir.path));
     again.send_keys({"F6"});
     ASSERT_TRUE(again.wait_for_text(" SPEICHERN           F1 ", 12));
     file_command(again, "F2", 0, "KOPIE");
@@ -111,7 +81,7 @@ TEST(StorageEndToEnd, ADataSetSurvivesSavingQuittingAndLoadingAgain) {
     ASSERT_TRUE(again.wait_for_text_gone("LISTE ALLE DATEN", 4));
     again.send_keys({"Escape"});
     ASSERT_TRUE(again.wait_for_text_gone(" ... AUF MONITOR     F1 ", 12));
-    quit(again);
+    quit_tirk(again);
 }
 
 }  // namespace

@@ -4,14 +4,9 @@
 
 #include <string>
 
-#include "e2e/support/terminal_session.h"
+#include "e2e/support/tirk_steps.h"
 
 namespace {
-
-struct DataDir {
-    std::string path = make_scratch_dir("volume");
-    ~DataDir() { remove_tree(path); }
-};
 
 // The corners of [0,1]^3; point 1 is the origin the program starts with.
 const char* const CUBE_CORNERS[8][3] = {
@@ -32,20 +27,10 @@ void type_coordinate(TerminalSession& term, const char* value, int column) {
                                 "the coordinate at column " + std::to_string(column) + " to read " + shown));
 }
 
-// Esc is followed by another key only once it has taken effect, so that the
-// two are not read as one escape sequence: back in the main menu the
-// sub-menu panel is painted black on black.
-void leave_sub_menu(TerminalSession& term) {
-    term.send_keys({"Escape"});
-    ASSERT_TRUE(term.wait_until([](const ScreenImage& s) { return dos_colours_of(s.cell(12, 58)).bg == 0; },
-                                "the sub-menu to be gone"));
-}
-
 TEST(VolumeInTheTerminal, UnitCubeTypedWithTheEditorsGivesOneCubicMetre) {
-    DataDir dir;
+    ScratchDir dir("volume");
     TerminalSession term;
-    ASSERT_TRUE(term.start(TIRK_BINARY, {"TIRK_TEXT=" + dir.path + "/"}));
-    ASSERT_TRUE(term.wait_for_text("ECKPUNKT            F1", 3));
+    ASSERT_TRUE(start_tirk(term, dir.path));
 
     term.send_keys({"F1"});
     ASSERT_TRUE(term.wait_for_text("  1. Eckpunkt; Zahl eingeben", 25));
@@ -79,11 +64,7 @@ TEST(VolumeInTheTerminal, UnitCubeTypedWithTheEditorsGivesOneCubicMetre) {
         << screen.dump();
     EXPECT_EQ(screen.text(20, 4, 48), "DACH-VOLUMEN  +  RAUM-VOLUMEN  =  GESAMT-VOLUMEN");
 
-    term.send_keys({"F8"});
-    ASSERT_TRUE(term.wait_for_text("Wollen Sie das Programm wirklich beenden? (J/N):", 25));
-    term.send_text("j");
-    ASSERT_TRUE(term.wait_for_exit());
-    EXPECT_EQ(term.exit_status(), 0);
+    quit_tirk(term, "j");
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ const std::string FINAL_PROMPT = " --- Zurück zum Menü mit beliebiger Taste --
 std::string page_text(int row, int column, int length) { return screen_text(row + 3, column + 1, length); }
 
 std::string entry_name(int i) {
-    char name[8];
+    char name[16];
     std::snprintf(name, sizeof name, "D%02d", i);
     return name;
 }

@@ -1,0 +1,28 @@
+#include "e2e/support/tirk_steps.h"
+
+::testing::AssertionResult start_tirk(TerminalSession& term, const std::string& data_dir) {
+    ::testing::AssertionResult started = term.start(TIRK_BINARY, {"TIRK_TEXT=" + data_dir + "/"});
+    if (!started) return started;
+    bool shown = term.wait_until(
+        [&term](const ScreenImage& s) { return s.contains("ECKPUNKT            F1") || term.exited(); },
+        "the start screen");
+    if (term.exited()) return ::testing::AssertionFailure() << "TIRK ended before showing its screen\n" << term.dump();
+    if (!shown) return ::testing::AssertionFailure() << "no start screen\n" << term.dump();
+    return ::testing::AssertionSuccess();
+}
+
+void leave_sub_menu(TerminalSession& term) {
+    term.send_keys({"Escape"});
+    ASSERT_TRUE(term.wait_until([](const ScreenImage& s) { return dos_colours_of(s.cell(12, 58)).bg == 0; },
+                                "the sub-menu to be gone"));
+}
+
+void quit_tirk(TerminalSession& term, const std::string& answer) {
+    term.send_keys({"F8"});
+    ASSERT_TRUE(term.wait_for_text("Wollen Sie das Programm wirklich beenden? (J/N):", 25));
+    term.send_text(answer);
+    ASSERT_TRUE(term.wait_for_exit());
+    EXPECT_EQ(term.exit_status(), 0);
+    EXPECT_NE(term.output_after_exit().find("Programm beendet!"), std::string::npos);
+    EXPECT_TRUE(term.terminal_restored());
+}

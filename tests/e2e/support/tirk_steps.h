@@ -1,0 +1,31 @@
+// Steps that every end-to-end test of TIRK takes: a scratch data directory,
+// starting the program on it, leaving a sub-menu and ending the program.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/support/terminal_session.h"
+
+// A scratch directory, removed with everything in it at the end of the test.
+struct ScratchDir {
+    std::string path;
+    explicit ScratchDir(const char* purpose) : path(make_scratch_dir(purpose)) {}
+    ~ScratchDir() { remove_tree(path); }
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+};
+
+// Starts TIRK with TIRK_TEXT set to the directory and waits for the main
+// menu of the start screen; fails when the program ends instead.
+::testing::AssertionResult start_tirk(TerminalSession& term, const std::string& data_dir);
+
+// Esc in a sub-menu, and the wait until it has taken effect (the sub-menu
+// panel is painted black again), so that the next key is not read together
+// with the Esc as one escape sequence.
+void leave_sub_menu(TerminalSession& term);
+
+// F8 from the main menu, the answer to the exit question, and the orderly
+// end: exit status 0, "Programm beendet!" and the terminal as it was.
+void quit_tirk(TerminalSession& term, const std::string& answer = "J");
