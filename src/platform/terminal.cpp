@@ -25,7 +25,9 @@
 
 #include "platform/cp437.h"
 #include "platform/glyph_fallback.h"
+#include "platform/terminal_colours.h"
 #include "platform/terminal_keys.h"
+#include "platform/terminal_signals.h"
 #include "platform/text_screen.h"
 
 namespace {
@@ -43,205 +45,6 @@ bool shown_valid = false;
 // A key read by terminal_key_pending, handed out by the next read.
 unsigned char pending_key[2];
 int pending_length = 0;
-
-// ---- Signals: the handlers only note what happened and wake the wait ----
-
-volatile sig_atomic_t terminate_signal = 0;
-volatile sig_atomic_t suspend_requested = 0;
-volatile sig_atomic_t resize_requested = 0;
-volatile sig_atomic_t continued = 0;
-int wake_pipe[2] = {-1, -1};
-
-constexpr int NOTED_SIGNALS[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGTSTP, SIGCONT, SIGWINCH};
-constexpr int FATAL_SIGNALS[] = {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL};
-constexpr int SIGNAL_SLOTS = 65;
-struct sigaction previous_action[SIGNAL_SLOTS];
-
-// What the fatal-signal handler needs to give the terminal back without
-// calling anything that is unsafe in a handler: the shell's terminal modes
-// and the bytes that leave the full-screen mode.
-struct termios shell_modes;
-bool shell_modes_known = false;
-volatile sig_atomic_t restore_armed = 0;  // the full-screen mode is on
-char leave_sequence[160];
-std::size_t leave_length = 0;
-
-void note_signal(int sig) {
-    int saved_errno = errno;
-    if (sig == SIGTSTP)
-        suspend_requested = 1;
-    else if (sig == SIGWINCH)
-        resize_requested = 1;
-    else if (sig == SIGCONT)
-        continued = 1;
-    else
-        terminate_signal = sig;
-    if (wake_pipe[1] >= 0) {
-        ssize_t ignored = write(wake_pipe[1], "", 1);
-        (void)ignored;
-    }
-    errno = saved_errno;
-}
-
-// A crash or an abort cannot wait for the key loop: the handler puts the
-// terminal modes back with calls that are safe here, then lets the signal
-// take its previous course (a sanitizer's report, or the default action).
-void restore_on_fatal_signal(int sig) {
-    if (restore_armed != 0) {
-        if (shell_modes_known) tcsetattr(STDIN_FILENO, TCSANOW, &shell_modes);
-        ssize_t ignored = write(STDOUT_FILENO, leave_sequence, leave_length);
-        (void)ignored;
-    }
-    sigaction(sig, &previous_action[sig], nullptr);
-    raise(sig);
-}
-
-void install_handler(int sig, void (*handler)(int)) {
-    struct sigaction action;
-    std::memset(&action, 0, sizeof action);
-    action.sa_handler = handler;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    sigaction(sig, &action, &previous_action[sig]);
-}
-
-void install_signal_handlers() {
-    if (wake_pipe[0] < 0 && pipe2(wake_pipe, O_CLOEXEC | O_NONBLOCK) != 0) wake_pipe[0] = wake_pipe[1] = -1;
-    for (int sig : NOTED_SIGNALS) install_handler(sig, note_signal);
-    for (int sig : FATAL_SIGNALS) install_handler(sig, restore_on_fatal_signal);
-}
-
-void restore_signal_handlers() {
-    for (int sig : NOTED_SIGNALS) sigaction(sig, &previous_action[sig], nullptr);
-    for (int sig : FATAL_SIGNALS) sigaction(sig, &previous_action[sig], nullptr);
-}
-
-void drain_wake_pipe() {
-    char buffer[64];
-    while (wake_pipe[0] >= 0 && read(wake_pipe[0], buffer, sizeof buffer) > 0) {
-    }
-}
-
-void append_capability(const char* name) {
-    char* value = tigetstr(name);
-    if (value == nullptr || value == reinterpret_cast<char*>(-1)) return;
-    std::size_t length = std::strlen(value);
-    if (leave_length + length > sizeof leave_sequence) return;
-    std::memcpy(leave_sequence + leave_length, value, length);
-    leave_length += length;
-}
-
-void prepare_leave_sequence() {
-    leave_length = 0;
-    append_capability("sgr0");
-    append_capability("cnorm");
-    append_capability("rmkx");
-    append_capability("rmcup");
-}
-
-// ---- Colours ----
-
-// The text colours of the program (0 black, 1 blue, 2 green, 3 cyan, 4 red,
-// 5 magenta, 6 brown, 7 light grey) as curses colours; 8 to 15 are the
-// bright forms, curses colour + 8.
-constexpr short CURSES_COLOUR[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
-                                    COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
-
-enum class ColourMode { NONE, EIGHT, SIXTEEN };
-ColourMode colour_mode = ColourMode::NONE;
-
-// With 16 colours: one pair for every combination of a text colour with a
-// different background colour (text in its own background colour is shown
-// as a blank), counted from 1, 120 pairs. The curses default pair 0 keeps
-// the terminal's own colours and is not used for the grid.
-short sixteen_colour_pair(int fg, int bg) {
-    int fg_index = fg < bg ? fg : fg - 1;
-    return static_cast<short>(1 + bg * 15 + fg_index);
-}
-
-// The curses screen's background, light grey on black like the grid's
-// blanks but a pair of its own: the first clear of the terminal then shows
-// every blank of the grid already, and ncurses, which takes two pairs of the
-// same colours as equal, does not write them again.
-constexpr short BACKGROUND_PAIR = 121;
-
-// With 8 colours (bright text is bold, so dark grey on black needs black on
-// black): all 64 combinations, light grey on black taking pair 0 (made that
-// combination by assume_default_colors) and black on black its number, so
-// that terminals with 64 pairs suffice.
-short eight_colour_pair(int fg, int bg) {
-    int index = bg * 8 + fg;
-    constexpr int LIGHT_GREY_ON_BLACK = 7;
-    if (index == LIGHT_GREY_ON_BLACK) return 0;
-    if (index == 0) return LIGHT_GREY_ON_BLACK;
-    return static_cast<short>(index);
-}
-
-short curses_colour(int colour) {
-    return static_cast<short>(CURSES_COLOUR[colour & 7] + ((colour & 8) != 0 ? 8 : 0));
-}
-
-void set_up_sixteen_colours() {
-    colour_mode = ColourMode::SIXTEEN;
-    use_default_colors();
-    for (int bg = 0; bg < 8; ++bg)
-        for (int fg = 0; fg < 16; ++fg)
-            if (fg != bg) init_pair(sixteen_colour_pair(fg, bg), curses_colour(fg), curses_colour(bg));
-    init_pair(BACKGROUND_PAIR, COLOR_WHITE, COLOR_BLACK);
-    bkgdset(' ' | COLOR_PAIR(BACKGROUND_PAIR));
-}
-
-void set_up_eight_colours() {
-    colour_mode = ColourMode::EIGHT;
-    assume_default_colors(COLOR_WHITE, COLOR_BLACK);
-    for (int bg = 0; bg < 8; ++bg)
-        for (int fg = 0; fg < 8; ++fg) {
-            short pair = eight_colour_pair(fg, bg);
-            if (pair != 0) init_pair(pair, curses_colour(fg), curses_colour(bg));
-        }
-}
-
-// The colour mode the terminal allows; the screen starts blank in the
-// grid's light grey on black.
-void set_up_colours() {
-    colour_mode = ColourMode::NONE;
-    if (has_colors() && start_color() == OK) {
-        if (COLORS >= 16 && COLOR_PAIRS > BACKGROUND_PAIR)
-            set_up_sixteen_colours();
-        else if (COLOR_PAIRS >= 8 * 8)
-            set_up_eight_colours();
-    }
-    erase();
-}
-
-// Text in its own background colour cannot be seen: it is drawn as the
-// background's usual blank (light grey, or black on light grey), so that
-// ncurses can clear such runs instead of writing them and hidden text does
-// not become visible without colours.
-Cell visible_form(const Cell& cell) {
-    if (cell.fg != cell.bg) return cell;
-    return Cell{' ', static_cast<uint8_t>(cell.bg == 7 ? 0 : 7), cell.bg};
-}
-
-// The attributes that show a cell's colours: in 8 colours bright text is
-// bold; without colours a coloured background is shown in reverse video and
-// bright text in bold.
-void cell_attributes(const Cell& cell, attr_t* attrs, short* pair) {
-    int fg = cell.fg;
-    *attrs = A_NORMAL;
-    *pair = 0;
-    switch (colour_mode) {
-        case ColourMode::SIXTEEN: *pair = sixteen_colour_pair(fg, cell.bg); break;
-        case ColourMode::EIGHT:
-            *pair = eight_colour_pair(fg & 7, cell.bg);
-            if (fg >= 8) *attrs |= A_BOLD;
-            break;
-        case ColourMode::NONE:
-            if (cell.bg != 0) *attrs |= A_REVERSE;
-            if (fg >= 8) *attrs |= A_BOLD;
-            break;
-    }
-}
 
 // ---- Characters ----
 
@@ -382,7 +185,7 @@ void suspend() {
     endwin();
     // Stopped by the default action; where TIRK started with Ctrl-Z ignored,
     // or no shell could continue it, it goes on at once.
-    if (previous_action[SIGTSTP].sa_handler != SIG_IGN) {
+    if (!suspend_ignored_at_start()) {
         struct sigaction ours;
         sigaction(SIGTSTP, nullptr, &ours);
         signal(SIGTSTP, SIG_DFL);
@@ -493,8 +296,8 @@ int next_key(unsigned char bytes[2]) {
 // Sleeps until the terminal has input or a signal arrived. Input that reads
 // as nothing means the terminal went away: that ends TIRK like a hang-up.
 void wait_for_input() {
-    pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {wake_pipe[0], POLLIN, 0}};
-    int ready = poll(fds, wake_pipe[0] >= 0 ? 2 : 1, -1);
+    pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {signal_wake_fd(), POLLIN, 0}};
+    int ready = poll(fds, signal_wake_fd() >= 0 ? 2 : 1, -1);
     if (ready < 0) return;  // interrupted by a signal
     if (fds[1].revents != 0) drain_wake_pipe();
     if ((fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) terminate_signal = SIGHUP;
@@ -522,7 +325,7 @@ int take_key(unsigned char bytes[2]) {
 // type that is unknown, or that cannot put characters anywhere on the screen,
 // is refused.
 bool open_curses() {
-    shell_modes_known = tcgetattr(STDIN_FILENO, &shell_modes) == 0;
+    remember_shell_modes();
     // Installed before curses starts, so that curses keeps its own handlers
     // out of the way.
     install_signal_handlers();
@@ -586,9 +389,8 @@ void terminal_enter() {
     nodelay(stdscr, TRUE);
     typeahead(-1);  // always finish a screen update, even while keys are waiting
     set_up_colours();
-    prepare_leave_sequence();
     active = true;
-    restore_armed = 1;
+    arm_crash_restore();
     too_small = LINES < SCREEN_ROWS || COLS < SCREEN_COLUMNS;
     shown_valid = false;
     static bool leave_at_exit = false;
@@ -598,7 +400,7 @@ void terminal_enter() {
 void terminal_leave() {
     if (!active) return;
     active = false;
-    restore_armed = 0;
+    disarm_crash_restore();
     curs_set(1);
     endwin();
     delscreen(curses_screen);

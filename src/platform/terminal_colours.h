@@ -1,0 +1,19 @@
+// How the presenter shows the colours of a grid cell with what the terminal
+// has: 16 colours, 8 colours with bold for the bright ones, or none at all.
+#pragma once
+
+#define NCURSES_WIDECHAR 1
+#include <curses.h>
+
+#include "platform/text_screen.h"
+
+// Sets up the colour pairs for the colour mode the terminal allows and
+// clears the curses screen to the grid's light grey on black.
+void set_up_colours();
+
+// Text in its own background colour cannot be seen: such a cell is drawn as
+// the background's usual blank.
+Cell visible_form(const Cell& cell);
+
+// The curses attributes and colour pair that show a cell's colours.
+void cell_attributes(const Cell& cell, attr_t* attrs, short* pair);
