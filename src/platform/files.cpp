@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 
@@ -47,6 +48,21 @@ int create_temporary(ReplacementFile& file) {
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     return -1;
+}
+
+// The file the replacement takes the place of: the path itself, or, where
+// the path is a symbolic link to an existing file, the file it points to, so
+// that the link stays a link and its file gets the new contents.
+bool choose_final_path(ReplacementFile& file, const char* path) {
+    int length = std::snprintf(file.final_path, sizeof file.final_path, "%s", path);
+    if (length < 0 || length >= static_cast<int>(sizeof file.final_path)) return false;
+    struct stat link;
+    if (lstat(path, &link) != 0 || !S_ISLNK(link.st_mode)) return true;
+    char* target = realpath(path, nullptr);
+    if (target == nullptr) return true;  // a dangling link is replaced by the file
+    length = std::snprintf(file.final_path, sizeof file.final_path, "%s", target);
+    std::free(target);
+    return length >= 0 && length < static_cast<int>(sizeof file.final_path);
 }
 
 bool fill_entry(const char* directory, const char* name, DirectoryEntry& entry) {
@@ -93,10 +109,16 @@ bool remove_ordinary_file(const char* path) {
 bool begin_replacement(ReplacementFile& file, const char* path) {
     file.stream = nullptr;
     file.temporary_path[0] = '\0';
-    int length = std::snprintf(file.final_path, sizeof file.final_path, "%s", path);
-    if (length < 0 || length >= static_cast<int>(sizeof file.final_path)) return false;
+    if (!choose_final_path(file, path)) return false;
+    struct stat old_file;
+    bool replacing = stat(file.final_path, &old_file) == 0;
+    // A file the user may not write stays as it is, as writing into it
+    // in place would fail.
+    if (replacing && access(file.final_path, W_OK) != 0) return false;
     int fd = create_temporary(file);
     if (fd < 0) return false;
+    // The new contents keep the permissions the old file had.
+    if (replacing) fchmod(fd, old_file.st_mode & 07777);
     file.stream = fdopen(fd, "wb");
     if (file.stream == nullptr) {
         close(fd);
@@ -121,12 +143,6 @@ ReplaceResult finish_replacement(ReplacementFile& file) {
     }
     sync_directory_of(file.final_path);
     return REPLACE_DONE;
-}
-
-void abandon_replacement(ReplacementFile& file) {
-    if (file.stream != nullptr) std::fclose(file.stream);
-    file.stream = nullptr;
-    unlink(file.temporary_path);
 }
 
 bool list_ordinary_files(const char* directory, std::vector<DirectoryEntry>& entries) {

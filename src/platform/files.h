@@ -31,14 +31,14 @@ enum ReplaceResult {
     REPLACE_RENAME_FAILED,  // the new file was complete but could not take the name
 };
 
-// Creates a new, empty temporary file in the directory of path. false when it
-// cannot be created (missing directory, no permission, path too long).
+// Creates a new, empty temporary file beside the file to be replaced: path,
+// or the file it links to. false when it cannot be created (missing
+// directory, no permission, path too long) or when the file to be replaced
+// may not be written. The new file keeps the old one's permissions.
 bool begin_replacement(ReplacementFile& file, const char* path);
 // Flushes the written contents to the disk and renames the temporary file to
 // the final path. On failure the temporary file is removed.
 ReplaceResult finish_replacement(ReplacementFile& file);
-// Closes and removes the temporary file; the final path is left as it was.
-void abandon_replacement(ReplacementFile& file);
 
 // One ordinary file of a directory, with its modification time in local time.
 struct DirectoryEntry {

@@ -3,6 +3,8 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -138,6 +140,64 @@ TEST(SafeSave, ADirectoryOfTheDataFileNameStaysAndLeavesNoTemporaryFile) {
     EXPECT_EQ(message_line(), "Keine Datei vorhanden.");
     EXPECT_TRUE(std::filesystem::is_directory(dir + "ORDNER.DAT"));
     EXPECT_EQ(directory_names(dir), (std::set<std::string>{"ORDNER.DAT"}));
+}
+
+// Runs a save in a child process as the unprivileged user "nobody" when the
+// tests run as root, since root may write anywhere; true when the child saw
+// the expected message.
+bool save_as_ordinary_user(const char* name, const std::string& expected_message) {
+    std::fflush(nullptr);
+    pid_t child = fork();
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+        save_data_file(name);
+        _exit(message_line() == expected_message ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST(SafeSave, AReadOnlyDirectoryOrFileKeepsTheOldFile) {
+    struct Case {
+        const char* what;
+        mode_t directory_mode, file_mode;
+    };
+    for (const Case& c : {Case{"read-only directory", 0555, 0666}, Case{"read-only file", 0777, 0444}}) {
+        std::string dir = fresh_data_dir();
+        write_file(dir + "ALT.DAT", OLD_CONTENTS);
+        chmod((dir + "ALT.DAT").c_str(), c.file_mode);
+        chmod(dir.c_str(), c.directory_mode);
+        set_data_set({{1, 2, 3}}, {"1"});
+        EXPECT_TRUE(save_as_ordinary_user("ALT", "Keine Datei vorhanden.")) << c.what;
+        chmod(dir.c_str(), 0755);
+        EXPECT_EQ(read_file(dir + "ALT.DAT"), OLD_CONTENTS) << c.what;
+        EXPECT_EQ(directory_names(dir), (std::set<std::string>{"ALT.DAT"})) << c.what;
+    }
+}
+
+TEST(SafeSave, AReplacedFileKeepsItsPermissions) {
+    std::string dir = fresh_data_dir();
+    write_file(dir + "PRIVAT.DAT", OLD_CONTENTS);
+    chmod((dir + "PRIVAT.DAT").c_str(), 0600);
+    set_data_set({{1, 2, 3}}, {"1"});
+    save_data_file("PRIVAT");
+    struct stat info;
+    ASSERT_EQ(stat((dir + "PRIVAT.DAT").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
+    EXPECT_NE(read_file(dir + "PRIVAT.DAT"), OLD_CONTENTS);
+}
+
+TEST(SafeSave, ALinkedDataFileGetsTheNewContentsAndStaysALink) {
+    std::string dir = fresh_data_dir();
+    std::string elsewhere = make_temp_dir();
+    write_file(elsewhere + "ECHT.DAT", OLD_CONTENTS);
+    ASSERT_EQ(symlink((elsewhere + "ECHT.DAT").c_str(), (dir + "LINK.DAT").c_str()), 0);
+    set_data_set({{1, 2, 3}}, {"7"});
+    save_data_file("LINK");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir + "LINK.DAT"));
+    EXPECT_EQ(read_file(elsewhere + "ECHT.DAT"), read_file(dir + "LINK.DAT"));
+    EXPECT_NE(read_file(elsewhere + "ECHT.DAT").find("\r\n7\r\n"), std::string::npos);
+    EXPECT_EQ(directory_names(elsewhere), (std::set<std::string>{"ECHT.DAT"}));
 }
 
 TEST(SafeSave, TheNewFileGetsTheUsualPermissions) {
