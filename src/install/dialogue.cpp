@@ -110,9 +110,8 @@ void show_closing_text() {
     static const char* const lines[] = {
         "Starten Sie das Programm, indem Sie den Namen des Programms eingeben",
         "und anschließend die Return-Taste drücken.",
-        "Wechseln Sie vorher in dieses Verzeichnis, damit TIRK seine Dateien findet.",
         "",
         "./tirk RETURN",
     };
-    show_lines(lines, 5);
+    show_lines(lines, 4);
 }

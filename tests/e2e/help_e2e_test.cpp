@@ -15,7 +15,6 @@ const std::string CONTINUE_PROMPT = "--- Weiter mit beliebiger Taste ---";
 const std::string CLOSING_PROMPT = " --- Zurück zum Menü mit beliebiger Taste ---";
 const std::string SEPARATOR = "============      ============      ============";
 
-// A data directory, with a copy of the delivered help file or without one.
 // A data directory with a copy of the delivered help file.
 struct HelpDir : ScratchDir {
     HelpDir() : ScratchDir("help") {

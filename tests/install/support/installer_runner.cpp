@@ -308,7 +308,6 @@ std::string installed_after(const std::string& typed, const std::string& dir, co
            "\n"
            "Starten Sie das Programm, indem Sie den Namen des Programms eingeben\n"
            "und anschließend die Return-Taste drücken.\n"
-           "Wechseln Sie vorher in dieses Verzeichnis, damit TIRK seine Dateien findet.\n"
            "\n"
            "./tirk RETURN\n";
 }
