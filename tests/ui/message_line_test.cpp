@@ -1,0 +1,75 @@
+// The message line: messages in their colours and field, and the yes/no
+// question with the answers it takes as yes.
+#include <gtest/gtest.h>
+
+#include "platform/cp437.h"
+#include "support/tirk_harness.h"
+#include "ui/commands.h"
+#include "ui/message_line.h"
+#include "ui/screen_layout.h"
+
+namespace {
+
+constexpr Colours RED_ON_CYAN{4, 3};
+constexpr Colours BLACK_ON_CYAN{0, 3};
+constexpr Colours MAGENTA_ON_CYAN{5, 3};
+
+TEST(MessageLine, MessagesStandInTheirColoursInAFieldOfSeventy) {
+    struct Case {
+        int16_t kind;
+        Colours colours;
+    };
+    for (const Case& c : {Case{MSG_NORMAL, BLACK_ON_CYAN}, Case{MSG_RED, RED_ON_CYAN}, Case{MSG_MAGENTA, MAGENTA_ON_CYAN}}) {
+        start_fresh();
+        show_message(MSG_NORMAL, VERSION_BANNER);
+        show_message(c.kind, "Unzulässige Eingabe."_cp);
+        EXPECT_EQ(screen_text(25, 3, 20), "Unzulässige Eingabe.");
+        EXPECT_TRUE(range_has_colours(25, 3, 70, c.colours)) << screen_dump();
+        EXPECT_EQ(screen_text(25, 23, 58), std::string(58, ' ')) << "the rest of the banner is gone";
+    }
+}
+
+TEST(MessageLine, AnEmptyMessageBlanksTheLineAndALongOneIsWrittenInFull) {
+    start_fresh();
+    show_message(MSG_NORMAL, VERSION_BANNER);
+    EXPECT_EQ(screen_text(25, 3, 75), to_utf8(VERSION_BANNER));
+    EXPECT_EQ(screen_text(25, 78, 1), " ") << "the banner ends in column 77";
+    show_message(MSG_NORMAL, "");
+    EXPECT_EQ(screen_text(25, 1, 80), std::string(80, ' '));
+    EXPECT_TRUE(range_has_colours(25, 3, 70, BLACK_ON_CYAN));
+}
+
+struct Answer {
+    const char* name;
+    Keys key;
+    int16_t result;
+};
+
+class YesNoQuestion : public ::testing::TestWithParam<Answer> {};
+
+TEST_P(YesNoQuestion, OnlyJAndYInEitherCaseAreYes) {
+    start_fresh();
+    script(GetParam().key);
+    int16_t result = ask_yes_no("Wollen Sie das Programm wirklich beenden? (J/N):");
+    EXPECT_EQ(result, GetParam().result);
+    EXPECT_EQ(screen_text(25, 3, 70), std::string(70, ' ')) << "reading the answer blanks the line";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, YesNoQuestion,
+    ::testing::Values(Answer{"J", Keys().text("J"), 0}, Answer{"j", Keys().text("j"), 0},
+                      Answer{"Y", Keys().text("Y"), 0}, Answer{"y", Keys().text("y"), 0},
+                      Answer{"N", Keys().text("N"), -1}, Answer{"Enter", Keys().enter(), -1},
+                      Answer{"Esc", Keys().esc(), -1}, Answer{"digit", Keys().text("1"), -1},
+                      Answer{"F2", Keys().f(2), -1}, Answer{"shift_f6_scan_code_of_Y", Keys().extended(89), -1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(YesNoQuestionLine, StandsRedOnCyanWhileItWaits) {
+    start_fresh();
+    script(Keys());
+    EXPECT_FALSE(run_until_keys_end([] { ask_yes_no("Wollen Sie alle Ebenen löschen? (J/N):"_cp); }));
+    EXPECT_EQ(screen_text(25, 3, 38), "Wollen Sie alle Ebenen löschen? (J/N):");
+    EXPECT_TRUE(range_has_colours(25, 3, 70, RED_ON_CYAN)) << screen_dump();
+}
+
+}  // namespace
