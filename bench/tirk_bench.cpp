@@ -241,8 +241,14 @@ int main(int argc, char** argv) {
     if (!measure_start(binary, data_dir, markers, &r, &session)) return 1;
     if (write(session.master, KEY_DOWN, std::strlen(KEY_DOWN)) < 0) return 1;
     std::size_t first_down = read_until_quiet(session);
-    if (write(session.master, KEY_DOWN, std::strlen(KEY_DOWN)) < 0) return 1;
-    std::size_t next_down = read_until_quiet(session);
+    // Once round the menu of eight items, back to where the first step ended.
+    std::vector<std::size_t> steps;
+    for (int i = 0; i < 8; ++i) {
+        if (write(session.master, KEY_DOWN, std::strlen(KEY_DOWN)) < 0) return 1;
+        steps.push_back(read_until_quiet(session));
+    }
+    std::size_t fewest = *std::min_element(steps.begin(), steps.end());
+    std::size_t most = *std::max_element(steps.begin(), steps.end());
 
     ProcessFigures before = figures_of(session.pid);
     std::this_thread::sleep_for(std::chrono::seconds(3));
@@ -257,9 +263,12 @@ int main(int argc, char** argv) {
     for (double t : times) std::printf(" %.2f", t);
     std::printf("\n");
     std::printf("  bytes of the first screen     %zu   (target: at most 2000)\n", first_screen_bytes);
-    std::printf("  bytes of one Down key         %zu right after the start (the banner is cleared too), %zu for the next\n"
-                "                                (target: at most 100)\n",
-                first_down, next_down);
+    std::printf("  bytes of one Down key         %zu to %zu once the banner is gone (target: at most 100);\n"
+                "                                %zu for the very first key, which also clears the banner\n",
+                fewest, most, first_down);
+    std::printf("  steps round the menu:        ");
+    for (std::size_t n : steps) std::printf(" %zu", n);
+    std::printf("\n");
     std::printf("  while waiting 3 s             %lld ns processor time, %lld wake-ups (schedstat timeslices),\n"
                 "                                %lld voluntary + %lld involuntary context switches   (target: 0)\n",
                 after.cpu_ns - before.cpu_ns, after.timeslices - before.timeslices,
