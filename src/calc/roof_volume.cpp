@@ -8,6 +8,7 @@
 #include "calc/plane_points.h"
 #include "platform/text_screen.h"
 #include "ui/message_line.h"
+#include "ui/screen.h"
 #include "ui/screen_layout.h"
 
 namespace {
@@ -81,8 +82,7 @@ void show_volumes() {
     const VolumeField room{layout.room_volume_pos, "% 10.2lf", 10,
                            static_cast<int16_t>(layout.total_volume_pos.column - 1)};
     const VolumeField total{layout.total_volume_pos, "% 11.2lf", 11, frame_inner_end};
-    set_text_colour(layout.normal_fg);
-    set_background_colour(layout.normal_bg);
+    use_normal_colours();
     write_volume_field(roof, state.roof_volume);
     write_volume_field(room, state.room_volume);
     write_volume_field(total, state.total_volume);

@@ -7,7 +7,6 @@
 #include "platform/cp437.h"
 #include "platform/text_screen.h"
 #include "ui/commands.h"
-#include "ui/keys.h"
 #include "ui/menu.h"
 #include "ui/message_line.h"
 #include "ui/screen.h"
@@ -66,11 +65,6 @@ bool find_section(std::FILE* file, const char* section) {
     return false;
 }
 
-void write_page_line(int row, const char* text) {
-    set_text_position(row, PAGE_COLUMN);
-    write_text(text);
-}
-
 // Shows the lines after the section header, a page of 18 at a time, up to
 // the end marker or the end of the file.
 void show_section_pages(std::FILE* file) {
@@ -79,17 +73,14 @@ void show_section_pages(std::FILE* file) {
     char line[HELP_LINE_SIZE];
     while (read_help_line(file, line) && !is_section_end(line)) {
         if (line_index == PAGE_LINES) {
-            write_page_line(PAGE_PROMPT_ROW, "--- Weiter mit beliebiger Taste ---");
-            wait_any_key();
-            clear_window();
+            wait_for_next_page();
             line_index = 0;
         }
-        write_page_line(1 + line_index, line);
+        set_text_position(1 + line_index, PAGE_COLUMN);
+        write_text(line);
         ++line_index;
     }
-    write_page_line(PAGE_PROMPT_ROW, " --- Zurück zum Menü mit beliebiger Taste ---"_cp);
-    wait_any_key();
-    redraw_screen();
+    close_page_window(PAGE_COLUMN);
 }
 
 // The section of each help menu command; nullptr for the others.

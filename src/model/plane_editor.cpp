@@ -121,8 +121,7 @@ void plane_editor() {
             case CMD_F8:
             case CMD_ESC:
                 state.last_command = CMD_NONE;
-                set_text_colour(layout.normal_fg);
-                set_background_colour(layout.normal_bg);
+                use_normal_colours();
                 show_plane();
                 return;
             case CMD_DIGIT:

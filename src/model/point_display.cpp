@@ -5,6 +5,7 @@
 #include "model/point_editor.h"
 #include "platform/text_screen.h"
 #include "ui/message_line.h"
+#include "ui/screen.h"
 #include "ui/screen_layout.h"
 
 namespace {
@@ -28,8 +29,7 @@ void show_point() {
         show_message(MSG_NORMAL, "Keine Eckpunkte vorhanden!");
         return;
     }
-    set_text_colour(layout.normal_fg);
-    set_background_colour(layout.normal_bg);
+    use_normal_colours();
     char number[8];
     std::snprintf(number, sizeof number, "%3d", state.current_point);
     write_at(field_pos(layout.point_label_pos, POINT_NUMBER_OFFSET), number);

@@ -104,8 +104,7 @@ void delete_everything() {
     delete_all_planes();
     next_plane();
     forget_base_and_volumes();
-    set_text_colour(layout.normal_fg);
-    set_background_colour(layout.normal_bg);
+    use_normal_colours();
     show_plane();
     show_message(MSG_NORMAL, "Alle Punkte und Ebenen gelöscht."_cp);
 }

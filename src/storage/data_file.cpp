@@ -11,6 +11,7 @@
 #include "platform/text_screen.h"
 #include "storage/text_lines.h"
 #include "ui/message_line.h"
+#include "ui/screen.h"
 #include "ui/screen_layout.h"
 
 namespace {
@@ -24,8 +25,6 @@ constexpr long COLUMN_MAX = 32767;
 // number: far above the error of a double of this size, far below a
 // hundredth of a hundredth that anyone could type.
 constexpr double WHOLE_NUMBER_TOLERANCE = 1e-6;
-
-const char* const NO_FILE = "Keine Datei vorhanden.";
 
 // The first point whose coordinates a column cannot hold, or 0.
 int16_t first_point_out_of_range() {
@@ -119,8 +118,7 @@ void show_loaded_records() {
     state.current_point = state.point_count > 0 ? 1 : 0;
     state.current_plane = state.plane_count > 0 ? 1 : 0;
     show_point();
-    set_text_colour(layout.normal_fg);
-    set_background_colour(layout.normal_bg);
+    use_normal_colours();
     show_plane();
 }
 
@@ -150,7 +148,7 @@ std::FILE* open_data_file(char (&path)[FILE_PATH_SIZE], const char* name) {
 void save_data_file(const char* name) {
     char path[FILE_PATH_SIZE];
     if (!data_file_path(path, name)) {
-        show_message(MSG_NORMAL, NO_FILE);
+        show_message(MSG_NORMAL, NO_FILE_MESSAGE);
         return;
     }
     if (int16_t point = first_point_out_of_range()) {
@@ -162,7 +160,7 @@ void save_data_file(const char* name) {
     }
     ReplacementFile file;
     if (!begin_replacement(file, path)) {
-        show_message(MSG_NORMAL, NO_FILE);
+        show_message(MSG_NORMAL, NO_FILE_MESSAGE);
         return;
     }
     write_data_set(file.stream);
@@ -171,7 +169,7 @@ void save_data_file(const char* name) {
         case REPLACE_WRITE_FAILED:
             show_message(MSG_NORMAL, "Schreibfehler: Datensatz nicht gespeichert; alte Datei unverändert."_cp);
             break;
-        case REPLACE_RENAME_FAILED: show_message(MSG_NORMAL, NO_FILE); break;
+        case REPLACE_RENAME_FAILED: show_message(MSG_NORMAL, NO_FILE_MESSAGE); break;
     }
 }
 
@@ -181,14 +179,14 @@ void load_data_file(const char* name) {
     char path[FILE_PATH_SIZE];
     std::FILE* file = open_data_file(path, name);
     if (file == nullptr) {
-        show_message(MSG_NORMAL, NO_FILE);
+        show_message(MSG_NORMAL, NO_FILE_MESSAGE);
         return;
     }
     bool accepted = header_accepted(file);
     if (accepted) read_data_lines(file);
     std::fclose(file);
     if (!accepted) {
-        show_message(MSG_NORMAL, NO_FILE);
+        show_message(MSG_NORMAL, NO_FILE_MESSAGE);
         return;
     }
     show_loaded_records();

@@ -9,6 +9,9 @@
 void save_data_file(const char* name);
 void load_data_file(const char* name);
 
+// The answer to a data file that cannot be opened, created, read or named.
+inline constexpr char NO_FILE_MESSAGE[] = "Keine Datei vorhanden.";
+
 // The first line of every data file.
 inline constexpr char DATA_FILE_HEADER[] = "TIRK Datensatz Version 1.0";
 

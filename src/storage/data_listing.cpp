@@ -30,10 +30,7 @@ void count_line(int16_t& line_counter) {
 void list_on_monitor() {
     open_page_window();
     list_all_data();
-    set_text_position(PAGE_PROMPT_ROW, 1);
-    write_text(" --- Zurück zum Menü mit beliebiger Taste ---"_cp);
-    wait_any_key();
-    redraw_screen();
+    close_page_window(1);
 }
 
 }  // namespace

@@ -7,12 +7,11 @@
 #include <vector>
 
 #include "app/program_state.h"
-#include "platform/cp437.h"
 #include "platform/files.h"
 #include "platform/text_screen.h"
+#include "storage/data_file.h"
 #include "storage/file_menu.h"
 #include "storage/text_lines.h"
-#include "ui/keys.h"
 #include "ui/message_line.h"
 #include "ui/screen.h"
 
@@ -25,8 +24,6 @@ constexpr std::size_t BASE_NAME_MAX = 8;
 constexpr int ENTRIES_PER_PAGE = 18;
 constexpr int EXTENSION_COLUMN = 10;  // 1-based: "DAT" stands in characters 10 to 12
 constexpr int ENTRY_COLUMN = 2;
-
-const char* const NO_FILE = "Keine Datei vorhanden.";
 
 // A data file the file menu can name: ".DAT" behind a base name of 1 to 8
 // characters that the name entry can type. Longer names cannot be loaded
@@ -89,10 +86,7 @@ void show_listing_pages(std::FILE* listing) {
     char line[TEXT_LINE_SIZE];
     while (read_text_line(listing, line)) {
         if (entry >= ENTRIES_PER_PAGE) {
-            set_text_position(1 + entry, ENTRY_COLUMN);
-            write_text("--- Weiter mit beliebiger Taste ---");
-            wait_any_key();
-            clear_window();
+            wait_for_next_page();
             entry = 0;
         }
         if (!names_data_file(line)) continue;
@@ -101,10 +95,7 @@ void show_listing_pages(std::FILE* listing) {
         write_text(line);
         ++entry;
     }
-    set_text_position(PAGE_PROMPT_ROW, ENTRY_COLUMN);
-    write_text(" --- Zurück zum Menü mit beliebiger Taste ---"_cp);
-    wait_any_key();
-    redraw_screen();
+    close_page_window(ENTRY_COLUMN);
 }
 
 }  // namespace
@@ -115,12 +106,12 @@ void list_data_files() {
     int length = std::snprintf(path, sizeof path, "%s%s", state.data_dir, LISTING_FILE);
     bool fits = length >= 0 && length < static_cast<int>(sizeof path);
     if (files.empty() || !fits || !write_listing_file(files, path)) {
-        show_message(MSG_NORMAL, NO_FILE);
+        show_message(MSG_NORMAL, NO_FILE_MESSAGE);
         return;
     }
     std::FILE* listing = open_ordinary_file(path);
     if (listing == nullptr) {
-        show_message(MSG_NORMAL, NO_FILE);
+        show_message(MSG_NORMAL, NO_FILE_MESSAGE);
         return;
     }
     show_listing_pages(listing);

@@ -98,7 +98,7 @@ void delete_data_file(const char* name) {
     char path[FILE_PATH_SIZE];
     std::FILE* file = open_data_file(path, name);
     if (file == nullptr) {
-        show_message(MSG_NORMAL, "Keine Datei vorhanden.");
+        show_message(MSG_NORMAL, NO_FILE_MESSAGE);
         return;
     }
     std::fclose(file);

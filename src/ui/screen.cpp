@@ -5,7 +5,9 @@
 #include "model/plane_editor.h"
 #include "model/point_editor.h"
 #include "model/point_table.h"
+#include "platform/cp437.h"
 #include "platform/text_screen.h"
+#include "ui/keys.h"
 #include "ui/message_line.h"
 #include "ui/screen_layout.h"
 
@@ -50,9 +52,13 @@ void show_current_records() {
     if (state.current_point == 0) next_point();
     show_point();
     if (state.current_plane == 0) next_plane();
+    use_normal_colours();
+    show_plane();
+}
+
+void use_normal_colours() {
     set_text_colour(layout.normal_fg);
     set_background_colour(layout.normal_bg);
-    show_plane();
 }
 
 void put_text(int16_t row, int16_t column, int16_t fg, int16_t bg, const char* text) {
@@ -83,8 +89,7 @@ void draw_main_screen() {
     write_repeated(' ', 80);
     show_message(MSG_NORMAL, VERSION_BANNER);
 
-    set_text_colour(layout.normal_fg);
-    set_background_colour(layout.normal_bg);
+    use_normal_colours();
     set_text_position(24, 1);
     write_repeated(' ', 80);
 
@@ -95,15 +100,13 @@ void draw_main_screen() {
     set_text_position(1, 40 - layout.title_length / 2);
     write_text(TITLE_TEXT);
 
-    set_text_colour(layout.normal_fg);
-    set_background_colour(layout.normal_bg);
+    use_normal_colours();
     draw_main_frame();
     draw_labels();
 }
 
 void redraw_screen() {
-    set_text_colour(layout.normal_fg);
-    set_background_colour(layout.normal_bg);
+    use_normal_colours();
     clear_window();
     set_text_window(1, 1, SCREEN_ROWS, SCREEN_COLUMNS);
     hide_cursor();
@@ -113,8 +116,7 @@ void redraw_screen() {
     show_current_records();
 
     state.total_volume = state.roof_volume + state.room_volume;
-    set_text_colour(layout.normal_fg);
-    set_background_colour(layout.normal_bg);
+    use_normal_colours();
     write_volume(layout.roof_volume_pos, "% 10.2lf", state.roof_volume);
     write_volume(layout.room_volume_pos, "% 10.2lf", state.room_volume);
     write_volume(layout.total_volume_pos, "% 11.2lf", state.total_volume);
@@ -132,4 +134,18 @@ void open_page_window() {
     line_wrapping_off();
     draw_frame(1, 1, w.height - 1, w.width - 1);
     set_text_window(w.row + 1, w.column + 1, w.row + w.height - 1, w.column + w.width - 1);
+}
+
+void wait_for_next_page() {
+    set_text_position(PAGE_PROMPT_ROW, 2);
+    write_text("--- Weiter mit beliebiger Taste ---");
+    wait_any_key();
+    clear_window();
+}
+
+void close_page_window(int column) {
+    set_text_position(PAGE_PROMPT_ROW, column);
+    write_text(" --- Zurück zum Menü mit beliebiger Taste ---"_cp);
+    wait_any_key();
+    redraw_screen();
 }

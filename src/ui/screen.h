@@ -5,6 +5,8 @@
 #include <cstdint>
 
 void put_text(int16_t row, int16_t column, int16_t fg, int16_t bg, const char* text);
+// The colours of the left panel's values: normal_fg on normal_bg.
+void use_normal_colours();
 // A box of single lines in the current colours around an inner area of the
 // given height and width.
 void draw_frame(int16_t row, int16_t column, int16_t inner_height, int16_t inner_width);
@@ -21,3 +23,9 @@ void open_page_window();
 // Page windows: the interior's row where the page prompts stand, and the
 // number of lines of a page.
 constexpr int PAGE_PROMPT_ROW = 19;
+// The pause between two pages of a page window: the continue prompt at the
+// prompt row, column 2, any key, and the interior cleared for the next page.
+void wait_for_next_page();
+// The end of a page window: the closing prompt at the prompt row in the
+// given column, any key, and the fixed screen drawn again.
+void close_page_window(int column);
