@@ -11,15 +11,6 @@ namespace {
 constexpr DosColours ENTRY{10, 0};
 constexpr DosColours NORMAL{7, 0};
 
-// Types a number into the active coordinate and waits until the field shows
-// it formatted.
-void enter_number(TerminalSession& term, const std::string& keys, int column, const std::string& shown) {
-    term.send_text(keys);
-    term.send_keys({"Enter"});
-    ASSERT_TRUE(term.wait_until([&](const ScreenImage& s) { return s.text(5, column, 7) == shown; },
-                                "the field at column " + std::to_string(column) + " to show " + shown));
-}
-
 TEST(EditorsInTheTerminal, PointsAndAPlaneTypedAndReadBack) {
     ScratchDir dir("editors");
     TerminalSession term;
@@ -37,14 +28,14 @@ TEST(EditorsInTheTerminal, PointsAndAPlaneTypedAndReadBack) {
                                 "X to show 1234.56"));
     EXPECT_EQ(term.dos_colours(5, 7), NORMAL);
     EXPECT_EQ(term.dos_colours(5, 25), ENTRY);
-    enter_number(term, "3", 25, "   3.00");
-    enter_number(term, "4.75", 43, "   4.75");
+    enter_coordinate(term, "3", 25, "   3.00");
+    enter_coordinate(term, "4.75", 43, "   4.75");
 
     term.send_keys({"F1"});
     ASSERT_TRUE(term.wait_for_text("Letzter Eckpunkt; Taste 'NÄCHSTER' für weiteren Punkt", 25));
     EXPECT_EQ(term.capture().text(4, 4, 12), "ECKPUNKT:  2");
-    enter_number(term, "7", 7, "   7.00");
-    enter_number(term, "0,5", 25, "   0.50");
+    enter_coordinate(term, "7", 7, "   7.00");
+    enter_coordinate(term, "0,5", 25, "   0.50");
 
     leave_sub_menu(term);
     EXPECT_EQ(term.dos_colours(5, 7), NORMAL);

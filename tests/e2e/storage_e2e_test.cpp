@@ -40,6 +40,15 @@ void expect_first_point_shown(const TerminalSession& term) {
     EXPECT_EQ(screen.text(9, 4, 6), "1,2,3_");
 }
 
+// Opens the file menu, loads the data set of that name and checks its first
+// point on the screen.
+void load_in_file_menu(TerminalSession& term, const std::string& name) {
+    term.send_keys({"F6"});
+    ASSERT_TRUE(term.wait_for_text(" SPEICHERN           F1 ", 12));
+    file_command(term, "F2", 0, name);
+    expect_first_point_shown(term);
+}
+
 TEST(StorageEndToEnd, ADataSetSurvivesSavingQuittingAndLoadingAgain) {
     ScratchDir dir("storage");
     ASSERT_FALSE(dir.path.empty());
@@ -47,10 +56,7 @@ TEST(StorageEndToEnd, ADataSetSurvivesSavingQuittingAndLoadingAgain) {
 
     TerminalSession term;
     ASSERT_TRUE(start_tirk(term, dir.path));
-    term.send_keys({"F6"});
-    ASSERT_TRUE(term.wait_for_text(" SPEICHERN           F1 ", 12));
-    file_command(term, "F2", 0, "DACH");
-    expect_first_point_shown(term);
+    load_in_file_menu(term, "DACH");
 
     file_command(term, "F1", 4, "KOPIE");
     ASSERT_TRUE(term.wait_until([&](const ScreenImage&) { return file_exists(dir.path + "/KOPIE.DAT"); },
@@ -62,10 +68,7 @@ TEST(StorageEndToEnd, ADataSetSurvivesSavingQuittingAndLoadingAgain) {
 
     TerminalSession again;
     ASSERT_TRUE(start_tirk(again, dir.path));
-    again.send_keys({"F6"});
-    ASSERT_TRUE(again.wait_for_text(" SPEICHERN           F1 ", 12));
-    file_command(again, "F2", 0, "KOPIE");
-    expect_first_point_shown(again);
+    load_in_file_menu(again, "KOPIE");
     again.send_keys({"Escape"});
     ASSERT_TRUE(again.wait_for_text_gone(" SPEICHERN           F1 ", 12));
 

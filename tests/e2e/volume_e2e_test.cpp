@@ -19,12 +19,9 @@ const char* const CUBE_FACES[6] = {"1,4,3,2", "5,6,7,8", "1,2,6,5", "4,8,7,3", "
 
 const int COORDINATE_COLUMNS[3] = {7, 25, 43};
 
+// A corner coordinate, 0 or 1, shown as "   0.00" or "   1.00".
 void type_coordinate(TerminalSession& term, const char* value, int column) {
-    term.send_text(value);
-    term.send_keys({"Enter"});
-    std::string shown = std::string("   ") + value + ".00";
-    ASSERT_TRUE(term.wait_until([&](const ScreenImage& s) { return s.text(5, column, 7) == shown; },
-                                "the coordinate at column " + std::to_string(column) + " to read " + shown));
+    enter_coordinate(term, value, column, std::string("   ") + value + ".00");
 }
 
 TEST(VolumeInTheTerminal, UnitCubeTypedWithTheEditorsGivesOneCubicMetre) {

@@ -17,6 +17,13 @@ void leave_sub_menu(TerminalSession& term) {
                                 "the sub-menu to be gone"));
 }
 
+void enter_coordinate(TerminalSession& term, const std::string& keys, int column, const std::string& shown) {
+    term.send_text(keys);
+    term.send_keys({"Enter"});
+    ASSERT_TRUE(term.wait_until([&](const ScreenImage& s) { return s.text(5, column, 7) == shown; },
+                                "the coordinate at column " + std::to_string(column) + " to show " + shown));
+}
+
 void quit_tirk(TerminalSession& term, const std::string& answer) {
     term.send_keys({"F8"});
     ASSERT_TRUE(term.wait_for_text("Wollen Sie das Programm wirklich beenden? (J/N):", 25));

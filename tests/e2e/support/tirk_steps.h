@@ -26,6 +26,10 @@ struct ScratchDir {
 // with the Esc as one escape sequence.
 void leave_sub_menu(TerminalSession& term);
 
+// In the point editor: types a number into the active coordinate, Enter,
+// and waits until the field at that column of row 5 shows it formatted.
+void enter_coordinate(TerminalSession& term, const std::string& keys, int column, const std::string& shown);
+
 // F8 from the main menu, the answer to the exit question, and the orderly
 // end: exit status 0, "Programm beendet!" and the terminal as it was.
 void quit_tirk(TerminalSession& term, const std::string& answer = "J");
