@@ -2,7 +2,8 @@
 
 #include <cstdio>
 
-#include "app/program_state.h"
+#include "core/program_state.h"
+#include "app/screen_redraw.h"
 #include "app/startup.h"
 #include "calc/base_area.h"
 #include "calc/roof_volume.h"
@@ -14,7 +15,7 @@
 #include "platform/text_screen.h"
 #include "storage/data_listing.h"
 #include "storage/file_menu.h"
-#include "ui/commands.h"
+#include "core/commands.h"
 #include "ui/menu.h"
 #include "ui/message_line.h"
 #include "ui/screen.h"

@@ -6,9 +6,12 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/program_state.h"
+#include "app/screen_redraw.h"
+#include "core/program_state.h"
+#include "core/text.h"
 #include "model/point_table.h"
 #include "platform/text_screen.h"
+#include "ui/screen.h"
 
 namespace {
 
@@ -49,6 +52,7 @@ void init_program_state() {
     copy_text(data_dir, state.data_dir);
     std::memset(&state, 0, sizeof state);
     copy_text(state.data_dir, data_dir);
+    redraw_screen_operation = redraw_screen;
 }
 
 void end_program() {

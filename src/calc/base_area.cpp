@@ -4,12 +4,12 @@
 
 #include <cmath>
 
-#include "app/program_state.h"
-#include "calc/plane_points.h"
+#include "core/program_state.h"
+#include "model/point_lookup.h"
 #include "calc/roof_volume.h"
 #include "help/help_viewer.h"
 #include "platform/cp437.h"
-#include "ui/commands.h"
+#include "core/commands.h"
 #include "ui/menu.h"
 #include "ui/message_line.h"
 

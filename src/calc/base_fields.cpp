@@ -4,10 +4,11 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/program_state.h"
+#include "core/program_state.h"
+#include "core/text.h"
 #include "calc/base_area.h"
 #include "platform/text_screen.h"
-#include "ui/commands.h"
+#include "core/commands.h"
 #include "ui/keys.h"
 #include "ui/message_line.h"
 #include "ui/number_entry.h"

@@ -4,8 +4,9 @@
 // positive when the planes are listed counter-clockwise as seen from outside.
 #include "calc/roof_volume.h"
 
-#include "app/program_state.h"
-#include "calc/plane_points.h"
+#include "core/program_state.h"
+#include "core/text.h"
+#include "model/point_lookup.h"
 #include "platform/text_screen.h"
 #include "ui/message_line.h"
 #include "ui/screen.h"

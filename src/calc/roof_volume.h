@@ -1,7 +1,7 @@
 // The roof volume from the planes, and the volume panel.
 #pragma once
 
-#include "model/records.h"
+#include "core/records.h"
 
 double triple_product(const Point& a, const Point& b, const Point& c);
 void compute_roof_volume();

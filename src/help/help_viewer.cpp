@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/program_state.h"
+#include "core/program_state.h"
 #include "platform/cp437.h"
 #include "platform/text_screen.h"
-#include "ui/commands.h"
+#include "core/commands.h"
 #include "ui/menu.h"
 #include "ui/message_line.h"
 #include "ui/screen.h"

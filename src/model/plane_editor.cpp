@@ -4,13 +4,14 @@
 
 #include <cstdio>
 
-#include "app/program_state.h"
+#include "core/program_state.h"
+#include "core/text.h"
 #include "help/help_viewer.h"
-#include "model/empty_field.h"
+#include "ui/empty_field.h"
 #include "model/point_table.h"
 #include "platform/cp437.h"
 #include "platform/text_screen.h"
-#include "ui/commands.h"
+#include "core/commands.h"
 #include "ui/keys.h"
 #include "ui/menu.h"
 #include "ui/message_line.h"
@@ -91,14 +92,6 @@ void delete_every_plane() {
 }
 
 }  // namespace
-
-void forget_base_and_volumes() {
-    state.base_plane = 0;
-    state.base_height = 0.0;
-    state.roof_volume = 0.0;
-    state.room_volume = 0.0;
-    state.total_volume = 0.0;
-}
 
 void plane_editor() {
     use_entry_colours();

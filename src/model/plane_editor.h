@@ -2,14 +2,12 @@
 // lists.
 #pragma once
 
-#include "model/records.h"
+#include "core/records.h"
 
 void plane_editor();
 void plane_text_entry();
 // Rebuilds the plane's point_list from its plane_text and rewrites the text
 // in its normal form.
 void parse_plane_text(Plane* plane);
-// After all planes were deleted: no base plane, height 0 and no volumes.
-void forget_base_and_volumes();
 // Draws the current plane's number and text, then the pending message.
 void show_plane();

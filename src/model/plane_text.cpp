@@ -5,7 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/program_state.h"
+#include "core/program_state.h"
+#include "core/text.h"
 #include "model/plane_editor.h"
 #include "platform/text_screen.h"
 #include "ui/message_line.h"

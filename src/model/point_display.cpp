@@ -1,7 +1,7 @@
 // Showing the current point in the fields of the left panel.
 #include <cstdio>
 
-#include "app/program_state.h"
+#include "core/program_state.h"
 #include "model/point_editor.h"
 #include "platform/text_screen.h"
 #include "ui/message_line.h"

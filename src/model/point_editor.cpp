@@ -4,14 +4,14 @@
 
 #include <cstdio>
 
-#include "app/program_state.h"
+#include "core/program_state.h"
 #include "help/help_viewer.h"
-#include "model/empty_field.h"
+#include "ui/empty_field.h"
 #include "model/plane_editor.h"
 #include "model/point_table.h"
 #include "platform/cp437.h"
 #include "platform/text_screen.h"
-#include "ui/commands.h"
+#include "core/commands.h"
 #include "ui/keys.h"
 #include "ui/menu.h"
 #include "ui/message_line.h"

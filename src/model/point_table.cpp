@@ -2,7 +2,8 @@
 
 #include <cstdlib>
 
-#include "app/program_state.h"
+#include "core/program_state.h"
+#include "core/text.h"
 #include "platform/cp437.h"
 
 namespace {

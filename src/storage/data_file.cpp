@@ -3,7 +3,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "app/program_state.h"
+#include "core/program_state.h"
+#include "core/text.h"
 #include "model/plane_editor.h"
 #include "model/point_editor.h"
 #include "model/point_table.h"

@@ -1,9 +1,9 @@
 #include "storage/data_listing.h"
 
-#include "app/program_state.h"
+#include "core/program_state.h"
 #include "platform/cp437.h"
 #include "platform/text_screen.h"
-#include "ui/commands.h"
+#include "core/commands.h"
 #include "ui/keys.h"
 #include "ui/menu.h"
 #include "ui/message_line.h"

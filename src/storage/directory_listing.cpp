@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/program_state.h"
+#include "core/program_state.h"
 #include "platform/files.h"
 #include "platform/text_screen.h"
 #include "storage/data_file.h"

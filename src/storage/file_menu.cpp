@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/program_state.h"
+#include "core/program_state.h"
 #include "help/help_viewer.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "storage/data_file.h"
-#include "ui/commands.h"
+#include "core/commands.h"
 #include "ui/keys.h"
 #include "ui/menu.h"
 #include "ui/message_line.h"

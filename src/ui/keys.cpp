@@ -1,7 +1,7 @@
 #include "ui/keys.h"
 
 #include "platform/keyboard.h"
-#include "ui/commands.h"
+#include "core/commands.h"
 #include "ui/message_line.h"
 
 Command decode_ordinary_key(unsigned char c, int16_t* key_value) {

@@ -1,7 +1,7 @@
 // Reading the keyboard: every input loop of TIRK goes through these.
 #pragma once
 
-#include "app/program_state.h"
+#include "core/program_state.h"
 
 // Blanks the message line, empties the pending message, then reads one key
 // press into last_key and last_command.

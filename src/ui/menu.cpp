@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "platform/text_screen.h"
-#include "ui/commands.h"
+#include "core/commands.h"
 #include "ui/keys.h"
 #include "ui/screen_layout.h"
 

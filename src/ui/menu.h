@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "app/program_state.h"
+#include "core/program_state.h"
 
 constexpr int16_t MENU_MAIN = 10;
 constexpr int16_t MENU_SUB = 11;

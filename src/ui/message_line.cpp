@@ -3,9 +3,9 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "app/program_state.h"
+#include "core/program_state.h"
 #include "platform/text_screen.h"
-#include "ui/commands.h"
+#include "core/commands.h"
 #include "ui/keys.h"
 #include "ui/screen_layout.h"
 

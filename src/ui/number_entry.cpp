@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/program_state.h"
-#include "ui/commands.h"
+#include "core/program_state.h"
+#include "core/commands.h"
 
 namespace {
 

@@ -1,10 +1,6 @@
 #include "ui/screen.h"
 
-#include "app/program_state.h"
-#include "calc/base_area.h"
-#include "model/plane_editor.h"
-#include "model/point_editor.h"
-#include "model/point_table.h"
+#include "core/program_state.h"
 #include "platform/cp437.h"
 #include "platform/text_screen.h"
 #include "ui/keys.h"
@@ -12,6 +8,8 @@
 #include "ui/screen_layout.h"
 
 namespace {
+
+void no_redraw() {}
 
 void write_repeated(unsigned char ch, int count) {
     char line[SCREEN_COLUMNS + 1];
@@ -31,6 +29,8 @@ void write_frame_line(int row, int column, unsigned char left, unsigned char rig
     write_text(corner);
 }
 
+}  // namespace
+
 void draw_labels() {
     for (const Label& label : layout.labels)
         put_text(label.pos.row, label.pos.column, layout.label_fg, layout.label_bg, label.text);
@@ -41,20 +41,7 @@ void draw_main_frame() {
     draw_frame(box.row, box.column, box.height, box.width);
 }
 
-void write_volume(ScreenPos pos, const char* format, double value) {
-    set_text_position(pos.row, pos.column);
-    write_formatted(format, value);
-}
-
-}  // namespace
-
-void show_current_records() {
-    if (state.current_point == 0) next_point();
-    show_point();
-    if (state.current_plane == 0) next_plane();
-    use_normal_colours();
-    show_plane();
-}
+void (*redraw_screen_operation)() = no_redraw;
 
 void use_normal_colours() {
     set_text_colour(layout.normal_fg);
@@ -105,26 +92,6 @@ void draw_main_screen() {
     draw_labels();
 }
 
-void redraw_screen() {
-    use_normal_colours();
-    clear_window();
-    set_text_window(1, 1, SCREEN_ROWS, SCREEN_COLUMNS);
-    hide_cursor();
-    draw_main_frame();
-    draw_labels();
-
-    show_current_records();
-
-    state.total_volume = state.roof_volume + state.room_volume;
-    use_normal_colours();
-    write_volume(layout.roof_volume_pos, "% 10.2lf", state.roof_volume);
-    write_volume(layout.room_volume_pos, "% 10.2lf", state.room_volume);
-    write_volume(layout.total_volume_pos, "% 11.2lf", state.total_volume);
-
-    show_base_height();
-    show_base_plane();
-}
-
 void open_page_window() {
     const ScreenBox& w = layout.page_window;
     set_text_colour(layout.page_fg);
@@ -147,5 +114,5 @@ void close_page_window(int column) {
     set_text_position(PAGE_PROMPT_ROW, column);
     write_text(" --- Zurück zum Menü mit beliebiger Taste ---"_cp);
     wait_any_key();
-    redraw_screen();
+    redraw_screen_operation();
 }

@@ -12,11 +12,13 @@ void use_normal_colours();
 void draw_frame(int16_t row, int16_t column, int16_t inner_height, int16_t inner_width);
 // Draws the complete fixed screen once, at start.
 void draw_main_screen();
-// Restores the left panel after a page and shows all current values again.
-void redraw_screen();
-// Makes sure a current point and plane exist (creating point 1 and plane 1
-// when the tables are empty) and shows them in the normal colours.
-void show_current_records();
+// The frame of the left panel and its fifteen labels.
+void draw_main_frame();
+void draw_labels();
+// The redraw of the left panel with every current value after a page. It
+// needs every subsystem, so it lives with the program's start and is set
+// here when the program starts; until then it does nothing.
+extern void (*redraw_screen_operation)();
 // Clears and frames the page window and leaves the text window set to its
 // interior with wrapping off, in the page colours.
 void open_page_window();
@@ -27,5 +29,6 @@ constexpr int PAGE_PROMPT_ROW = 19;
 // prompt row, column 2, any key, and the interior cleared for the next page.
 void wait_for_next_page();
 // The end of a page window: the closing prompt at the prompt row in the
-// given column, any key, and the fixed screen drawn again.
+// given column, any key, and the fixed screen drawn again through
+// redraw_screen_operation.
 void close_page_window(int column);

@@ -4,9 +4,11 @@
 
 #include <string>
 
+#include "core/text.h"
 #include "model/point_table.h"
 #include "support/tirk_harness.h"
-#include "ui/commands.h"
+#include "core/commands.h"
+#include "app/screen_redraw.h"
 #include "ui/screen.h"
 
 namespace {

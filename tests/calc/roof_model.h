@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/program_state.h"
+#include "core/program_state.h"
 #include "model/point_table.h"
 #include "support/tirk_harness.h"
 #include "ui/screen.h"

@@ -1,6 +1,7 @@
 // The volume panel: three numbers over the underscores of their labels.
 #include <gtest/gtest.h>
 
+#include "core/text.h"
 #include "calc/roof_model.h"
 #include "calc/roof_volume.h"
 #include "ui/message_line.h"

@@ -8,7 +8,7 @@
 
 #include "model/model_fixtures.h"
 #include "model/point_editor.h"
-#include "ui/commands.h"
+#include "core/commands.h"
 
 namespace {
 

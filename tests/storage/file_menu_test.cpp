@@ -3,9 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/text.h"
 #include "storage/file_menu.h"
 #include "storage_test_support.h"
-#include "ui/commands.h"
+#include "core/commands.h"
 
 namespace {
 

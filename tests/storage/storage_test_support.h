@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "app/program_state.h"
+#include "core/program_state.h"
+#include "core/text.h"
 #include "model/point_table.h"
 #include "support/tirk_harness.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/program_state.h"
+#include "core/program_state.h"
 #include "platform/keyboard.h"
 #include "platform/text_screen.h"
 

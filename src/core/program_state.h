@@ -4,9 +4,8 @@
 
 #include <cstdint>
 
-#include "model/records.h"
-
-using Command = int16_t;
+#include "core/commands.h"
+#include "core/records.h"
 
 constexpr int MESSAGE_TEXT_SIZE = 100;
 constexpr int FILE_NAME_SIZE = 10;
@@ -44,7 +43,5 @@ struct ProgramState {
 
 extern ProgramState state;
 
-// Copies a zero-terminated text into a fixed-size field, cutting it to fit.
-void copy_text(char* field, int field_size, const char* text);
-template <int N>
-void copy_text(char (&field)[N], const char* text) { copy_text(field, N, text); }
+// After every plane was deleted: no base plane, height 0 and no volumes.
+void forget_base_and_volumes();

@@ -1,7 +1,10 @@
 // Command codes: what a key press means to the menus, editors and questions.
 #pragma once
 
-#include "app/program_state.h"
+#include <cstdint>
+
+// The 16-bit command code of a key press.
+using Command = int16_t;
 
 constexpr Command CMD_NONE = 0;
 constexpr Command CMD_F1 = 1;

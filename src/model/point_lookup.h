@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "app/program_state.h"
+#include "core/program_state.h"
 
 // The point that a number of a point list names, or nullptr when it names
 // none: 0 ends a list, and a list keeps the numbers of points deleted since

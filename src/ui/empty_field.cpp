@@ -1,4 +1,4 @@
-#include "model/empty_field.h"
+#include "ui/empty_field.h"
 
 #include <cstring>
 

@@ -1,8 +1,6 @@
-#include "app/program_state.h"
+#include "core/text.h"
 
 #include <cstring>
-
-ProgramState state;
 
 void copy_text(char* field, int field_size, const char* text) {
     if (field_size <= 0) return;
