@@ -4,6 +4,8 @@
 // positive when the planes are listed counter-clockwise as seen from outside.
 #include "calc/roof_volume.h"
 
+#include "calc/roof_check.h"
+
 #include "core/program_state.h"
 #include "core/text.h"
 #include "model/point_lookup.h"
@@ -87,5 +89,12 @@ void show_volumes() {
     write_volume_field(roof, state.roof_volume);
     write_volume_field(room, state.room_volume);
     write_volume_field(total, state.total_volume);
+    // A pending message, such as that of an empty plane, keeps its place; else
+    // the line tells what makes the roof volume not the volume of the roof.
+    if (state.message_text[0] == '\0') {
+        char finding[FINDING_TEXT_SIZE];
+        roof_check_message(check_roof(), finding);
+        copy_text(state.message_text, finding);
+    }
     show_message(MSG_NORMAL, state.message_text);
 }

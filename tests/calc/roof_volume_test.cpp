@@ -65,7 +65,10 @@ TEST_P(SolidVolume, IsTheClosedFormVolumeSignedByOrientation) {
     show_volumes();
     EXPECT_NEAR(state.roof_volume, expected, 1e-9 * solid.volume);
     EXPECT_EQ(screen_text(21, 4, 10), formatted("% 10.2lf", expected)) << screen_dump();
-    EXPECT_EQ(screen_text(25, 3, 40), std::string(40, ' '));
+    // The roof check has nothing to say of a closed solid, but a negative
+    // volume tells that every plane is listed clockwise.
+    const std::string message = clockwise ? "Alle Ebenen im Uhrzeigersinn angegeben: Volumen negativ." : "";
+    EXPECT_EQ(screen_text(25, 3, 70), message + std::string(70 - message.size(), ' '));
 }
 
 INSTANTIATE_TEST_SUITE_P(Solids, SolidVolume, testing::Combine(testing::ValuesIn(solids()), testing::Bool()),
@@ -109,6 +112,7 @@ struct ListCase {
     const char* name;
     PlaneList list;
     int triangles_counted;
+    const char* message;  // the roof check's, of this single plane
 };
 void PrintTo(const ListCase& c, std::ostream* os) { *os << c.name; }
 
@@ -126,16 +130,21 @@ TEST_P(PlaneListWithMissingPoint, LeavesOutEveryTriangleThatNamesNoPoint) {
     state.message_text[0] = '\0';
     show_volumes();
     EXPECT_NEAR(state.roof_volume, GetParam().triangles_counted * FAN_TRIANGLE, 1e-15);
-    EXPECT_EQ(screen_text(25, 3, 40), std::string(40, ' '));
+    const std::string message = GetParam().message;
+    EXPECT_EQ(screen_text(25, 3, 70), message + std::string(70 - message.size(), ' '));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lists, PlaneListWithMissingPoint,
-    testing::Values(ListCase{"all_present", {1, 2, 3, 4}, 2}, ListCase{"deleted_apex", {5, 1, 2, 3, 4}, 0},
-                    ListCase{"deleted_second", {1, 5, 2, 3, 4}, 2}, ListCase{"deleted_middle", {1, 2, 5, 3, 4}, 1},
-                    ListCase{"deleted_last", {1, 2, 3, 4, 5}, 2}, ListCase{"never_there", {1, 2, 3, 77, 4}, 1},
-                    ListCase{"beyond_the_table", {1, 2, 3, 500, 4}, 1},
-                    ListCase{"negative", {1, 2, 3, -3, 4}, 1}),
+    testing::Values(
+        ListCase{"all_present", {1, 2, 3, 4}, 2, "Dach offen: Kante P1-P2 nur in Ebene 1 (4 offene Kanten)."},
+        ListCase{"deleted_apex", {5, 1, 2, 3, 4}, 0, "Ebene 1: Punkt P5 existiert nicht."},
+        ListCase{"deleted_second", {1, 5, 2, 3, 4}, 2, "Ebene 1: Punkt P5 existiert nicht."},
+        ListCase{"deleted_middle", {1, 2, 5, 3, 4}, 1, "Ebene 1: Punkt P5 existiert nicht."},
+        ListCase{"deleted_last", {1, 2, 3, 4, 5}, 2, "Ebene 1: Punkt P5 existiert nicht."},
+        ListCase{"never_there", {1, 2, 3, 77, 4}, 1, "Ebene 1: Punkt P77 existiert nicht."},
+        ListCase{"beyond_the_table", {1, 2, 3, 500, 4}, 1, "Ebene 1: Punkt P500 existiert nicht."},
+        ListCase{"negative", {1, 2, 3, -3, 4}, 1, "Ebene 1: Punkt P-3 existiert nicht."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PlaneLists, TriangleAndShortListsContributeAsManyTrianglesAsTheyHave) {
@@ -146,7 +155,8 @@ TEST(PlaneLists, TriangleAndShortListsContributeAsManyTrianglesAsTheyHave) {
     show_volumes();
     // The triangle cuts the unit simplex off the corner of the axes.
     EXPECT_NEAR(state.roof_volume, 1.0 / 6, 1e-15);
-    EXPECT_EQ(screen_text(25, 3, 40), std::string(40, ' '));
+    // The short lists are what the roof check names first.
+    EXPECT_EQ(screen_text(25, 3, 46), "Ebene 2 hat weniger als 3 Punkte (2 Ebenen).  ");
 }
 
 TEST(PlaneLists, FirstPointRepeatedAtTheEndLeavesTheVolume) {

@@ -117,13 +117,19 @@ TEST(RoomVolume, ErrorReplacesTheEmptyPlaneWarning) {
 }
 
 // Bases without a polygon to measure count as planes without area.
+// The room volume raises no message of its own; what the line shows is the
+// roof's: the empty plane's warning, or what the roof check finds in plane 3.
 TEST(RoomVolume, BasesWithoutAreaGiveZeroWithoutMessage) {
     struct Case {
         const char* name;
         PlaneList list;
+        const char* message;
     };
-    for (const Case& c : {Case{"one point", {2}}, Case{"two points", {2, 3}}, Case{"empty", {}},
-                          Case{"deleted point", {1, 2, 3, 4, 5}}, Case{"never there", {1, 2, 60, 4}}}) {
+    for (const Case& c : {Case{"one point", {2}, "Ebene 3 hat weniger als 3 Punkte."},
+                          Case{"two points", {2, 3}, "Ebene 3 hat weniger als 3 Punkte."},
+                          Case{"empty", {}, "Es sind keine Punkte vorhanden!"},
+                          Case{"deleted point", {1, 2, 3, 4, 5}, "Ebene 3: Punkt P5 existiert nicht."},
+                          Case{"never there", {1, 2, 60, 4}, "Ebene 3: Punkt P60 existiert nicht."}}) {
         RoofModel model = rectangle_floor();
         model.points.push_back({0, 0, 2.5});
         model.planes.push_back(c.list);
@@ -135,7 +141,7 @@ TEST(RoomVolume, BasesWithoutAreaGiveZeroWithoutMessage) {
         script(Keys().f(1).text("3").enter());
         run_until_keys_end(height_area_menu);
         EXPECT_EQ(state.room_volume, 0.0) << c.name;
-        EXPECT_EQ(message_line(), padded(c.list.empty() ? "Es sind keine Punkte vorhanden!" : "")) << c.name;
+        EXPECT_EQ(message_line(), padded(c.message)) << c.name;
     }
 }
 
