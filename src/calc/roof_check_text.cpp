@@ -56,9 +56,10 @@ void append_clause(Draft& text, const RoofFinding& f) {
                           f.plane);
             break;
         case FINDING_CROWDED_EDGE:
-            append(text, "Kante P%d-P%d gehört zu %d Ebenen: "_cp, f.point_a, f.point_b,
+            append(text, "Kante P%d-P%d gehört zu %d Ebenen ("_cp, f.point_a, f.point_b,
                    static_cast<int>(f.other_planes.size()));
             append_plane_list(text, f.other_planes);
+            append(text, ")");
             break;
         case FINDING_REVERSED_PLANE:
             if (f.neighbour == 0) append(text, "Ebene %d verkehrt herum", f.plane);

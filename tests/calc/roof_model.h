@@ -91,3 +91,23 @@ inline RoofModel pyramid(double length, double width, Point apex) {
     model.planes = {{1, 4, 3, 2}, {1, 2, 5}, {2, 3, 5}, {3, 4, 5}, {4, 1, 5}};
     return model;
 }
+
+// Two boxes standing corner to corner: the second, moved by the first's
+// length and width, shares the first one's vertical edge P3-P7, which then
+// belongs to four planes (2 and 3 of the first box, 7 and 10 of the second).
+inline RoofModel boxes_corner_to_corner(double length, double width, double height) {
+    RoofModel model = box(length, width, height);
+    const RoofModel second = moved(box(length, width, height), {length, width, 0});
+    // The second box's corners 1 and 5 are the first box's corners 3 and 7.
+    int16_t number_of[9] = {0, 3, 0, 0, 0, 7, 0, 0, 0};
+    for (int16_t i = 1; i <= 8; ++i) {
+        if (number_of[i] != 0) continue;
+        model.points.push_back(second.points[i - 1]);
+        number_of[i] = static_cast<int16_t>(model.points.size());
+    }
+    for (PlaneList list : second.planes) {
+        for (int16_t& number : list) number = number_of[number];
+        model.planes.push_back(list);
+    }
+    return model;
+}
