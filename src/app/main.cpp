@@ -1,15 +1,34 @@
-// TIRK: volume of a roof space, on a full-screen text terminal.
+// TIRK: volume of a roof space, on a full-screen text terminal, or the roof
+// check of data files from the command line.
 #include <cstdio>
 
+#include "app/batch_check.h"
+#include "app/command_line.h"
 #include "app/main_loop.h"
 #include "app/startup.h"
 #include "platform/terminal.h"
 
-int main() {
+namespace {
+
+int run_on_terminal() {
     if (!locate_data_dir()) {
         std::fputs("TIRK: TIRK_TEXT ist zu lang (höchstens 68 Zeichen und '/').\n", stderr);
         return 1;
     }
     if (!terminal_attach()) return 1;
     return run_tirk();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const CommandLine command = parse_command_line(argc, argv);
+    switch (command.action) {
+        case RUN_INTERACTIVE: return run_on_terminal();
+        case SHOW_USAGE: print_usage(stdout); return 0;
+        case SHOW_VERSION: print_version(stdout); return 0;
+        case CHECK_FILES: return check_data_files(command.files, stdout, stderr);
+        case USAGE_ERROR: report_usage_error(command); return 2;
+    }
+    return 2;
 }

@@ -88,6 +88,25 @@ constexpr char32_t cp437_to_unicode(unsigned char byte) { return cp437_detail::t
 // The code page 437 byte for a Unicode character, or -1 when it has none.
 constexpr int unicode_to_cp437(char32_t ch) { return cp437_detail::to_byte(ch); }
 
+// The UTF-8 form of a code page 437 byte, written into `utf8`; returns its
+// length, 1 to 3.
+constexpr int cp437_to_utf8(unsigned char byte, char (&utf8)[3]) {
+    const char32_t ch = cp437_to_unicode(byte);
+    if (ch < 0x80) {
+        utf8[0] = static_cast<char>(ch);
+        return 1;
+    }
+    if (ch < 0x800) {
+        utf8[0] = static_cast<char>(0xC0 | (ch >> 6));
+        utf8[1] = static_cast<char>(0x80 | (ch & 0x3F));
+        return 2;
+    }
+    utf8[0] = static_cast<char>(0xE0 | (ch >> 12));
+    utf8[1] = static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+    utf8[2] = static_cast<char>(0x80 | (ch & 0x3F));
+    return 3;
+}
+
 // "Unzulässige Eingabe."_cp is the zero-terminated code page 437 text.
 template <cp437_detail::Utf8Literal L>
 constexpr const char* operator""_cp() {

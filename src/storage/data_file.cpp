@@ -174,19 +174,21 @@ void save_data_file(const char* name) {
     }
 }
 
+DataFileRead read_data_file(const char* path) {
+    std::FILE* file = open_ordinary_file(path);
+    if (file == nullptr) return DATA_FILE_NOT_OPENED;
+    bool accepted = header_accepted(file);
+    if (accepted) read_data_lines(file);
+    std::fclose(file);
+    return accepted ? DATA_FILE_READ : DATA_FILE_NOT_TIRK;
+}
+
 void load_data_file(const char* name) {
     state.current_point = 0;
     state.current_plane = 0;
     char path[FILE_PATH_SIZE];
-    std::FILE* file = open_data_file(path, name);
-    if (file == nullptr) {
-        show_message(MSG_NORMAL, NO_FILE_MESSAGE);
-        return;
-    }
-    bool accepted = header_accepted(file);
-    if (accepted) read_data_lines(file);
-    std::fclose(file);
-    if (!accepted) {
+    // A refused header reads no line, so the current numbers stay 0.
+    if (!data_file_path(path, name) || read_data_file(path) != DATA_FILE_READ) {
         show_message(MSG_NORMAL, NO_FILE_MESSAGE);
         return;
     }

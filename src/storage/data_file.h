@@ -9,6 +9,18 @@
 void save_data_file(const char* name);
 void load_data_file(const char* name);
 
+// How reading a data file went.
+enum DataFileRead : int16_t {
+    DATA_FILE_READ,        // the header was right (or the file empty) and every line was read
+    DATA_FILE_NOT_OPENED,  // no ordinary file of that path could be opened
+    DATA_FILE_NOT_TIRK,    // the first line is not the header of a TIRK data file
+};
+// Reads the data file at `path`, any path, into the point and plane tables
+// by the same rules as load_data_file (the header, then every line), and
+// shows nothing of its own; the tables' texts may leave a message in
+// message_text. The current numbers are left on the last record read.
+DataFileRead read_data_file(const char* path);
+
 // The answer to a data file that cannot be opened, created, read or named.
 inline constexpr char NO_FILE_MESSAGE[] = "Keine Datei vorhanden.";
 

@@ -1,0 +1,30 @@
+// The command line of TIRK: without arguments the full-screen program, or
+// one of the forms that run without a terminal.
+#pragma once
+
+#include <cstdio>
+#include <vector>
+
+enum CommandLineAction {
+    RUN_INTERACTIVE,  // no arguments: the program on the terminal
+    SHOW_USAGE,       // --help
+    SHOW_VERSION,     // --version
+    CHECK_FILES,      // --check FILE ...: the roof check of each data file
+    USAGE_ERROR,      // anything else; `problem` says what
+};
+
+struct CommandLine {
+    CommandLineAction action;
+    std::vector<const char*> files;  // the files of --check, in the order given
+    const char* problem;             // for USAGE_ERROR: what was wrong, UTF-8
+    const char* argument;            // for USAGE_ERROR: the argument at fault, or nullptr
+};
+
+CommandLine parse_command_line(int argc, char** argv);
+
+// The short German usage text, UTF-8.
+void print_usage(std::FILE* out);
+// The version line of the start screen.
+void print_version(std::FILE* out);
+// What was wrong and the usage text, on standard error.
+void report_usage_error(const CommandLine& command);
