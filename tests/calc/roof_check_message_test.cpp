@@ -3,7 +3,6 @@
 // calculation, for one spoiled case of each kind.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <fstream>
 #include <string>
 
@@ -15,23 +14,6 @@ namespace {
 
 std::string message_line() { return screen_text(25, 3, 70); }
 std::string padded(const std::string& text) { return text + std::string(70 - to_cp437(text).size(), ' '); }
-
-// The data file of a model, as TIRK writes it.
-std::string data_file_of(const RoofModel& model) {
-    std::string text = "TIRK Datensatz Version 1.0\r\nPOINT\r\n";
-    char line[32];
-    for (const Point& p : model.points) {
-        std::snprintf(line, sizeof line, "%-7ld%-7ld%-7ld\r\n", std::lround(p.x * 100), std::lround(p.y * 100),
-                      std::lround(p.z * 100));
-        text += line;
-    }
-    text += "exit\r\nPLANE\r\n";
-    for (const PlaneList& list : model.planes) {
-        for (std::size_t i = 0; i < list.size(); ++i) text += (i > 0 ? "," : "") + std::to_string(list[i]);
-        text += "\r\n";
-    }
-    return text + "exit\r\n";
-}
 
 RoofModel cube_with(void (*spoil)(RoofModel&)) {
     RoofModel cube = box(4, 3, 2);
@@ -68,7 +50,7 @@ class MessageAfterVolume : public testing::TestWithParam<SpoiledCase> {};
 
 TEST_P(MessageAfterVolume, NamesTheFindingAfterF4) {
     const std::string dir = make_temp_dir();
-    std::ofstream(dir + "DACH.DAT", std::ios::binary) << data_file_of(GetParam().model);
+    std::ofstream(dir + "DACH.DAT", std::ios::binary) << data_file_text(GetParam().model);
     run_tirk_with(Keys().f(6).f(2).text("DACH").enter().esc().f(4), dir);
     ASSERT_EQ(state.plane_count, static_cast<int16_t>(GetParam().model.planes.size())) << screen_dump();
     EXPECT_EQ(message_line(), padded(GetParam().message)) << screen_dump();
@@ -92,7 +74,7 @@ TEST(MessageAfterVolume, NamesANumberWithoutPointAfterF4) {
     model.points.push_back({9, 9, 9});
     model.planes.push_back({8, 7, 9});
     const std::string dir = make_temp_dir();
-    std::ofstream(dir + "DACH.DAT", std::ios::binary) << data_file_of(model);
+    std::ofstream(dir + "DACH.DAT", std::ios::binary) << data_file_text(model);
     // The point editor deletes point 1; the numbers of the others move down.
     run_tirk_with(Keys().f(6).f(2).text("DACH").enter().esc().f(1).f(3).esc().f(4), dir);
     ASSERT_EQ(state.point_count, 8) << screen_dump();

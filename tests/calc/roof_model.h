@@ -2,7 +2,10 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -110,4 +113,22 @@ inline RoofModel boxes_corner_to_corner(double length, double width, double heig
         model.planes.push_back(list);
     }
     return model;
+}
+
+// The data file of a model, as TIRK writes it: coordinates in whole
+// hundredths, planes as lists of numbers with commas.
+inline std::string data_file_text(const RoofModel& model) {
+    std::string text = "TIRK Datensatz Version 1.0\r\nPOINT\r\n";
+    char line[32];
+    for (const Point& p : model.points) {
+        std::snprintf(line, sizeof line, "%-7ld%-7ld%-7ld\r\n", std::lround(p.x * 100), std::lround(p.y * 100),
+                      std::lround(p.z * 100));
+        text += line;
+    }
+    text += "exit\r\nPLANE\r\n";
+    for (const PlaneList& list : model.planes) {
+        for (std::size_t i = 0; i < list.size(); ++i) text += (i > 0 ? "," : "") + std::to_string(list[i]);
+        text += "\r\n";
+    }
+    return text + "exit\r\n";
 }

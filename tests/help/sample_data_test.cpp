@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "calc/base_area.h"
+#include "calc/roof_check.h"
 #include "calc/roof_volume.h"
 #include "storage/data_file.h"
 #include "support/tirk_harness.h"
@@ -143,6 +144,21 @@ TEST(SampleData, BeispielIsAHipRoofOfTenByEightMetresAndThreeHigh) {
     EXPECT_NEAR(state.roof_volume, prism + pyramids, 1e-9);
 
     expect_floor_serves_as_base(box);
+}
+
+// The samples are what a new user tries first: the roof check must have
+// nothing to say of them.
+TEST(SampleData, TheRoofCheckHasNoFinding) {
+    for (const char* name : {"EINFACH", "BEISPIEL"}) {
+        start_fresh(DATA_DIR);
+        draw_main_screen();
+        load_data_file(name);
+        ASSERT_EQ(state.plane_count, 5) << name;
+        const std::vector<RoofFinding> findings = check_roof();
+        char text[FINDING_TEXT_SIZE];
+        roof_check_message(findings, text);
+        EXPECT_TRUE(findings.empty()) << name << ": " << text;
+    }
 }
 
 }  // namespace

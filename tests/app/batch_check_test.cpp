@@ -1,0 +1,109 @@
+// The roof check of data files from the command line, in-process: what it
+// writes for each file and the exit status over all of them.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "app/batch_check.h"
+#include "calc/roof_model.h"
+
+namespace {
+
+const std::string SAMPLES = std::string(TIRK_SOURCE_DIR) + "/data/";
+
+struct BatchResult {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+std::string contents(std::FILE* file) {
+    std::rewind(file);
+    std::string text;
+    for (int c; (c = std::fgetc(file)) != EOF;) text += static_cast<char>(c);
+    std::fclose(file);
+    return text;
+}
+
+BatchResult check(const std::vector<std::string>& paths) {
+    std::vector<const char*> names;
+    for (const std::string& path : paths) names.push_back(path.c_str());
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    const int status = check_data_files(names, out, err);
+    return BatchResult{status, contents(out), contents(err)};
+}
+
+// A data file written into a fresh directory; returns its path.
+std::string data_file(const std::string& name, const std::string& bytes) {
+    const std::string path = make_temp_dir() + name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+}
+
+RoofModel open_box() {
+    RoofModel model = box(4, 3, 2);
+    model.planes.erase(model.planes.begin() + 2);
+    return model;
+}
+
+TEST(BatchCheck, TheSamplesHaveNoFinding) {
+    const BatchResult r = check({SAMPLES + "EINFACH.DAT", SAMPLES + "BEISPIEL.DAT"});
+    EXPECT_EQ(r.status, CHECK_ALL_SOUND);
+    EXPECT_EQ(r.out, SAMPLES + "EINFACH.DAT: DACH-VOLUMEN      72.00 m3\n" + SAMPLES +
+                         "BEISPIEL.DAT: DACH-VOLUMEN      88.00 m3\n");
+    EXPECT_EQ(r.err, "");
+}
+
+TEST(BatchCheck, EveryFindingOfASpoiledFileIsPrintedIndented) {
+    const std::string spoiled = data_file("OFFEN.DAT", data_file_text(open_box()));
+    const BatchResult r = check({SAMPLES + "EINFACH.DAT", spoiled});
+    EXPECT_EQ(r.status, CHECK_FOUND);
+    EXPECT_EQ(r.out, SAMPLES + "EINFACH.DAT: DACH-VOLUMEN      72.00 m3\n" + spoiled +
+                         ": DACH-VOLUMEN      16.00 m3\n"
+                         "  Dach offen: Kante P3-P7 nur in Ebene 2.\n"
+                         "  Dach offen: Kante P8-P4 nur in Ebene 3.\n"
+                         "  Dach offen: Kante P4-P3 nur in Ebene 4.\n"
+                         "  Dach offen: Kante P7-P8 nur in Ebene 5.\n");
+    EXPECT_EQ(r.err, "");
+}
+
+// Umlauts come out in UTF-8, and the warning of an empty plane is shown
+// as on the screen but is no finding.
+TEST(BatchCheck, WritesUtf8AndTheWarningOfAnEmptyPlane) {
+    RoofModel model = boxes_corner_to_corner(1, 1, 1);
+    model.planes.push_back({});
+    const BatchResult r = check({data_file("ZWEI.DAT", data_file_text(model))});
+    EXPECT_EQ(r.status, CHECK_FOUND);
+    EXPECT_NE(r.out.find("\n  Es sind keine Punkte vorhanden!\n  Kante P3-P7 gehört zu 4 Ebenen (2, 3, 7, ...).\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_TRUE(check({data_file("LEER.DAT", data_file_text(RoofModel{box(1, 1, 1).points, {{}}}))}).status ==
+                CHECK_ALL_SOUND);
+}
+
+TEST(BatchCheck, AFileThatCannotBeReadIsNamedWithItsReasonAndGivesTwo) {
+    const std::string wrong_header = data_file("ALT.DAT", "TIRK Datensatz Version 1.1\r\nPOINT\r\nexit\r\n");
+    const std::string missing = make_temp_dir() + "FEHLT.DAT";
+    const std::string spoiled = data_file("OFFEN.DAT", data_file_text(open_box()));
+    const BatchResult r = check({missing, spoiled, wrong_header, SAMPLES});
+    EXPECT_EQ(r.status, CHECK_FILE_UNREADABLE);
+    EXPECT_EQ(r.err, "TIRK: " + missing + ": Datei nicht vorhanden oder nicht lesbar.\n" + "TIRK: " +
+                         wrong_header + ": keine TIRK-Datendatei (die erste Zeile ist falsch).\n" + "TIRK: " +
+                         SAMPLES + ": Datei nicht vorhanden oder nicht lesbar.\n");
+    EXPECT_EQ(r.out.rfind(spoiled + ": DACH-VOLUMEN      16.00 m3\n", 0), 0u) << r.out;
+}
+
+// A short file after a long one reads as it reads alone: left standing,
+// the long one's sixth plane would be a second top on the open box.
+TEST(BatchCheck, EachFileStartsFromEmptyTables) {
+    const std::string closed = data_file("ZU.DAT", data_file_text(box(4, 3, 2)));
+    const std::string open = data_file("OFFEN.DAT", data_file_text(open_box()));
+    const BatchResult both = check({closed, open});
+    EXPECT_EQ(both.status, CHECK_FOUND);
+    EXPECT_EQ(both.out, check({closed}).out + check({open}).out);
+}
+
+}  // namespace

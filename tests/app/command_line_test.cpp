@@ -1,0 +1,63 @@
+// The forms of the command line, read into their record.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+
+namespace {
+
+// The record points into the words, which therefore outlive the call.
+CommandLine parsed(const std::vector<std::string>& words) {
+    static std::vector<std::string> kept;
+    kept = words;
+    kept.insert(kept.begin(), "tirk");
+    std::vector<char*> argv;
+    for (std::string& word : kept) argv.push_back(word.data());
+    return parse_command_line(static_cast<int>(argv.size()), argv.data());
+}
+
+std::vector<std::string> files_of(const CommandLine& command) {
+    return std::vector<std::string>(command.files.begin(), command.files.end());
+}
+
+TEST(CommandLine, EachFormGivesItsAction) {
+    struct Case {
+        std::vector<std::string> words;
+        CommandLineAction action;
+        std::vector<std::string> files;
+    };
+    const Case cases[] = {
+        {{}, RUN_INTERACTIVE, {}},
+        {{"--help"}, SHOW_USAGE, {}},
+        {{"--version"}, SHOW_VERSION, {}},
+        {{"--check", "daten/EINFACH.DAT"}, CHECK_FILES, {"daten/EINFACH.DAT"}},
+        {{"--check", "A.DAT", "--help", "/tmp/B.DAT"}, CHECK_FILES, {"A.DAT", "--help", "/tmp/B.DAT"}},
+    };
+    for (const Case& c : cases) {
+        const CommandLine command = parsed(c.words);
+        EXPECT_EQ(command.action, c.action) << testing::PrintToString(c.words);
+        EXPECT_EQ(files_of(command), c.files) << testing::PrintToString(c.words);
+    }
+}
+
+TEST(CommandLine, AnythingElseIsAUsageErrorNamingTheArgument) {
+    struct Case {
+        std::vector<std::string> words;
+        const char* argument;
+    };
+    const Case cases[] = {
+        {{"-x"}, "-x"},          {{"--Check", "A.DAT"}, "--Check"}, {{"EINFACH.DAT"}, "EINFACH.DAT"},
+        {{"--check"}, "--check"}, {{"--help", "more"}, "more"},      {{"--version", "-v"}, "-v"},
+    };
+    for (const Case& c : cases) {
+        const CommandLine command = parsed(c.words);
+        EXPECT_EQ(command.action, USAGE_ERROR) << testing::PrintToString(c.words);
+        ASSERT_NE(command.argument, nullptr);
+        EXPECT_STREQ(command.argument, c.argument);
+        EXPECT_NE(command.problem, nullptr);
+    }
+}
+
+}  // namespace
