@@ -6,6 +6,7 @@
 #include <iterator>
 #include <set>
 
+#include "calc/roof_check.h"
 #include "help/help_viewer.h"
 #include "help_fixture.h"
 #include "ui/screen.h"
@@ -112,6 +113,37 @@ TEST(HelpFile, EverySectionIsShownAndFitsThePages) {
                       as_page_line(page + 1 < pages ? CONTINUE_PROMPT : CLOSING_PROMPT));
         }
     }
+}
+
+// The section as running text: its lines without their indent, joined by
+// one blank, so that a message wrapped over two lines reads whole.
+std::string running_text(const std::string& name) {
+    std::string end_marker, text;
+    for (const std::string& line : section_lines(name, &end_marker))
+        text += " " + line.substr(std::min(line.find_first_not_of(' '), line.size()));
+    return text;
+}
+
+// Every kind of the roof check's messages is explained, in the words the
+// program shows; the warning page no longer says that nothing is checked.
+TEST(HelpFile, ExplainsEveryMessageOfTheRoofCheck) {
+    const std::string help = running_text("HSCRN4");
+    const RoofFinding examples[] = {
+        {FINDING_MISSING_POINT, 5, 12, 0, 0, {}, 0.0},
+        {FINDING_TOO_FEW_POINTS, 5, 0, 0, 0, {}, 0.0},
+        {FINDING_OPEN_EDGE, 5, 3, 7, 0, {}, 0.0},
+        {FINDING_CROWDED_EDGE, 2, 3, 7, 0, {2, 5, 9}, 0.0},
+        {FINDING_REVERSED_PLANE, 5, 3, 7, 2, {5}, 0.0},
+        {FINDING_NOT_FLAT, 6, 9, 0, 0, {}, 0.12},
+    };
+    for (const RoofFinding& example : examples) {
+        char text[FINDING_TEXT_SIZE];
+        finding_text(example, text);
+        EXPECT_NE(help.find(text), std::string::npos) << to_utf8(text);
+    }
+    EXPECT_NE(help.find("Alle Ebenen im Uhrzeigersinn angegeben: Volumen negativ."), std::string::npos);
+    EXPECT_NE(help.find("tirk --check DATEI"), std::string::npos);
+    EXPECT_EQ(running_text("HSCRN1").find(to_cp437("prüft nicht")), std::string::npos);
 }
 
 TEST(HelpFile, FirstLineCarriesTheMakersNotice) {
