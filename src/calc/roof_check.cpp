@@ -5,6 +5,7 @@
 #include "calc/roof_check.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cmath>
 
 #include "calc/roof_volume.h"
@@ -23,7 +24,7 @@ struct CheckedPlane {
 // One plane running along an edge: the edge's key (both point numbers, the
 // smaller first), the plane, and the direction it runs.
 struct EdgeUse {
-    int32_t key;
+    int16_t key;
     int16_t plane_index;  // index into the checked planes
     int16_t from;
     int16_t to;
@@ -45,30 +46,41 @@ constexpr double VOLUME_EPSILON = 1e-9;
 // rounding of its coordinates.
 constexpr double DISTANCE_EPSILON = 1e-9;
 
-int32_t edge_key(int16_t a, int16_t b) {
-    return a < b ? int32_t{a} * 65536 + b : int32_t{b} * 65536 + a;
+// Edges join existing points, numbered 1 to 99, so a key below this number
+// names each edge.
+constexpr int32_t EDGE_KEYS = (MAX_POINTS + 1) * (MAX_POINTS + 1);
+static_assert(EDGE_KEYS <= INT16_MAX);
+
+int16_t edge_key(int16_t a, int16_t b) {
+    return static_cast<int16_t>(a < b ? a * (MAX_POINTS + 1) + b : b * (MAX_POINTS + 1) + a);
 }
 
 // The list without a point that follows itself and without a last point
 // equal to the first.
 std::vector<int16_t> cleaned_list(const Plane& plane) {
+    int length = 0;
+    while (length < POINT_LIST_SIZE && plane.point_list[length] != 0) ++length;
     std::vector<int16_t> points;
-    for (int i = 0; i < POINT_LIST_SIZE && plane.point_list[i] != 0; ++i)
+    points.reserve(static_cast<std::size_t>(length));
+    for (int i = 0; i < length; ++i)
         if (points.empty() || points.back() != plane.point_list[i]) points.push_back(plane.point_list[i]);
     while (points.size() > 1 && points.back() == points.front()) points.pop_back();
     return points;
 }
 
-std::vector<int16_t> existing_points(const std::vector<int16_t>& points) {
-    std::vector<int16_t> existing;
+// The numbers of the list that name a point, in list order, into `existing`.
+void existing_points(const std::vector<int16_t>& points, std::vector<int16_t>& existing) {
+    existing.clear();
     for (int16_t number : points)
         if (named_point(number) != nullptr) existing.push_back(number);
-    return existing;
 }
 
-int distinct_count(std::vector<int16_t> numbers) {
-    std::sort(numbers.begin(), numbers.end());
-    return static_cast<int>(std::unique(numbers.begin(), numbers.end()) - numbers.begin());
+// How many different points the list names.
+int distinct_existing_count(const std::vector<int16_t>& points) {
+    std::bitset<MAX_POINTS + 1> seen;
+    for (int16_t number : points)
+        if (named_point(number) != nullptr) seen.set(static_cast<std::size_t>(number));
+    return static_cast<int>(seen.count());
 }
 
 RoofFinding finding_of(RoofFindingKind kind, int16_t plane) {
@@ -80,7 +92,7 @@ std::vector<CheckedPlane> checked_planes() {
     for (int16_t i = 1; i <= state.plane_count; ++i) {
         std::vector<int16_t> points = cleaned_list(*state.planes[i]);
         if (points.empty()) continue;
-        const bool has_edges = distinct_count(existing_points(points)) >= 3;
+        const bool has_edges = distinct_existing_count(points) >= 3;
         planes.push_back(CheckedPlane{i, std::move(points), has_edges});
     }
     return planes;
@@ -105,30 +117,43 @@ void find_too_few_points(const std::vector<CheckedPlane>& planes, std::vector<Ro
         if (!plane.has_edges) findings.push_back(finding_of(FINDING_TOO_FEW_POINTS, plane.number));
 }
 
-// Every edge of every plane with edges, the closing pair included, sorted by
-// edge. An edge that touches a number without a point is not an edge.
-std::vector<EdgeUse> edge_uses(const std::vector<CheckedPlane>& planes) {
+// Every edge of every plane with edges, the closing pair included, in plane
+// order. An edge that touches a number without a point is not an edge.
+std::vector<EdgeUse> edge_uses_by_plane(const std::vector<CheckedPlane>& planes) {
+    std::size_t most = 0;
+    for (const CheckedPlane& plane : planes) most += plane.points.size();
     std::vector<EdgeUse> uses;
+    uses.reserve(most);
     for (std::size_t index = 0; index < planes.size(); ++index) {
         const std::vector<int16_t>& points = planes[index].points;
         if (!planes[index].has_edges) continue;
         for (std::size_t i = 0; i < points.size(); ++i) {
             const int16_t from = points[i];
-            const int16_t to = points[(i + 1) % points.size()];
+            const int16_t to = points[i + 1 < points.size() ? i + 1 : 0];
             if (named_point(from) == nullptr || named_point(to) == nullptr) continue;
             uses.push_back(EdgeUse{edge_key(from, to), static_cast<int16_t>(index), from, to});
         }
     }
-    std::sort(uses.begin(), uses.end(), [](const EdgeUse& a, const EdgeUse& b) {
-        return a.key != b.key ? a.key < b.key : a.plane_index < b.plane_index;
-    });
     return uses;
+}
+
+// The same uses sorted by edge, and within an edge by plane: a counting sort
+// over the edge keys, which keeps the plane order.
+std::vector<EdgeUse> edge_uses(const std::vector<CheckedPlane>& planes) {
+    const std::vector<EdgeUse> by_plane = edge_uses_by_plane(planes);
+    std::vector<int32_t> start(EDGE_KEYS + 1, 0);
+    for (const EdgeUse& use : by_plane) ++start[use.key + 1];
+    for (int32_t key = 0; key < EDGE_KEYS; ++key) start[key + 1] += start[key];
+    std::vector<EdgeUse> by_edge(by_plane.size());
+    for (const EdgeUse& use : by_plane) by_edge[static_cast<std::size_t>(start[use.key]++)] = use;
+    return by_edge;
 }
 
 RoofFinding crowded_edge(const std::vector<CheckedPlane>& planes, const EdgeUse* begin, const EdgeUse* end) {
     RoofFinding finding = finding_of(FINDING_CROWDED_EDGE, 0);
     finding.point_a = std::min(begin->from, begin->to);
     finding.point_b = std::max(begin->from, begin->to);
+    finding.other_planes.reserve(static_cast<std::size_t>(end - begin));
     for (const EdgeUse* use = begin; use != end; ++use) {
         const int16_t number = planes[use->plane_index].number;
         if (finding.other_planes.empty() || finding.other_planes.back() != number)
@@ -169,26 +194,39 @@ std::vector<EdgeLink> sort_edges(const std::vector<CheckedPlane>& planes, std::v
 // The planes joined by links, each with the side it lies on: planes on the
 // same side run along their shared edges in opposite directions.
 struct Bodies {
-    std::vector<int16_t> body;  // per checked plane: the number of its body
-    std::vector<bool> flipped;  // per checked plane: on the other side from the body's first plane
+    std::vector<int16_t> body;     // per checked plane: the number of its body
+    std::vector<bool> flipped;     // per checked plane: on the other side from the body's first plane
+    std::vector<int16_t> members;  // the checked planes, body after body, each body in ascending order
+    std::vector<int32_t> start;    // per body: where its planes begin in members; one more at the end
     int16_t count = 0;
 };
 
 Bodies join_bodies(const std::vector<CheckedPlane>& planes, const std::vector<EdgeLink>& links) {
-    std::vector<std::vector<const EdgeLink*>> links_of(planes.size());
+    // The links of each plane, plane after plane: those of plane i are
+    // links_of[first_link[i]] up to links_of[first_link[i + 1]].
+    std::vector<int32_t> first_link(planes.size() + 1, 0);
+    for (const EdgeLink& link : links) ++first_link[link.first + 1], ++first_link[link.second + 1];
+    for (std::size_t i = 0; i < planes.size(); ++i) first_link[i + 1] += first_link[i];
+    std::vector<const EdgeLink*> links_of(2 * links.size());
+    std::vector<int32_t> filled(first_link.begin(), first_link.end() - 1);
     for (const EdgeLink& link : links) {
-        links_of[link.first].push_back(&link);
-        links_of[link.second].push_back(&link);
+        links_of[static_cast<std::size_t>(filled[link.first]++)] = &link;
+        links_of[static_cast<std::size_t>(filled[link.second]++)] = &link;
     }
-    Bodies bodies{std::vector<int16_t>(planes.size(), -1), std::vector<bool>(planes.size(), false), 0};
-    for (std::size_t start = 0; start < planes.size(); ++start) {
-        if (bodies.body[start] >= 0 || !planes[start].has_edges) continue;
-        std::vector<int16_t> waiting{static_cast<int16_t>(start)};
-        bodies.body[start] = bodies.count;
+    Bodies bodies{std::vector<int16_t>(planes.size(), -1), std::vector<bool>(planes.size(), false), {}, {}, 0};
+    std::vector<int16_t> waiting;
+    for (std::size_t first = 0; first < planes.size(); ++first) {
+        if (bodies.body[first] >= 0 || !planes[first].has_edges) continue;
+        const auto body_start = static_cast<long>(bodies.members.size());
+        bodies.start.push_back(static_cast<int32_t>(body_start));
+        waiting.push_back(static_cast<int16_t>(first));
+        bodies.body[first] = bodies.count;
         while (!waiting.empty()) {
             const int16_t here = waiting.back();
             waiting.pop_back();
-            for (const EdgeLink* link : links_of[here]) {
+            bodies.members.push_back(here);
+            for (int32_t k = first_link[here]; k < first_link[here + 1]; ++k) {
+                const EdgeLink* link = links_of[static_cast<std::size_t>(k)];
                 const int16_t there = link->first == here ? link->second : link->first;
                 if (bodies.body[there] >= 0) continue;
                 bodies.body[there] = bodies.count;
@@ -196,8 +234,10 @@ Bodies join_bodies(const std::vector<CheckedPlane>& planes, const std::vector<Ed
                 waiting.push_back(there);
             }
         }
+        std::sort(bodies.members.begin() + body_start, bodies.members.end());
         ++bodies.count;
     }
+    bodies.start.push_back(static_cast<int32_t>(bodies.members.size()));
     return bodies;
 }
 
@@ -223,8 +263,10 @@ void find_reversed_planes(const std::vector<CheckedPlane>& planes, const std::ve
                           const Bodies& bodies, std::vector<RoofFinding>& findings) {
     for (int16_t body = 0; body < bodies.count; ++body) {
         std::vector<int16_t> sides[2];
-        for (std::size_t i = 0; i < planes.size(); ++i)
-            if (bodies.body[i] == body) sides[bodies.flipped[i] ? 1 : 0].push_back(static_cast<int16_t>(i));
+        for (int32_t m = bodies.start[body]; m < bodies.start[body + 1]; ++m) {
+            const int16_t i = bodies.members[static_cast<std::size_t>(m)];
+            sides[bodies.flipped[i] ? 1 : 0].push_back(i);
+        }
         const std::vector<int16_t>& reverse = sides[1].size() <= sides[0].size() ? sides[1] : sides[0];
         std::vector<int16_t> group;
         for (int16_t index : reverse) group.push_back(planes[index].number);
@@ -258,9 +300,10 @@ Vector newell_normal(const std::vector<int16_t>& points) {
 // The point of the plane farthest from the plane through its centre with the
 // Newell normal; a plane without area has no such plane and is left alone.
 void find_not_flat(const std::vector<CheckedPlane>& planes, std::vector<RoofFinding>& findings) {
+    std::vector<int16_t> points;
     for (const CheckedPlane& plane : planes) {
         if (!plane.has_edges) continue;
-        const std::vector<int16_t> points = existing_points(plane.points);
+        existing_points(plane.points, points);
         const Vector normal = newell_normal(points);
         const double length = std::sqrt(normal.x * normal.x + normal.y * normal.y + normal.z * normal.z);
         if (length < VOLUME_EPSILON) continue;
@@ -297,8 +340,8 @@ void find_negative_bodies(const std::vector<CheckedPlane>& planes, const Bodies&
                           std::vector<RoofFinding>& findings) {
     for (int16_t body = 0; body < bodies.count; ++body) {
         RoofFinding finding = finding_of(FINDING_NEGATIVE_VOLUME, 0);
-        for (std::size_t i = 0; i < planes.size(); ++i) {
-            if (bodies.body[i] != body) continue;
+        for (int32_t m = bodies.start[body]; m < bodies.start[body + 1]; ++m) {
+            const int16_t i = bodies.members[static_cast<std::size_t>(m)];
             finding.other_planes.push_back(planes[i].number);
             finding.distance += fan_volume(planes[i].points);
         }
