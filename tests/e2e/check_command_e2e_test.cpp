@@ -24,26 +24,6 @@ ProcessResult tirk(const std::vector<std::string>& arguments) {
     return r;
 }
 
-// The gable roof with its south slope left out. That slope runs through the
-// origin and adds nothing to the sum, so the volume still reads 72.00: only
-// the check tells that the roof is open.
-const std::string OPEN_ROOF =
-    "TIRK Datensatz Version 1.0\r\n"
-    "POINT\r\n"
-    "0      0      0      \r\n"
-    "800    0      0      \r\n"
-    "800    600    0      \r\n"
-    "0      600    0      \r\n"
-    "0      300    300    \r\n"
-    "800    300    300    \r\n"
-    "exit\r\n"
-    "PLANE\r\n"
-    "1,4,3,2\r\n"
-    "3,4,5,6\r\n"
-    "1,5,4\r\n"
-    "2,3,6\r\n"
-    "exit\r\n";
-
 TEST(CheckCommand, TheShippedSamplesPassWithStatusZero) {
     const ProcessResult r = tirk({"--check", "data/EINFACH.DAT", "data/BEISPIEL.DAT"});
     EXPECT_EQ(r.exit_status, 0) << r.err;
@@ -55,7 +35,10 @@ TEST(CheckCommand, TheShippedSamplesPassWithStatusZero) {
 
 TEST(CheckCommand, ASpoiledFileGivesOneAndItsFindings) {
     ScratchDir dir("check");
-    std::ofstream(dir.path + "/OFFEN.DAT", std::ios::binary) << OPEN_ROOF;
+    // EINFACH with its south slope left out. That slope runs through the
+    // origin and adds nothing to the sum, so the volume still reads 72.00:
+    // only the check tells that the roof is open.
+    std::ofstream(dir.path + "/OFFEN.DAT", std::ios::binary) << sample_with_plane("EINFACH", 2, "");
     const ProcessResult r = tirk({"--check", "data/EINFACH.DAT", dir.path + "/OFFEN.DAT"});
     EXPECT_EQ(r.exit_status, 1) << r.err;
     EXPECT_EQ(r.out, "data/EINFACH.DAT: DACH-VOLUMEN      72.00 m3\n" + dir.path +

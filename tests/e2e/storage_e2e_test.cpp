@@ -21,16 +21,6 @@ const std::string DATA_SET =
     "3,2,1\r\n"
     "exit\r\n";
 
-// In the file menu: a command on a name typed over the current one.
-void file_command(TerminalSession& term, const std::string& key, int old_name_length, const std::string& name) {
-    term.send_keys({key});
-    ASSERT_TRUE(term.wait_for_text("_", 18));
-    for (int i = 0; i < old_name_length; ++i) term.send_keys({"BSpace"});
-    term.send_text(name);
-    ASSERT_TRUE(term.wait_for_text(" Name: " + name + "_", 18));
-    term.send_keys({"Enter"});
-}
-
 void expect_first_point_shown(const TerminalSession& term) {
     ASSERT_TRUE(term.wait_for_text(" 123.45", 5));
     ScreenImage screen = term.capture();
@@ -45,7 +35,7 @@ void expect_first_point_shown(const TerminalSession& term) {
 void load_in_file_menu(TerminalSession& term, const std::string& name) {
     term.send_keys({"F6"});
     ASSERT_TRUE(term.wait_for_text(" SPEICHERN           F1 ", 12));
-    file_command(term, "F2", 0, name);
+    file_menu_command(term, "F2", 0, name);
     expect_first_point_shown(term);
 }
 
@@ -58,7 +48,7 @@ TEST(StorageEndToEnd, ADataSetSurvivesSavingQuittingAndLoadingAgain) {
     ASSERT_TRUE(start_tirk(term, dir.path));
     load_in_file_menu(term, "DACH");
 
-    file_command(term, "F1", 4, "KOPIE");
+    file_menu_command(term, "F1", 4, "KOPIE");
     ASSERT_TRUE(term.wait_until([&](const ScreenImage&) { return file_exists(dir.path + "/KOPIE.DAT"); },
                                 "KOPIE.DAT written"));
     EXPECT_EQ(read_whole_file(dir.path + "/KOPIE.DAT"), DATA_SET);

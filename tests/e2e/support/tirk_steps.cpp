@@ -1,5 +1,7 @@
 #include "e2e/support/tirk_steps.h"
 
+#include "e2e/support/process_run.h"
+
 ::testing::AssertionResult start_tirk(TerminalSession& term, const std::string& data_dir) {
     ::testing::AssertionResult started = term.start(TIRK_BINARY, {"TIRK_TEXT=" + data_dir + "/"});
     if (!started) return started;
@@ -32,4 +34,27 @@ void quit_tirk(TerminalSession& term, const std::string& answer) {
     EXPECT_EQ(term.exit_status(), 0);
     EXPECT_NE(term.output_after_exit().find("Programm beendet!"), std::string::npos);
     EXPECT_TRUE(term.terminal_restored());
+}
+
+void file_menu_command(TerminalSession& term, const std::string& key, int old_name_length, const std::string& name) {
+    term.send_keys({key});
+    ASSERT_TRUE(term.wait_for_text("_", 18));
+    for (int i = 0; i < old_name_length; ++i) term.send_keys({"BSpace"});
+    term.send_text(name);
+    ASSERT_TRUE(term.wait_for_text(" Name: " + name + "_", 18));
+    term.send_keys({"Enter"});
+}
+
+std::string sample_with_plane(const std::string& name, int plane, const std::string& text) {
+    const std::string bytes = read_whole_file(std::string(TIRK_SOURCE_DIR) + "/data/" + name + ".DAT");
+    std::string result;
+    int planes_seen = -1;  // counting starts at the line "PLANE"
+    for (std::size_t start = 0, end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2) {
+        const std::string line = bytes.substr(start, end - start);
+        if (line == "PLANE") planes_seen = 0;
+        else if (planes_seen >= 0) ++planes_seen;
+        if (planes_seen != plane) result += line + "\r\n";
+        else if (!text.empty()) result += text + "\r\n";
+    }
+    return result;
 }

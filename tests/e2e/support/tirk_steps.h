@@ -30,6 +30,15 @@ void leave_sub_menu(TerminalSession& term);
 // and waits until the field at that column of row 5 shows it formatted.
 void enter_coordinate(TerminalSession& term, const std::string& keys, int column, const std::string& shown);
 
+// In the file menu: F1 (save) or F2 (load) on a name typed over the current
+// one of old_name_length characters, and Enter.
+void file_menu_command(TerminalSession& term, const std::string& key, int old_name_length, const std::string& name);
+
+// The bytes of the shipped sample data set `name` (EINFACH or BEISPIEL) with
+// the line of plane `plane` replaced by `text`, or left out when `text` is
+// empty.
+std::string sample_with_plane(const std::string& name, int plane, const std::string& text);
+
 // F8 from the main menu, the answer to the exit question, and the orderly
 // end: exit status 0, "Programm beendet!" and the terminal as it was.
 void quit_tirk(TerminalSession& term, const std::string& answer = "J");
