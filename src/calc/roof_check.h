@@ -36,12 +36,17 @@ constexpr int FINDING_TEXT_SIZE = 71;
 //   OPEN_EDGE       plane = the one plane that has the edge; point_a -> point_b
 //                   in that plane's order
 //   CROWDED_EDGE    point_a -> point_b (the smaller number first);
-//                   other_planes = every plane that has it, ascending
+//                   other_planes = every plane that has it, ascending;
+//                   plane = the first of them
 //   REVERSED_PLANE  plane = the plane to reverse; other_planes = every plane
 //                   of that group (the smaller group of its body), ascending;
 //                   neighbour = a plane of the other group that runs along the
 //                   edge point_a -> point_b in the same direction (0 and no
-//                   edge when the plane borders only planes of its own group)
+//                   edge when the plane borders only planes of its own group).
+//                   Sides are found by passing the orientation from plane to
+//                   plane across edges of exactly two planes; a body whose
+//                   sides contradict themselves (a surface with no inside,
+//                   like a Moebius strip) is not reported.
 //   NOT_FLAT        plane; point_a = the point farthest from the plane,
 //                   distance = how far, in metres
 //   NEGATIVE_VOLUME plane = the lowest plane of the body; other_planes = every
