@@ -81,6 +81,20 @@ TEST(MessageAfterVolume, NamesANumberWithoutPointAfterF4) {
     EXPECT_EQ(message_line(), padded("Ebene 7: Punkt P9 existiert nicht.")) << screen_dump();
 }
 
+TEST(MessageAfterVolume, NamesANumberWithoutPointAfterARoomVolume) {
+    RoofModel model = box(4, 3, 2);
+    model.points.push_back({9, 9, 9});
+    model.planes.push_back({8, 7, 9});
+    load_model(model);
+    state.current_point = 9;
+    delete_point();
+    ASSERT_EQ(state.point_count, 8);
+    script(Keys().f(2).text("2.5").enter().f(1).text("5").enter());
+    run_until_keys_end(height_area_menu);
+    EXPECT_DOUBLE_EQ(state.room_volume, 4.0 * 3.0 * 2.5);
+    EXPECT_EQ(message_line(), padded("Ebene 7: Punkt P9 existiert nicht.")) << screen_dump();
+}
+
 // A message of the room volume, and the warning of an empty plane, keep
 // their place before any finding.
 TEST(MessageAfterVolume, OtherMessagesComeFirst) {
