@@ -24,6 +24,10 @@ struct ProgramState {
     Plane* planes[MAX_PLANES + 1];         // roof plane table; slot 0 is never used
     int16_t plane_count;                   // number of planes, at most 299
     int16_t current_plane;                 // plane being shown and edited; 0 = none
+    bool data_changed;                     // the tables differ from what was last saved or loaded: set
+                                           // by every new, changed or deleted point or plane (not by
+                                           // point 1 or plane 1 made in an empty table), cleared by a
+                                           // save and by a load that left exactly the file's records
 
     int16_t base_plane;                    // plane number of the roof's base; 0 = none entered
     double base_height;                    // metres, height used for the room volume

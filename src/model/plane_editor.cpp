@@ -3,6 +3,7 @@
 #include "model/plane_editor.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "core/program_state.h"
 #include "core/text.h"
@@ -76,6 +77,16 @@ void read_plane_text() {
     state.plane_entry[length] = '\0';
 }
 
+// The typed text becomes the plane's text in its normal form; a text that
+// ends as the one before leaves the data set as it was.
+void store_plane_text(Plane* plane) {
+    char before[PLANE_TEXT_SIZE];
+    copy_text(before, plane->plane_text);
+    copy_text(plane->plane_text, PLANE_TEXT_MAX + 1, state.plane_entry);
+    parse_plane_text(plane);
+    if (std::strcmp(before, plane->plane_text) != 0) state.data_changed = true;
+}
+
 void delete_one_plane() {
     delete_plane();
     if (state.current_plane == 0) next_plane();  // a plane always exists
@@ -130,8 +141,7 @@ void plane_text_entry() {
     if (state.last_command == CMD_DIGIT || state.last_command == CMD_P) {
         read_plane_text();
         if (plane != nullptr) {
-            copy_text(plane->plane_text, PLANE_TEXT_MAX + 1, state.plane_entry);
-            parse_plane_text(plane);
+            store_plane_text(plane);
         } else {
             // Without a current plane (its allocation failed) the text has
             // nowhere to go: it is dropped and the line shown empty again.

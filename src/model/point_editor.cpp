@@ -85,6 +85,12 @@ void highlight_point() {
              state.coordinate_text[state.active_coordinate - 1]);
 }
 
+// A value typed over the same value leaves the data set as it was.
+void store_coordinate(double& coordinate, double value) {
+    if (coordinate != value) state.data_changed = true;
+    coordinate = value;
+}
+
 void edit_from_first_coordinate() {
     state.active_coordinate = COORDINATE_X;
     edit_coordinate();
@@ -153,7 +159,7 @@ void edit_coordinate() {
         case CMD_DIGIT: {
             double value = read_number();
             if (point != nullptr)
-                coordinate_of(point, state.active_coordinate) = value;
+                store_coordinate(coordinate_of(point, state.active_coordinate), value);
             else
                 clear_dropped_number();
             next_coordinate();

@@ -12,15 +12,23 @@ void* zero_filled(std::size_t size) { return std::calloc(1, size); }
 
 // Removes the record in slot `current` of a table and closes the gap; the
 // record before it becomes current (the new first one when the first was
-// deleted, none when the table is now empty).
+// deleted, none when the table is now empty). The data set has changed.
 template <typename Record>
 void remove_current(Record** slots, int16_t& count, int16_t& current) {
     std::free(slots[current]);
+    state.data_changed = true;
     for (int16_t i = current; i < count; ++i) slots[i] = slots[i + 1];
     slots[count] = nullptr;
     --count;
     --current;
     if (current == 0 && count > 0) current = 1;
+}
+
+// A new record changes the data set, except the first one of an empty
+// table: the empty point 1 and plane 1 that a data set always has (at start,
+// and after everything was deleted, which was a change of its own).
+void note_new_record(int16_t count_now) {
+    if (count_now > 1) state.data_changed = true;
 }
 
 }  // namespace
@@ -34,7 +42,9 @@ void append_point() {
     if (state.points[state.point_count] == nullptr) {
         copy_text(state.message_text, "Kein Speicher für weiteren Eckpunkt vorhanden!"_cp);
         --state.point_count;
+        return;
     }
+    note_new_record(state.point_count);
 }
 
 void append_plane() {
@@ -44,7 +54,9 @@ void append_plane() {
     if (state.planes[state.plane_count] == nullptr) {
         copy_text(state.message_text, "Kein Speicher für weitere Ebene vorhanden!"_cp);
         --state.plane_count;
+        return;
     }
+    note_new_record(state.plane_count);
 }
 
 void next_point() {

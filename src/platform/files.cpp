@@ -121,8 +121,10 @@ bool begin_replacement(ReplacementFile& file, const char* path) {
     if (replacing) fchmod(fd, old_file.st_mode & 07777);
     file.stream = fdopen(fd, "wb");
     if (file.stream == nullptr) {
+        int error = errno;
         close(fd);
         unlink(file.temporary_path);
+        errno = error;
         return false;
     }
     return true;
@@ -133,12 +135,16 @@ ReplaceResult finish_replacement(ReplacementFile& file) {
                    fsync(fileno(file.stream)) == 0;
     written = std::fclose(file.stream) == 0 && written;
     file.stream = nullptr;
+    int error = errno;
     if (!written) {
         unlink(file.temporary_path);
+        errno = error;
         return REPLACE_WRITE_FAILED;
     }
     if (rename(file.temporary_path, file.final_path) != 0) {
+        error = errno;
         unlink(file.temporary_path);
+        errno = error;
         return REPLACE_RENAME_FAILED;
     }
     sync_directory_of(file.final_path);

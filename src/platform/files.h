@@ -34,10 +34,12 @@ enum ReplaceResult {
 // Creates a new, empty temporary file beside the file to be replaced: path,
 // or the file it links to. false when it cannot be created (missing
 // directory, no permission, path too long) or when the file to be replaced
-// may not be written. The new file keeps the old one's permissions.
+// may not be written; errno then tells why, where the system said. The new
+// file keeps the old one's permissions.
 bool begin_replacement(ReplacementFile& file, const char* path);
 // Flushes the written contents to the disk and renames the temporary file to
-// the final path. On failure the temporary file is removed.
+// the final path. On failure the temporary file is removed, and errno tells
+// why where the system said.
 ReplaceResult finish_replacement(ReplacementFile& file);
 
 // One ordinary file of a directory, with its modification time in local time.

@@ -1,5 +1,6 @@
 #include "storage/data_file.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 
@@ -60,7 +61,7 @@ void write_data_set(std::FILE* file) {
 
 // The integer of the column that starts at `start`: blanks and tabs, an
 // optional sign, digits; a column beyond the end of the line, or one without
-// digits, is 0, and a number outside 16 bits is held at the nearest limit.
+// digits, is 0. Its at most 8 characters keep it far from the limits of long.
 long column_value(const char* line, std::size_t start) {
     std::size_t length = std::strlen(line);
     if (start >= length) return 0;
@@ -71,29 +72,53 @@ long column_value(const char* line, std::size_t start) {
     if (i < end && (line[i] == '+' || line[i] == '-')) negative = line[i++] == '-';
     long value = 0;
     for (; i < end && line[i] >= '0' && line[i] <= '9'; ++i) value = value * 10 + (line[i] - '0');
-    if (negative) value = -value;
-    return value < COLUMN_MIN ? COLUMN_MIN : value > COLUMN_MAX ? COLUMN_MAX : value;
+    return negative ? -value : value;
 }
 
-void read_point_line(const char* line) {
+// The coordinate of a column in metres; a number outside 16 bits is held at
+// the nearest limit, and then the point is not what the file held.
+double column_metres(const char* line, std::size_t start, bool& as_in_file) {
+    long value = column_value(line, start);
+    long held = value < COLUMN_MIN ? COLUMN_MIN : value > COLUMN_MAX ? COLUMN_MAX : value;
+    if (held != value) as_in_file = false;
+    return static_cast<double>(held) / 100.0;
+}
+
+// What a load read: the point and plane lines (counted up to one beyond the
+// tables' limits), and whether every line stands in its record as it stood
+// in the file.
+struct LoadTally {
+    int16_t point_lines;
+    int16_t plane_lines;
+    bool as_in_file;
+};
+
+void read_point_line(const char* line, LoadTally& tally) {
     next_point();
+    if (tally.point_lines <= MAX_POINTS) ++tally.point_lines;  // one beyond the limit tells enough
     if (state.current_point == 0) return;
     Point& point = *state.points[state.current_point];
-    point.x = static_cast<double>(column_value(line, 0)) / 100.0;
-    point.y = static_cast<double>(column_value(line, COLUMN_WIDTH)) / 100.0;
-    point.z = static_cast<double>(column_value(line, 2 * COLUMN_WIDTH)) / 100.0;
+    point.x = column_metres(line, 0, tally.as_in_file);
+    point.y = column_metres(line, COLUMN_WIDTH, tally.as_in_file);
+    point.z = column_metres(line, 2 * COLUMN_WIDTH, tally.as_in_file);
 }
 
-void read_plane_line(const char* line) {
+// A line that the plane text cannot hold whole, that names a point the
+// tables do not have, or that is not in the normal form of a plane text, does
+// not stand in the tables as it stood in the file.
+void read_plane_line(const char* line, LoadTally& tally) {
     next_plane();
+    if (tally.plane_lines <= MAX_PLANES) ++tally.plane_lines;  // one beyond the limit tells enough
     if (state.current_plane == 0) return;
     Plane* plane = state.planes[state.current_plane];
     copy_text(plane->plane_text, PLANE_TEXT_MAX + 1, line);
     parse_plane_text(plane);
+    if (std::strcmp(plane->plane_text, line) != 0) tally.as_in_file = false;
 }
 
 // The lines behind the header, each treated by the rules in this order.
-void read_data_lines(std::FILE* file) {
+LoadTally read_data_lines(std::FILE* file) {
+    LoadTally tally{0, 0, true};
     bool in_point_section = false;
     bool in_plane_section = false;
     char line[TEXT_LINE_SIZE];
@@ -102,11 +127,20 @@ void read_data_lines(std::FILE* file) {
             in_point_section = false;
             in_plane_section = false;
         }
-        if (in_point_section) read_point_line(line);
-        if (in_plane_section) read_plane_line(line);
+        if (in_point_section) read_point_line(line, tally);
+        if (in_plane_section) read_plane_line(line, tally);
         if (std::strcmp(line, "POINT") == 0) in_point_section = true;
         if (std::strcmp(line, "PLANE") == 0) in_plane_section = true;
     }
+    return tally;
+}
+
+// Whether the tables hold exactly the file's records. As many records as
+// lines also means that no line went into point 99 or plane 299 again, nor
+// nowhere for want of memory; records behind the file's last one, kept from
+// before the load, are in no file.
+bool tables_hold_the_file(const LoadTally& tally) {
+    return tally.as_in_file && tally.point_lines == state.point_count && tally.plane_lines == state.plane_count;
 }
 
 // An empty file has no header to refuse.
@@ -146,31 +180,40 @@ std::FILE* open_data_file(char (&path)[FILE_PATH_SIZE], const char* name) {
     return data_file_path(path, name) ? open_ordinary_file(path) : nullptr;
 }
 
-void save_data_file(const char* name) {
+SaveOutcome write_data_set_file(const char* name) {
     char path[FILE_PATH_SIZE];
-    if (!data_file_path(path, name)) {
-        show_message(MSG_NORMAL, NO_FILE_MESSAGE);
-        return;
-    }
-    if (int16_t point = first_point_out_of_range()) {
-        char message[MESSAGE_TEXT_SIZE];
-        std::snprintf(message, sizeof message,
-                      "Eckpunkt %d: Wert außerhalb -327.68..327.67 m, nicht gespeichert."_cp, point);
-        show_message(MSG_NORMAL, message);
-        return;
-    }
+    if (!data_file_path(path, name)) return SaveOutcome{SAVE_BAD_NAME, 0, 0};
+    if (int16_t point = first_point_out_of_range()) return SaveOutcome{SAVE_OUT_OF_RANGE, point, 0};
     ReplacementFile file;
-    if (!begin_replacement(file, path)) {
-        show_message(MSG_NORMAL, NO_FILE_MESSAGE);
-        return;
-    }
+    errno = 0;
+    if (!begin_replacement(file, path)) return SaveOutcome{SAVE_NOT_CREATED, 0, errno};
     write_data_set(file.stream);
     switch (finish_replacement(file)) {
         case REPLACE_DONE: break;
-        case REPLACE_WRITE_FAILED:
+        case REPLACE_WRITE_FAILED: return SaveOutcome{SAVE_WRITE_FAILED, 0, errno};
+        case REPLACE_RENAME_FAILED: return SaveOutcome{SAVE_RENAME_FAILED, 0, errno};
+    }
+    state.data_changed = false;
+    return SaveOutcome{SAVE_DONE, 0, 0};
+}
+
+void save_data_file(const char* name) {
+    SaveOutcome outcome = write_data_set_file(name);
+    switch (outcome.result) {
+        case SAVE_DONE: break;
+        case SAVE_OUT_OF_RANGE: {
+            char message[MESSAGE_TEXT_SIZE];
+            std::snprintf(message, sizeof message,
+                          "Eckpunkt %d: Wert außerhalb -327.68..327.67 m, nicht gespeichert."_cp, outcome.point);
+            show_message(MSG_NORMAL, message);
+            break;
+        }
+        case SAVE_WRITE_FAILED:
             show_message(MSG_NORMAL, "Schreibfehler: Datensatz nicht gespeichert; alte Datei unverändert."_cp);
             break;
-        case REPLACE_RENAME_FAILED: show_message(MSG_NORMAL, NO_FILE_MESSAGE); break;
+        case SAVE_BAD_NAME:
+        case SAVE_NOT_CREATED:
+        case SAVE_RENAME_FAILED: show_message(MSG_NORMAL, NO_FILE_MESSAGE); break;
     }
 }
 
@@ -178,7 +221,7 @@ DataFileRead read_data_file(const char* path) {
     std::FILE* file = open_ordinary_file(path);
     if (file == nullptr) return DATA_FILE_NOT_OPENED;
     bool accepted = header_accepted(file);
-    if (accepted) read_data_lines(file);
+    if (accepted) state.data_changed = !tables_hold_the_file(read_data_lines(file));
     std::fclose(file);
     return accepted ? DATA_FILE_READ : DATA_FILE_NOT_TIRK;
 }

@@ -6,6 +6,9 @@
 
 #include "platform/files.h"
 
+// Save and load of the file menu: the result is shown on the message line.
+// A save that succeeds, and a load after which the tables hold exactly the
+// file's records, leave the data set unchanged (data_changed).
 void save_data_file(const char* name);
 void load_data_file(const char* name);
 
@@ -18,8 +21,28 @@ enum DataFileRead : int16_t {
 // Reads the data file at `path`, any path, into the point and plane tables
 // by the same rules as load_data_file (the header, then every line), and
 // shows nothing of its own; the tables' texts may leave a message in
-// message_text. The current numbers are left on the last record read.
+// message_text. The current numbers are left on the last record read, and
+// data_changed tells whether the tables now hold exactly the file's records.
 DataFileRead read_data_file(const char* path);
+
+enum SaveResult {
+    SAVE_DONE,
+    SAVE_BAD_NAME,       // the name leads out of the data directory or the path is too long
+    SAVE_OUT_OF_RANGE,   // a coordinate does not fit into its column
+    SAVE_NOT_CREATED,    // no new file in the data directory, or the old one may not be written
+    SAVE_WRITE_FAILED,   // writing failed (a full disk); the old file is unchanged
+    SAVE_RENAME_FAILED,  // the new file could not take the old one's place
+};
+
+struct SaveOutcome {
+    SaveResult result;
+    int16_t point;  // SAVE_OUT_OF_RANGE: the first point that does not fit
+    int error;      // SAVE_NOT_CREATED, SAVE_WRITE_FAILED, SAVE_RENAME_FAILED: errno, 0 when unknown
+};
+
+// The safe save of the data set into the file of `name`, telling what
+// happened instead of showing it.
+SaveOutcome write_data_set_file(const char* name);
 
 // The answer to a data file that cannot be opened, created, read or named.
 inline constexpr char NO_FILE_MESSAGE[] = "Keine Datei vorhanden.";

@@ -12,6 +12,7 @@
 #include "core/program_state.h"
 #include "core/text.h"
 #include "model/point_table.h"
+#include "support/failing_allocation.h"
 #include "support/tirk_harness.h"
 #include "ui/screen.h"
 
@@ -87,18 +88,6 @@ inline std::string repeated(const std::string& piece, int times) {
     for (int i = 0; i < times; ++i) out += piece;
     return out;
 }
-
-// While it lives, every allocation of a record fails.
-class FailingAllocation {
-public:
-    FailingAllocation() : saved_(allocate_record) { allocate_record = [](std::size_t) -> void* { return nullptr; }; }
-    ~FailingAllocation() { allocate_record = saved_; }
-    FailingAllocation(const FailingAllocation&) = delete;
-    FailingAllocation& operator=(const FailingAllocation&) = delete;
-
-private:
-    void* (*saved_)(std::size_t);
-};
 
 // A named key sequence, as a case of a table of tests.
 struct KeysCase {
