@@ -10,7 +10,9 @@
 #include "core/program_state.h"
 #include "core/text.h"
 #include "model/point_table.h"
+#include "platform/terminal.h"
 #include "platform/text_screen.h"
+#include "storage/emergency_save.h"
 #include "ui/screen.h"
 
 namespace {
@@ -53,6 +55,7 @@ void init_program_state() {
     std::memset(&state, 0, sizeof state);
     copy_text(state.data_dir, data_dir);
     redraw_screen_operation = redraw_screen;
+    signal_end_operation = emergency_save;
 }
 
 void end_program() {

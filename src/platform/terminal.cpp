@@ -166,7 +166,11 @@ void present_now() {
 // ---- Leaving and coming back ----
 
 [[noreturn]] void end_by_signal(int sig) {
+    char report[SIGNAL_END_REPORT_SIZE] = "";
+    if (signal_end_operation != nullptr) signal_end_operation(report, sizeof report);
     terminal_leave();
+    // The terminal may be gone; then the report has nowhere to go.
+    if (report[0] != '\0') std::fprintf(stderr, "%s\n", report);
     signal(sig, SIG_DFL);
     sigset_t just_this;
     sigemptyset(&just_this);
@@ -346,6 +350,8 @@ int hand_out_pending(unsigned char bytes[2]) {
 }
 
 }  // namespace
+
+void (*signal_end_operation)(char* report, int report_size) = nullptr;
 
 bool terminal_attach() {
     const char* problem = nullptr;

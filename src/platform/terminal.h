@@ -27,9 +27,19 @@ void terminal_present();
 // an ordinary key as its code page 437 byte, an extended key as a zero byte
 // and its scan code. Returns the number of bytes stored (1 or 2). Resizes,
 // suspend and resume are handled inside; a terminating signal (SIGTERM,
-// SIGHUP, SIGINT, SIGQUIT) or the terminal going away restores the terminal
-// and ends the process by that signal (exit status 128 + its number).
+// SIGHUP, SIGINT, SIGQUIT) or the terminal going away runs
+// signal_end_operation, restores the terminal, writes its report to standard
+// error and ends the process by that signal (exit status 128 + its number).
 int terminal_read_key(unsigned char bytes[2]);
+
+// What the program does before a terminating signal ends it: called once,
+// from the key wait in the program's normal flow (never in a signal
+// handler), while the terminal still shows the full screen. It may leave a
+// line in `report` (left empty, nothing is said), which goes to standard
+// error once the terminal is restored. The program sets it at start; the
+// presenter cannot call upward itself. nullptr: nothing to do.
+constexpr int SIGNAL_END_REPORT_SIZE = 512;
+extern void (*signal_end_operation)(char* report, int report_size);
 
 // Whether a key can be read at once, without waiting.
 bool terminal_key_pending();
