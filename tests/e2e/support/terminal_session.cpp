@@ -379,6 +379,18 @@ void TerminalSession::send_signal(int signal_number) {
     if (program_pid_ > 0) kill(program_pid_, signal_number);
 }
 
+void TerminalSession::close_pane() { tmux({"kill-pane", "-t", SESSION}); }
+
+::testing::AssertionResult TerminalSession::wait_until_gone(Milliseconds timeout) const {
+    auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (program_pid_ > 0 && process_running(program_pid_)) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return ::testing::AssertionFailure() << "the program was still running after " << timeout.count() << " ms";
+        std::this_thread::sleep_for(Milliseconds(2));
+    }
+    return ::testing::AssertionSuccess();
+}
+
 ScreenImage TerminalSession::capture() const {
     ProcessResult result = tmux({"capture-pane", "-p", "-e", "-N", "-t", SESSION});
     return ScreenImage::parse(result.out, rows_, columns_);

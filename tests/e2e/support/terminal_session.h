@@ -95,6 +95,11 @@ public:
     void resize(int columns, int rows);
     // Sends a signal to the program itself (not to the shell around it).
     void send_signal(int signal_number);
+    // Closes the terminal as closing the emulator's window does: the pane and
+    // the shell in it go, the program loses its terminal, and nothing records
+    // its end. wait_until_gone waits for that end.
+    void close_pane();
+    ::testing::AssertionResult wait_until_gone(Milliseconds timeout = Milliseconds(5000)) const;
     pid_t program_pid() const { return program_pid_; }
 
     ScreenImage capture() const;

@@ -2,8 +2,9 @@
 
 #include "e2e/support/process_run.h"
 
-::testing::AssertionResult start_tirk(TerminalSession& term, const std::string& data_dir) {
-    ::testing::AssertionResult started = term.start(TIRK_BINARY, {"TIRK_TEXT=" + data_dir + "/"});
+::testing::AssertionResult start_tirk(TerminalSession& term, const std::string& data_dir,
+                                      const std::string& program) {
+    ::testing::AssertionResult started = term.start(program, {"TIRK_TEXT=" + data_dir + "/"});
     if (!started) return started;
     bool shown = term.wait_until(
         [&term](const ScreenImage& s) { return s.contains("ECKPUNKT            F1") || term.exited(); },

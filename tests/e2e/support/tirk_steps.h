@@ -17,9 +17,11 @@ struct ScratchDir {
     ScratchDir& operator=(const ScratchDir&) = delete;
 };
 
-// Starts TIRK with TIRK_TEXT set to the directory and waits for the main
-// menu of the start screen; fails when the program ends instead.
-::testing::AssertionResult start_tirk(TerminalSession& term, const std::string& data_dir);
+// Starts TIRK (or a script that runs it) with TIRK_TEXT set to the
+// directory and waits for the main menu of the start screen; fails when the
+// program ends instead.
+::testing::AssertionResult start_tirk(TerminalSession& term, const std::string& data_dir,
+                                      const std::string& program = TIRK_BINARY);
 
 // Esc in a sub-menu, and the wait until it has taken effect (the sub-menu
 // panel is painted black again), so that the next key is not read together
