@@ -59,9 +59,7 @@ void type_two_points_and_a_plane(TerminalSession& term) {
 void expect_loaded_as_typed(const std::string& dir) {
     TerminalSession term;
     ASSERT_TRUE(start_tirk(term, dir));
-    term.send_keys({"F6"});
-    ASSERT_TRUE(term.wait_for_text(" SPEICHERN           F1 ", 12));
-    file_menu_command(term, "F2", 0, "NOTFALL");
+    file_command_from_main_menu(term, "F2", "NOTFALL");
     ASSERT_TRUE(term.wait_for_text("X:    1.00 m      Y:    2.50 m      Z:    3.00 m", 5));
     leave_sub_menu(term);
     term.send_keys({"F5"});
@@ -151,13 +149,6 @@ TEST_P(NothingToRescue, WritesNothingAndSaysNothing) {
     EXPECT_FALSE(file_exists(dir.path + "/NOTFALL.DAT"));
 }
 
-// In the file menu: the command of the key on the name DACH.
-void on_dach(TerminalSession& term, const std::string& key) {
-    term.send_keys({"F6"});
-    ASSERT_TRUE(term.wait_for_text(" SPEICHERN           F1 ", 12));
-    file_menu_command(term, key, 0, "DACH");
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Unchanged, NothingToRescue,
     ::testing::Values(UnchangedCase{"JustStarted", [](TerminalSession&, const std::string&) {}},
@@ -166,14 +157,14 @@ INSTANTIATE_TEST_SUITE_P(
                                         type_two_points_and_a_plane(t);
                                         leave_sub_menu(t);
                                         std::remove((dir + "/DACH.DAT").c_str());
-                                        on_dach(t, "F1");
+                                        file_command_from_main_menu(t, "F1", "DACH");
                                         ASSERT_TRUE(t.wait_until(
                                             [&](const ScreenImage&) { return file_exists(dir + "/DACH.DAT"); },
                                             "DACH.DAT written"));
                                         EXPECT_EQ(read_whole_file(dir + "/DACH.DAT"), TYPED_DATA_SET);
                                     }},
                       UnchangedCase{"Loaded", [](TerminalSession& t, const std::string&) {
-                                        on_dach(t, "F2");
+                                        file_command_from_main_menu(t, "F2", "DACH");
                                         ASSERT_TRUE(t.wait_for_text("X:    1.00 m", 5));
                                     }}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -17,9 +17,7 @@ TEST(RoofCheckInTheTerminal, AReversedPlaneIsNamedAfterF4) {
     TerminalSession term;
     ASSERT_TRUE(start_tirk(term, dir.path));
 
-    term.send_keys({"F6"});
-    ASSERT_TRUE(term.wait_for_text(" SPEICHERN           F1 ", 12));
-    file_menu_command(term, "F2", 0, "DACH");
+    file_command_from_main_menu(term, "F2", "DACH");
     ASSERT_TRUE(term.wait_for_text("1,4,3,2_", 9));
     leave_sub_menu(term);
 

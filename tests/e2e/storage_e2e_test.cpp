@@ -33,9 +33,7 @@ void expect_first_point_shown(const TerminalSession& term) {
 // Opens the file menu, loads the data set of that name and checks its first
 // point on the screen.
 void load_in_file_menu(TerminalSession& term, const std::string& name) {
-    term.send_keys({"F6"});
-    ASSERT_TRUE(term.wait_for_text(" SPEICHERN           F1 ", 12));
-    file_menu_command(term, "F2", 0, name);
+    file_command_from_main_menu(term, "F2", name);
     expect_first_point_shown(term);
 }
 

@@ -46,6 +46,12 @@ void file_menu_command(TerminalSession& term, const std::string& key, int old_na
     term.send_keys({"Enter"});
 }
 
+void file_command_from_main_menu(TerminalSession& term, const std::string& key, const std::string& name) {
+    term.send_keys({"F6"});
+    ASSERT_TRUE(term.wait_for_text(" SPEICHERN           F1 ", 12));
+    file_menu_command(term, key, 0, name);
+}
+
 std::string sample_with_plane(const std::string& name, int plane, const std::string& text) {
     const std::string bytes = read_whole_file(std::string(TIRK_SOURCE_DIR) + "/data/" + name + ".DAT");
     std::string result;

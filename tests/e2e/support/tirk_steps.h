@@ -36,6 +36,10 @@ void enter_coordinate(TerminalSession& term, const std::string& keys, int column
 // one of old_name_length characters, and Enter.
 void file_menu_command(TerminalSession& term, const std::string& key, int old_name_length, const std::string& name);
 
+// From the main menu: F6, then F1 (save) or F2 (load) on the name typed
+// into the empty name field of a fresh start, and Enter.
+void file_command_from_main_menu(TerminalSession& term, const std::string& key, const std::string& name);
+
 // The bytes of the shipped sample data set `name` (EINFACH or BEISPIEL) with
 // the line of plane `plane` replaced by `text`, or left out when `text` is
 // empty.
