@@ -10,6 +10,7 @@
 #include "model/point_editor.h"
 #include "model/point_table.h"
 #include "platform/cp437.h"
+#include "platform/file_names.h"
 #include "platform/text_screen.h"
 #include "storage/text_lines.h"
 #include "ui/message_line.h"
@@ -172,7 +173,9 @@ bool data_file_path(char (&path)[FILE_PATH_SIZE], const char* name) {
     // With ".DAT" behind it, only a separator can take a name out of the
     // data directory.
     if (std::strchr(name, '/') != nullptr) return false;
-    int length = std::snprintf(path, sizeof path, "%s%s.DAT", state.data_dir, name);
+    char file_name[FILE_NAME_SIZE * UTF8_BYTES_PER_CP437];
+    if (!cp437_to_utf8_name(name, file_name, sizeof file_name)) return false;
+    int length = std::snprintf(path, sizeof path, "%s%s.DAT", state.data_dir, file_name);
     return length >= 0 && length < static_cast<int>(sizeof path);
 }
 

@@ -50,8 +50,9 @@ inline constexpr char NO_FILE_MESSAGE[] = "Keine Datei vorhanden.";
 // The first line of every data file.
 inline constexpr char DATA_FILE_HEADER[] = "TIRK Datensatz Version 1.0";
 
-// The path of data set `name`: data_dir, the name, ".DAT". false when the
-// name would lead out of the data directory or the path does not fit.
+// The path of data set `name`: data_dir, the name in UTF-8 (the file names
+// of Linux), ".DAT". false when the name would lead out of the data
+// directory or the path does not fit.
 bool data_file_path(char (&path)[FILE_PATH_SIZE], const char* name);
 // Opens the data file of `name` for reading, leaving its path in `path`;
 // nullptr when there is no such ordinary file.

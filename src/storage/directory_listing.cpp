@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "core/program_state.h"
+#include "core/text.h"
+#include "platform/file_names.h"
 #include "platform/files.h"
 #include "platform/text_screen.h"
 #include "storage/data_file.h"
@@ -21,13 +23,15 @@ constexpr char LISTING_FILE[] = "DIR.FIL";
 constexpr char DATA_EXTENSION[] = ".DAT";
 constexpr std::size_t EXTENSION_LENGTH = sizeof DATA_EXTENSION - 1;
 constexpr std::size_t BASE_NAME_MAX = 8;
+// Room for the longest name listed; a longer one does not fit and is left out.
+constexpr std::size_t LISTED_NAME_SIZE = BASE_NAME_MAX + EXTENSION_LENGTH + 1;
 constexpr int ENTRIES_PER_PAGE = 18;
 constexpr int EXTENSION_COLUMN = 10;  // 1-based: "DAT" stands in characters 10 to 12
 constexpr int ENTRY_COLUMN = 2;
 
 // A data file the file menu can name: ".DAT" behind a base name of 1 to 8
-// characters that the name entry can type. Longer names cannot be loaded
-// by this program and are left out.
+// characters that the name entry can type, given in code page 437. Longer
+// names cannot be loaded by this program and are left out.
 bool is_listed(const std::string& file_name) {
     if (file_name.size() <= EXTENSION_LENGTH || file_name.size() > BASE_NAME_MAX + EXTENSION_LENGTH) return false;
     if (file_name.compare(file_name.size() - EXTENSION_LENGTH, EXTENSION_LENGTH, DATA_EXTENSION) != 0)
@@ -39,22 +43,35 @@ bool is_listed(const std::string& file_name) {
     return true;
 }
 
+// The data files under their code page 437 names; a file name that is not
+// UTF-8, or holds a character code page 437 has not, is left out like any
+// other name the field cannot type.
 std::vector<DirectoryEntry> data_files() {
     std::vector<DirectoryEntry> entries;
     list_ordinary_files(state.data_dir, entries);
     std::vector<DirectoryEntry> listed;
-    for (const DirectoryEntry& entry : entries)
+    for (DirectoryEntry& entry : entries) {
+        char name[LISTED_NAME_SIZE];
+        if (!utf8_to_cp437_name(entry.name.c_str(), name, sizeof name)) continue;
+        entry.name = name;
         if (is_listed(entry.name)) listed.push_back(entry);
+    }
     return listed;
 }
 
-// The heading names the directory; characters that would end or disturb a
-// line are shown as '?'.
+// The heading names the directory in code page 437, like every line of the
+// listing; characters that would end or disturb a line, or that code page
+// 437 has not, are shown as '?'.
 void write_heading(std::FILE* file) {
-    std::string directory = state.data_dir;
-    for (char& c : directory)
-        if (static_cast<unsigned char>(c) < 32) c = '?';
-    std::fprintf(file, " Verzeichnis von %s\r\n", directory.c_str());
+    char shown[DATA_DIR_SIZE];
+    if (!utf8_to_cp437_name(state.data_dir, shown, sizeof shown)) {
+        copy_text(shown, state.data_dir);
+        for (char* c = shown; *c != '\0'; ++c)
+            if (static_cast<unsigned char>(*c) >= 128) *c = '?';
+    }
+    for (char* c = shown; *c != '\0'; ++c)
+        if (static_cast<unsigned char>(*c) < 32) *c = '?';
+    std::fprintf(file, " Verzeichnis von %s\r\n", shown);
 }
 
 void write_entry(std::FILE* file, const DirectoryEntry& entry) {

@@ -116,6 +116,28 @@ TEST(DirectoryListing, ListsOnlyDataFilesTheMenuCanName) {
     EXPECT_EQ(page_text(19, 1, 46), " " + FINAL_PROMPT);
 }
 
+// Names made by other Linux tools are UTF-8: listed in code page 437 when
+// they can be, left out when they are not UTF-8 or hold a character code
+// page 437 has not. DIR.FIL holds the code page 437 names.
+TEST(DirectoryListing, ShowsUtf8NamesInCodePage437AndLeavesOutTheOthers) {
+    std::string dir = make_temp_dir();
+    for (const char* name : {"T\xC3\x9CR.DAT", "STRA\xC3\x9F" "E.DAT", "\xC3\x84RGER.DAT", "T\x9AR.DAT",
+                             "\xE2\x82\xAC" "URO.DAT", "H\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C.DAT",
+                             "\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C.DAT"})
+        write_file(dir + name, "x");
+    list_until_prompt(dir, 0);
+    EXPECT_EQ(page_text(1, 2, 8), "STRAßE  ") << screen_dump();
+    EXPECT_EQ(page_text(2, 2, 8), "TÜR     ");
+    EXPECT_EQ(page_text(3, 2, 8), "ÄRGER   ");
+    EXPECT_EQ(page_text(4, 2, 8), "ÜÜÜÜÜÜÜÜ");
+    EXPECT_EQ(page_text(5, 2, 8), "        ");
+    std::string listing = read_file(dir + "DIR.FIL");
+    EXPECT_NE(listing.find("\r\nT\x9AR      DAT "), std::string::npos) << listing;
+    EXPECT_NE(listing.find("\r\nSTRA\xE1" "E   DAT "), std::string::npos) << listing;
+    EXPECT_EQ(listing.find("\xC3"), std::string::npos) << "no UTF-8 in DIR.FIL";
+    EXPECT_NE(listing.find("        4 Datei(en)"), std::string::npos) << listing;
+}
+
 TEST(DirectoryListing, WithoutDataFilesSaysNoFileAndShowsNoPage) {
     std::string dir = make_temp_dir();
     write_file(dir + "NOTIZ.TXT", "x");

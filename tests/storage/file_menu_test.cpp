@@ -104,6 +104,34 @@ TEST(FileMenu, SavesLoadsAndDeletesUnderTheConfirmedName) {
     EXPECT_EQ(message_line(), "");
 }
 
+// Typed names in code page 437 become UTF-8 file names, as Linux tools show
+// them; load and delete find the same file again.
+TEST(FileMenu, UmlautsAndSharpSGiveUtf8FileNames) {
+    struct Case {
+        const char* typed;      // UTF-8 here, typed as code page 437 keys
+        const char* on_disk;    // the file name bytes
+    };
+    const Case cases[] = {
+        {"HÜTTE", "H\xC3\x9CTTE.DAT"},
+        {"STRAßE", "STRA\xC3\x9F" "E.DAT"},
+        {"ÄÖüä", "\xC3\x84\xC3\x96\xC3\xBC\xC3\xA4.DAT"},
+    };
+    for (const Case& c : cases) {
+        std::string dir = menu_ready();
+        EXPECT_FALSE(run_file_menu(Keys().f(1).text(c.typed).enter())) << c.typed;
+        EXPECT_EQ(directory_names(dir), (std::set<std::string>{c.on_disk})) << c.typed;
+        EXPECT_EQ(to_utf8(state.file_name), c.typed);
+
+        set_data_set({{9, 9, 9}}, {"1"});
+        EXPECT_FALSE(run_file_menu(Keys().f(2).enter())) << c.typed;
+        EXPECT_EQ(state.points[1]->x, 1.5) << c.typed;
+        EXPECT_NE(message_line(), "Keine Datei vorhanden.") << c.typed;
+
+        EXPECT_FALSE(run_file_menu(Keys().f(3).enter())) << c.typed;
+        EXPECT_TRUE(directory_names(dir).empty()) << c.typed;
+    }
+}
+
 TEST(FileMenu, DeletingWhatIsNoDataFileSaysNoFile) {
     std::string dir = menu_ready();
     mkdir((dir + "ORDNER.DAT").c_str(), 0755);
