@@ -6,13 +6,14 @@
 #include "app/command_line.h"
 #include "app/main_loop.h"
 #include "app/startup.h"
+#include "core/program_state.h"
 #include "platform/terminal.h"
 
 namespace {
 
 int run_on_terminal() {
     if (!locate_data_dir()) {
-        std::fputs("TIRK: TIRK_TEXT ist zu lang (höchstens 68 Zeichen und '/').\n", stderr);
+        std::fprintf(stderr, "TIRK: TIRK_TEXT ist zu lang (höchstens %d Zeichen und '/').\n", DATA_DIR_SIZE - 2);
         return 1;
     }
     if (!terminal_attach()) return 1;

@@ -17,9 +17,6 @@
 
 namespace {
 
-// Room for the current directory: at most 65 characters, as on the old system.
-constexpr int CURRENT_DIR_SIZE = 66;
-
 // The caller made sure that the separator fits.
 void append_separator() {
     std::size_t length = std::strlen(state.data_dir);
@@ -40,7 +37,8 @@ bool locate_data_dir() {
     } else {
         // A working directory too long for the field is named relatively: the
         // program never changes its directory, so "./" names the same place.
-        char current_dir[CURRENT_DIR_SIZE];
+        // The field keeps room for the separator.
+        char current_dir[DATA_DIR_SIZE - 1];
         copy_text(state.data_dir, getcwd(current_dir, sizeof current_dir) != nullptr ? current_dir : ".");
     }
     append_separator();

@@ -2,8 +2,9 @@
 #pragma once
 
 // Fills data_dir from TIRK_TEXT or the current directory, with '/' at its
-// end. False when TIRK_TEXT is too long for data_dir (68 characters, 69 with
-// the final '/'); the program then refuses to start.
+// end. False when TIRK_TEXT is too long for data_dir (DATA_DIR_SIZE - 2
+// characters, one more with the final '/'); the program then refuses to
+// start.
 bool locate_data_dir();
 // Switches to text mode and sets every state field but data_dir to its start
 // value, giving back any records of an earlier run.

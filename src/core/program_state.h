@@ -2,6 +2,7 @@
 // the program reads and writes it directly.
 #pragma once
 
+#include <climits>
 #include <cstdint>
 
 #include "core/commands.h"
@@ -9,7 +10,9 @@
 
 constexpr int MESSAGE_TEXT_SIZE = 100;
 constexpr int FILE_NAME_SIZE = 10;
-constexpr int DATA_DIR_SIZE = 70;      // at most 69 characters and the terminator
+// Any directory path the system accepts, the final '/' and the terminator
+// included.
+constexpr int DATA_DIR_SIZE = PATH_MAX;
 constexpr int MENU_KINDS = 4;
 
 struct ProgramState {

@@ -1,10 +1,14 @@
 #include "help/help_viewer.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
 
 #include "core/program_state.h"
 #include "platform/cp437.h"
+#include "platform/files.h"
+#include "platform/installed_files.h"
 #include "platform/text_screen.h"
 #include "core/commands.h"
 #include "ui/menu.h"
@@ -34,9 +38,16 @@ struct OpenFile {
     }
 };
 
-std::FILE* open_help_file() {
-    char path[DATA_DIR_SIZE + sizeof HELP_FILE_NAME];
-    std::snprintf(path, sizeof path, "%s%s", state.data_dir, HELP_FILE_NAME);
+// The help file of the data directory; where the data directory has none,
+// the one installed with the program, so that TIRK started anywhere finds
+// its help. nullptr when neither can be opened; *too_long set when the
+// data directory's path cannot be formed at all.
+std::FILE* open_help_file(bool* too_long) {
+    char path[FILE_PATH_SIZE];
+    int length = std::snprintf(path, sizeof path, "%s%s", state.data_dir, HELP_FILE_NAME);
+    *too_long = length < 0 || length >= static_cast<int>(sizeof path);
+    if (*too_long) return nullptr;
+    if (access(path, F_OK) != 0 && !installed_file_path(HELP_FILE_NAME, path)) return nullptr;
     return std::fopen(path, "r");
 }
 
@@ -117,7 +128,12 @@ void help_menu() {
 }
 
 void show_help_page(const char* section) {
-    OpenFile help{open_help_file()};
+    bool too_long = false;
+    OpenFile help{open_help_file(&too_long)};
+    if (too_long) {
+        show_message(MSG_NORMAL, PATH_TOO_LONG_MESSAGE);
+        return;
+    }
     if (help.file == nullptr || !find_section(help.file, section)) {
         show_message(MSG_NORMAL, "Keine Hilfe verfügbar."_cp);
         return;

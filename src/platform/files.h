@@ -3,11 +3,15 @@
 // file, and listing the ordinary files of a directory.
 #pragma once
 
+#include <climits>
 #include <cstdio>
 #include <string>
 #include <vector>
 
-constexpr int FILE_PATH_SIZE = 200;
+// The longest path the system accepts, and the terminator.
+constexpr int FILE_PATH_SIZE = PATH_MAX;
+// Room for what a temporary name adds to the name of the file it replaces.
+constexpr int TEMPORARY_SUFFIX_SIZE = 32;
 
 // Opens an ordinary file for reading. nullptr when the path does not exist,
 // cannot be opened, or names a directory, a device or a pipe (opening never
@@ -22,7 +26,7 @@ bool remove_ordinary_file(const char* path);
 struct ReplacementFile {
     std::FILE* stream;                       // where the new contents go
     char final_path[FILE_PATH_SIZE];
-    char temporary_path[FILE_PATH_SIZE];
+    char temporary_path[FILE_PATH_SIZE + TEMPORARY_SUFFIX_SIZE];
 };
 
 enum ReplaceResult {

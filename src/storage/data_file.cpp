@@ -172,15 +172,24 @@ bool coordinate_to_column(double metres, int16_t* hundredths) {
 bool data_file_path(char (&path)[FILE_PATH_SIZE], const char* name) {
     // With ".DAT" behind it, only a separator can take a name out of the
     // data directory.
-    if (std::strchr(name, '/') != nullptr) return false;
     char file_name[FILE_NAME_SIZE * UTF8_BYTES_PER_CP437];
-    if (!cp437_to_utf8_name(name, file_name, sizeof file_name)) return false;
+    if (std::strchr(name, '/') != nullptr || !cp437_to_utf8_name(name, file_name, sizeof file_name)) {
+        show_message(MSG_NORMAL, NO_FILE_MESSAGE);
+        return false;
+    }
     int length = std::snprintf(path, sizeof path, "%s%s.DAT", state.data_dir, file_name);
-    return length >= 0 && length < static_cast<int>(sizeof path);
+    if (length < 0 || length >= static_cast<int>(sizeof path)) {
+        show_message(MSG_NORMAL, PATH_TOO_LONG_MESSAGE);
+        return false;
+    }
+    return true;
 }
 
 std::FILE* open_data_file(char (&path)[FILE_PATH_SIZE], const char* name) {
-    return data_file_path(path, name) ? open_ordinary_file(path) : nullptr;
+    if (!data_file_path(path, name)) return nullptr;
+    std::FILE* file = open_ordinary_file(path);
+    if (file == nullptr) show_message(MSG_NORMAL, NO_FILE_MESSAGE);
+    return file;
 }
 
 SaveOutcome write_data_set_file(const char* name) {
@@ -214,7 +223,7 @@ void save_data_file(const char* name) {
         case SAVE_WRITE_FAILED:
             show_message(MSG_NORMAL, "Schreibfehler: Datensatz nicht gespeichert; alte Datei unverändert."_cp);
             break;
-        case SAVE_BAD_NAME:
+        case SAVE_BAD_NAME: break;  // the path's own reason is shown already
         case SAVE_NOT_CREATED:
         case SAVE_RENAME_FAILED: show_message(MSG_NORMAL, NO_FILE_MESSAGE); break;
     }
@@ -233,8 +242,9 @@ void load_data_file(const char* name) {
     state.current_point = 0;
     state.current_plane = 0;
     char path[FILE_PATH_SIZE];
+    if (!data_file_path(path, name)) return;  // the reason is shown already
     // A refused header reads no line, so the current numbers stay 0.
-    if (!data_file_path(path, name) || read_data_file(path) != DATA_FILE_READ) {
+    if (read_data_file(path) != DATA_FILE_READ) {
         show_message(MSG_NORMAL, NO_FILE_MESSAGE);
         return;
     }

@@ -51,11 +51,13 @@ inline constexpr char NO_FILE_MESSAGE[] = "Keine Datei vorhanden.";
 inline constexpr char DATA_FILE_HEADER[] = "TIRK Datensatz Version 1.0";
 
 // The path of data set `name`: data_dir, the name in UTF-8 (the file names
-// of Linux), ".DAT". false when the name would lead out of the data
-// directory or the path does not fit.
+// of Linux), ".DAT". false, with the reason on the message line, when the
+// name would lead out of the data directory or the path is longer than the
+// system accepts.
 bool data_file_path(char (&path)[FILE_PATH_SIZE], const char* name);
 // Opens the data file of `name` for reading, leaving its path in `path`;
-// nullptr when there is no such ordinary file.
+// nullptr, with the reason on the message line, when there is no such
+// ordinary file or its path cannot be formed.
 std::FILE* open_data_file(char (&path)[FILE_PATH_SIZE], const char* name);
 
 // A coordinate in metres as the whole hundredths of its point column: what

@@ -121,8 +121,11 @@ void list_data_files() {
     std::vector<DirectoryEntry> files = data_files();
     char path[FILE_PATH_SIZE];
     int length = std::snprintf(path, sizeof path, "%s%s", state.data_dir, LISTING_FILE);
-    bool fits = length >= 0 && length < static_cast<int>(sizeof path);
-    if (files.empty() || !fits || !write_listing_file(files, path)) {
+    if (length < 0 || length >= static_cast<int>(sizeof path)) {
+        show_message(MSG_NORMAL, files.empty() ? NO_FILE_MESSAGE : PATH_TOO_LONG_MESSAGE);
+        return;
+    }
+    if (files.empty() || !write_listing_file(files, path)) {
         show_message(MSG_NORMAL, NO_FILE_MESSAGE);
         return;
     }

@@ -97,10 +97,7 @@ int16_t enter_file_name(char* name) {
 void delete_data_file(const char* name) {
     char path[FILE_PATH_SIZE];
     std::FILE* file = open_data_file(path, name);
-    if (file == nullptr) {
-        show_message(MSG_NORMAL, NO_FILE_MESSAGE);
-        return;
-    }
+    if (file == nullptr) return;
     std::fclose(file);
     remove_ordinary_file(path);
 }

@@ -3,11 +3,17 @@
 
 #include <cstdint>
 
+#include "platform/cp437.h"
+
 constexpr int16_t MSG_NORMAL = 4;
 constexpr int16_t MSG_RED = 5;
 constexpr int16_t MSG_MAGENTA = 6;
 
 void clear_message_line();
+// The answer to a file whose path, the data directory and its name, is
+// longer than the system accepts.
+inline constexpr const char* PATH_TOO_LONG_MESSAGE = "Pfad zu lang: TIRK_TEXT oder Verzeichnis kürzer wählen."_cp;
+
 // Writes the text left-aligned in a field of 70 characters; the kind selects
 // the text colour.
 void show_message(int16_t kind, const char* text);

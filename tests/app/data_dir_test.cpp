@@ -4,12 +4,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
 #include <string>
 
 #include "app/startup.h"
 #include "support/tirk_harness.h"
 
 namespace {
+
+// The longest TIRK_TEXT without its final '/': data_dir keeps room for the
+// separator and the terminator.
+constexpr std::size_t LONGEST = PATH_MAX - 2;
 
 struct DataDirCase {
     const char* name;
@@ -39,12 +44,15 @@ INSTANTIATE_TEST_SUITE_P(
                       DataDirCase{"without_separator", true, "/srv/dach", true, "/srv/dach/"},
                       DataDirCase{"empty_is_root", true, "", true, "/"},
                       DataDirCase{"relative", true, "daten", true, "daten/"},
-                      DataDirCase{"longest_without_separator", true, std::string(68, 'a'), true,
-                                  std::string(68, 'a') + "/"},
-                      DataDirCase{"longest_with_separator", true, std::string(68, 'a') + "/", true,
-                                  std::string(68, 'a') + "/"},
-                      DataDirCase{"too_long", true, std::string(69, 'a'), false, ""},
-                      DataDirCase{"too_long_with_separator", true, std::string(69, 'a') + "/", false, ""}),
+                      DataDirCase{"longer_than_a_dos_path", true, std::string(200, 'a'), true,
+                                  std::string(200, 'a') + "/"},
+                      DataDirCase{"longest_without_separator", true, std::string(LONGEST, 'a'), true,
+                                  std::string(LONGEST, 'a') + "/"},
+                      DataDirCase{"longest_with_separator", true, std::string(LONGEST, 'a') + "/", true,
+                                  std::string(LONGEST, 'a') + "/"},
+                      DataDirCase{"too_long", true, std::string(LONGEST + 1, 'a'), false, ""},
+                      DataDirCase{"too_long_with_separator", true, std::string(LONGEST + 1, 'a') + "/", false, ""},
+                      DataDirCase{"longer_than_path_max", true, std::string(PATH_MAX + 1, 'a'), false, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class CurrentDirectory : public ::testing::Test {
@@ -72,12 +80,35 @@ TEST_F(CurrentDirectory, RootGetsNoSecondSeparator) {
     EXPECT_EQ(std::string(state.data_dir), "/");
 }
 
-TEST_F(CurrentDirectory, WorkingDirectoryTooLongForTheFieldIsNamedRelatively) {
-    std::string dir = make_temp_dir() + std::string(70, 'd');
+TEST_F(CurrentDirectory, AWorkingDirectoryOf200CharactersIsTakenWhole) {
+    std::string dir = make_temp_dir();
+    dir += std::string(200 - dir.size(), 'd');
     ASSERT_EQ(mkdir(dir.c_str(), 0700), 0);
     ASSERT_EQ(chdir(dir.c_str()), 0);
     ASSERT_TRUE(locate_data_dir());
-    EXPECT_EQ(std::string(state.data_dir), "./");
+    EXPECT_EQ(std::string(state.data_dir), dir + "/");
+}
+
+// Deeper than PATH_MAX: made one level at a time, as no path can name it.
+TEST_F(CurrentDirectory, WorkingDirectoryTooLongForTheFieldIsNamedRelatively) {
+    std::string base = make_temp_dir();
+    ASSERT_EQ(chdir(base.c_str()), 0);
+    const std::string level(200, 'd');
+    int levels = 0;
+    for (std::size_t depth = base.size(); depth <= PATH_MAX; depth += level.size() + 1) {
+        if (mkdir(level.c_str(), 0700) != 0 || chdir(level.c_str()) != 0) break;
+        ++levels;
+    }
+    bool accepted = locate_data_dir();
+    std::string data_dir = state.data_dir;
+    // Removed here, level by level: no path names the deepest ones.
+    for (int i = 0; i < levels; ++i) {
+        ASSERT_EQ(chdir(".."), 0);
+        ASSERT_EQ(rmdir(level.c_str()), 0);
+    }
+    ASSERT_GT(levels * (level.size() + 1), static_cast<std::size_t>(PATH_MAX) - base.size());
+    EXPECT_TRUE(accepted);
+    EXPECT_EQ(data_dir, "./");
 }
 
 }  // namespace
