@@ -1,5 +1,7 @@
 #include "platform/terminal_colours.h"
 
+#include <cstdlib>
+
 namespace {
 
 // The text colours of the program (0 black, 1 blue, 2 green, 3 cyan, 4 red,
@@ -64,11 +66,17 @@ void set_up_eight_colours() {
 
 }  // namespace
 
-// The colour mode the terminal allows; the screen starts blank in the
-// grid's light grey on black.
+// The user asks for no colours with a non-empty NO_COLOR (no-color.org).
+bool colours_refused() {
+    const char* no_color = std::getenv("NO_COLOR");
+    return no_color != nullptr && no_color[0] != '\0';
+}
+
+// The colour mode the terminal allows and the user wants; the screen starts
+// blank in the grid's light grey on black.
 void set_up_colours() {
     colour_mode = ColourMode::NONE;
-    if (has_colors() && start_color() == OK) {
+    if (!colours_refused() && has_colors() && start_color() == OK) {
         if (COLORS >= 16 && COLOR_PAIRS > BACKGROUND_PAIR)
             set_up_sixteen_colours();
         else if (COLOR_PAIRS >= 8 * 8)
@@ -85,9 +93,21 @@ Cell visible_form(const Cell& cell) {
     return Cell{' ', static_cast<uint8_t>(cell.bg == 7 ? 0 : 7), cell.bg};
 }
 
+// Without colours, what colour sets apart stays apart, and nothing else is
+// marked: the highlighted menu item (on red), the question and the name
+// while it is edited (red text) and the entry fields while typing (light
+// green text) are reversed, bold where their text is bright; menu items,
+// title, message line, page window and the panel are in normal video.
+attr_t monochrome_attributes(const Cell& cell) {
+    constexpr int RED = 4;
+    constexpr int LIGHT_GREEN = 10;
+    bool reversed = cell.bg == RED || (cell.fg & 7) == RED || cell.fg == LIGHT_GREEN;
+    if (!reversed) return A_NORMAL;
+    return A_REVERSE | (cell.fg >= 8 ? A_BOLD : A_NORMAL);
+}
+
 // The attributes that show a cell's colours: in 8 colours bright text is
-// bold; without colours a coloured background is shown in reverse video and
-// bright text in bold.
+// bold; without colours those of monochrome_attributes.
 void cell_attributes(const Cell& cell, attr_t* attrs, short* pair) {
     int fg = cell.fg;
     *attrs = A_NORMAL;
@@ -98,9 +118,6 @@ void cell_attributes(const Cell& cell, attr_t* attrs, short* pair) {
             *pair = eight_colour_pair(fg & 7, cell.bg);
             if (fg >= 8) *attrs |= A_BOLD;
             break;
-        case ColourMode::NONE:
-            if (cell.bg != 0) *attrs |= A_REVERSE;
-            if (fg >= 8) *attrs |= A_BOLD;
-            break;
+        case ColourMode::NONE: *attrs = monochrome_attributes(cell); break;
     }
 }

@@ -1,5 +1,6 @@
 // How the presenter shows the colours of a grid cell with what the terminal
-// has: 16 colours, 8 colours with bold for the bright ones, or none at all.
+// has: 16 colours, 8 colours with bold for the bright ones, or none at all
+// (also when the environment variable NO_COLOR is set and not empty).
 #pragma once
 
 #define NCURSES_WIDECHAR 1
@@ -14,6 +15,10 @@ void set_up_colours();
 // Text in its own background colour cannot be seen: such a cell is drawn as
 // the background's usual blank.
 Cell visible_form(const Cell& cell);
+
+// The attributes that show a cell on a terminal without colours, or when
+// the user asked for none (NO_COLOR).
+attr_t monochrome_attributes(const Cell& cell);
 
 // The curses attributes and colour pair that show a cell's colours.
 void cell_attributes(const Cell& cell, attr_t* attrs, short* pair);
