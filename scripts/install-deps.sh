@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs with apt-get what building and testing TIRK needs on a Debian
-# system: the compiler, CMake, ncurses with wide characters, GoogleTest and
-# tmux, the terminal emulator of the end-to-end tests. Does nothing, and says
-# nothing, when everything is there.
+# system: the compiler, CMake, ncurses with wide characters, GoogleTest,
+# tmux (the terminal emulator of the end-to-end tests), dpkg-dev (the
+# package's dependencies), man-db, groff-base and mandoc (the manual page is
+# shown and checked). Does nothing, and says nothing, when everything is
+# there.
 set -euo pipefail
 
-packages=(g++ cmake make pkg-config libncurses-dev libgtest-dev tmux bash)
+packages=(g++ cmake make pkg-config libncurses-dev libgtest-dev tmux bash dpkg-dev man-db groff-base mandoc)
 
 installed() {
     dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"

@@ -1,5 +1,6 @@
-# Assembles the installation folder: the installer, TIRK and the data files
-# it delivers, ready to be run with "./INSTALL" from inside the folder.
+# Assembles the installation folder: the installer, TIRK (both stripped) and
+# the data files it delivers, ready to be run with "./INSTALL" from inside
+# the folder.
 if(CMAKE_SCRIPT_MODE_FILE)
   # Build step (cmake -P): a fresh folder each time, so that a data file
   # removed from data/ does not linger in it.
@@ -20,10 +21,10 @@ set(TIRK_INSTALL_FOLDER ${CMAKE_BINARY_DIR}/install-folder)
 add_custom_target(install_folder ALL
   COMMAND ${CMAKE_COMMAND}
     -DFOLDER=${TIRK_INSTALL_FOLDER}
-    -DINSTALLER=$<TARGET_FILE:installer>
-    -DPROGRAM=$<TARGET_FILE:tirk>
+    -DINSTALLER=${TIRK_STRIPPED_INSTALLER}
+    -DPROGRAM=${TIRK_STRIPPED_PROGRAM}
     -DDATA_DIR=${CMAKE_SOURCE_DIR}/data
     -P ${CMAKE_CURRENT_LIST_FILE}
   COMMENT "Assembling the installation folder ${TIRK_INSTALL_FOLDER}"
   VERBATIM)
-add_dependencies(install_folder installer tirk)
+add_dependencies(install_folder stripped_programs)
