@@ -57,23 +57,6 @@ void expect_manual_page(const std::string& page) {
     }
 }
 
-// F7, F1: the first help page shows the line; the page is closed again
-// from its last page.
-void expect_help_page(TerminalSession& term, const std::string& line) {
-    const std::string closing_prompt = "Zurück zum Menü mit beliebiger Taste";
-    term.send_keys({"F7"});
-    ASSERT_TRUE(term.wait_for_text(" WICHTIGER HINWEIS   F1 ", 12));
-    term.send_keys({"F1"});
-    ASSERT_TRUE(term.wait_for_text(line, 4)) << "the help page";
-    if (term.row(22).find(closing_prompt) == std::string::npos) {
-        term.send_text("x");
-        ASSERT_TRUE(term.wait_for_text(closing_prompt, 22));
-    }
-    term.send_text("x");
-    ASSERT_TRUE(term.wait_for_text("ECKPUNKT:", 4));
-    leave_sub_menu(term);
-}
-
 // The installed TIRK started without TIRK_TEXT in a directory of its own.
 void start_installed(TerminalSession& term, const std::string& program, const std::string& working_dir) {
     ASSERT_TRUE(term.start(program, {}, working_dir, {"TIRK_TEXT"}));
@@ -95,7 +78,7 @@ TEST(Installation, CmakeInstallPutsEverythingUnderThePrefix) {
     {
         TerminalSession term;
         start_installed(term, prefix + "/bin/tirk", empty.path);
-        expect_help_page(term, "WICHTIGER HINWEIS");
+        show_first_help_page(term, "WICHTIGER HINWEIS");
         quit_tirk(term);
     }
 
@@ -109,13 +92,13 @@ TEST(Installation, CmakeInstallPutsEverythingUnderThePrefix) {
     {
         TerminalSession term;
         start_installed(term, moved + "/bin/tirk", empty.path);
-        expect_help_page(term, "WICHTIGER HINWEIS");
+        show_first_help_page(term, "WICHTIGER HINWEIS");
         quit_tirk(term);
     }
     {
         TerminalSession term;
         start_installed(term, moved + "/bin/tirk", own.path);
-        expect_help_page(term, "EIGENE HILFE DES VERZEICHNISSES");
+        show_first_help_page(term, "EIGENE HILFE DES VERZEICHNISSES");
         quit_tirk(term);
     }
 }
@@ -162,7 +145,7 @@ TEST(Installation, TheDebianPackageInstallsRunsAndIsRemoved) {
     {
         TerminalSession term;
         start_installed(term, "/usr/bin/tirk", empty.path);
-        expect_help_page(term, "WICHTIGER HINWEIS");
+        show_first_help_page(term, "WICHTIGER HINWEIS");
         quit_tirk(term);
     }
 

@@ -23,15 +23,7 @@ TEST(InstalledTirk, StartsInItsDirectoryAndFindsHelpAndSamples) {
     ASSERT_TRUE(term.start(target.path + "/tirk", {}, target.path, {"TIRK_TEXT"}));
     ASSERT_TRUE(term.wait_for_text("ECKPUNKT            F1", 3));
 
-    term.send_keys({"F7"});
-    ASSERT_TRUE(term.wait_for_text(" WICHTIGER HINWEIS   F1 ", 12));
-    term.send_keys({"F1"});
-    ASSERT_TRUE(term.wait_for_text("WICHTIGER HINWEIS", 4)) << "the help page from the installed HSCRN.TXT";
-    term.send_text("x");
-    ASSERT_TRUE(term.wait_for_text("Zurück zum Menü mit beliebiger Taste", 22));
-    term.send_text("x");
-    ASSERT_TRUE(term.wait_for_text("ECKPUNKT:", 4));
-    leave_sub_menu(term);
+    show_first_help_page(term, "WICHTIGER HINWEIS");  // from the installed HSCRN.TXT
 
     term.send_keys({"F6"});
     ASSERT_TRUE(term.wait_for_text(" SPEICHERN           F1 ", 12));

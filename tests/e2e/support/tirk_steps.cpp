@@ -27,6 +27,21 @@ void enter_coordinate(TerminalSession& term, const std::string& keys, int column
                                 "the coordinate at column " + std::to_string(column) + " to show " + shown));
 }
 
+void show_first_help_page(TerminalSession& term, const std::string& line) {
+    const std::string closing_prompt = "Zurück zum Menü mit beliebiger Taste";
+    term.send_keys({"F7"});
+    ASSERT_TRUE(term.wait_for_text(" WICHTIGER HINWEIS   F1 ", 12));
+    term.send_keys({"F1"});
+    ASSERT_TRUE(term.wait_for_text(line, 4)) << "the help page";
+    if (term.row(22).find(closing_prompt) == std::string::npos) {
+        term.send_text("x");
+        ASSERT_TRUE(term.wait_for_text(closing_prompt, 22));
+    }
+    term.send_text("x");
+    ASSERT_TRUE(term.wait_for_text("ECKPUNKT:", 4));
+    leave_sub_menu(term);
+}
+
 void quit_tirk(TerminalSession& term, const std::string& answer) {
     term.send_keys({"F8"});
     ASSERT_TRUE(term.wait_for_text("Wollen Sie das Programm wirklich beenden? (J/N):", 25));

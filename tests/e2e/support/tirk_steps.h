@@ -32,8 +32,13 @@ void leave_sub_menu(TerminalSession& term);
 // and waits until the field at that column of row 5 shows it formatted.
 void enter_coordinate(TerminalSession& term, const std::string& keys, int column, const std::string& shown);
 
-// In the file menu: F1 (save) or F2 (load) on a name typed over the current
-// one of old_name_length characters, and Enter.
+// From the main menu: F7, F1, the wait until the first help page shows the
+// line on its first row, and the keys that close the page again from its
+// last page, back to the main menu.
+void show_first_help_page(TerminalSession& term, const std::string& line);
+
+// In the file menu: F1 (save), F2 (load) or F3 (delete) on a name typed
+// over the current one of old_name_length characters, and Enter.
 void file_menu_command(TerminalSession& term, const std::string& key, int old_name_length, const std::string& name);
 
 // From the main menu: F6, then F1 (save) or F2 (load) on the name typed
