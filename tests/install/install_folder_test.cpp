@@ -1,5 +1,6 @@
-// The installation folder that the build assembles: the installer, TIRK and
-// the data files of the repository, and an installation run from it.
+// The installation folder that the build assembles: the installer and TIRK
+// (their stripped copies) and the data files of the repository, and an
+// installation run from it.
 
 #include "install/support/installer_runner.h"
 
@@ -21,8 +22,8 @@ bool exists(const std::string& path) {
 }
 
 TEST(InstallFolder, HoldsTheProgramsAndTheDataFilesOfTheRepository) {
-    EXPECT_EQ(read_whole_file(FOLDER + "/INSTALL"), read_whole_file(TIRK_INSTALLER));
-    EXPECT_EQ(read_whole_file(FOLDER + "/tirk"), read_whole_file(TIRK_BINARY));
+    EXPECT_EQ(read_whole_file(FOLDER + "/INSTALL"), read_whole_file(TIRK_STRIPPED_INSTALLER));
+    EXPECT_EQ(read_whole_file(FOLDER + "/tirk"), read_whole_file(TIRK_STRIPPED_BINARY));
     EXPECT_TRUE(permissions_of(FOLDER + "/INSTALL") & S_IXUSR);
     EXPECT_TRUE(permissions_of(FOLDER + "/tirk") & S_IXUSR);
     std::vector<std::string> expected{"INSTALL", "tirk"};
