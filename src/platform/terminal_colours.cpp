@@ -64,13 +64,13 @@ void set_up_eight_colours() {
         }
 }
 
-}  // namespace
-
 // The user asks for no colours with a non-empty NO_COLOR (no-color.org).
 bool colours_refused() {
     const char* no_color = std::getenv("NO_COLOR");
     return no_color != nullptr && no_color[0] != '\0';
 }
+
+}  // namespace
 
 // The colour mode the terminal allows and the user wants; the screen starts
 // blank in the grid's light grey on black.

@@ -97,4 +97,17 @@ TEST_P(Monochrome, OnlyWhatColourSetsApartIsReversed) {
 INSTANTIATE_TEST_SUITE_P(Terminals, Monochrome, testing::ValuesIn(TERMINALS),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// NO_COLOR asks for no colours only when it holds something.
+TEST(MonochromeEmptyNoColor, KeepsTheColours) {
+    ScratchDir dir("monochrome");
+    TerminalSession term;
+    ASSERT_TRUE(term.start(TIRK_BINARY, {"NO_COLOR=", "TIRK_TEXT=" + dir.path + "/"}));
+    ASSERT_TRUE(term.wait_until([](const ScreenImage& s) { return dos_colours_of(s.cell(3, MENU_TEXT_COLUMN)) ==
+                                                                  DosColours{15, 4}; },
+                                "the highlighted item in its colours"));
+    EXPECT_EQ(term.dos_colours(4, MENU_TEXT_COLUMN), (DosColours{0, 3}));
+    EXPECT_EQ(term.dos_colours(1, 20), (DosColours{0, 3}));
+    quit_tirk(term);
+}
+
 }  // namespace
