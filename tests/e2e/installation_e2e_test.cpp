@@ -1,8 +1,9 @@
 // TIRK installed like other programs: `cmake --install` into a prefix, and
 // the Debian package that cpack builds. The installed programs are
-// stripped, the installed TIRK started in an empty directory finds the help
-// of its installation (also after the prefix was moved), a help file in the
-// data directory wins, and the manual page opens cleanly.
+// stripped, the installed `tirk --version` runs, the installed TIRK started
+// in an empty directory finds the help of its installation (also after the
+// prefix was moved), a help file in the data directory wins, and the
+// manual page opens cleanly.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -40,6 +41,13 @@ void expect_stripped(const std::string& program) {
     EXPECT_EQ(sections.out.find(".debug_"), std::string::npos) << program << " keeps debugging information";
 }
 
+// The installed program answers --version without a terminal.
+void expect_version(const std::string& program) {
+    ProcessResult version = run_tool({program, "--version"});
+    EXPECT_EQ(version.exit_status, 0) << version.err;
+    EXPECT_EQ(version.out, "TIRK Version 1.0 Dach (c) 1991 Hartl Software\n");
+}
+
 void expect_manual_page(const std::string& page) {
     ProcessResult shown = run_tool({"/usr/bin/man", "-l", page});
     ASSERT_EQ(shown.exit_status, 0) << shown.err;
@@ -72,6 +80,7 @@ TEST(Installation, CmakeInstallPutsEverythingUnderThePrefix) {
     EXPECT_EQ(read_whole_file(prefix + "/share/tirk/HSCRN.TXT"), read_whole_file(TIRK_SOURCE_DIR "/data/HSCRN.TXT"));
     expect_stripped(prefix + "/bin/tirk");
     expect_stripped(prefix + "/bin/tirk-install");
+    expect_version(prefix + "/bin/tirk");
     expect_manual_page(prefix + "/share/man/man1/tirk.1");
 
     ScratchDir empty("empty");
@@ -139,6 +148,7 @@ TEST(Installation, TheDebianPackageInstallsRunsAndIsRemoved) {
     ASSERT_TRUE(package_installed("tirk"));
     for (const char* file : INSTALLED_FILES) EXPECT_TRUE(file_exists(std::string("/usr/") + file)) << file;
     expect_stripped("/usr/bin/tirk");
+    expect_version("/usr/bin/tirk");
     expect_manual_page("/usr/share/man/man1/tirk.1");
 
     ScratchDir empty("empty");
