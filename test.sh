@@ -4,6 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
+echo "== include order of src/"
+scripts/check-layers.sh
 jobs=$(nproc)
 for variant in plain sanitized; do
   if [ "$variant" = plain ]; then

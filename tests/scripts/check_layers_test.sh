@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Runs scripts/check-layers.sh on small source trees: one that keeps the
+# layer order must pass, and each tree with one wrong include must fail and
+# name the file of that include.
+set -euo pipefail
+
+checker="$(cd "$(dirname "$0")/../.." && pwd)/scripts/check-layers.sh"
+work=$(mktemp -d "${TMPDIR:-/tmp}/check-layers-XXXXXX")
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+# A tree in which every folder includes only itself and the folders below it.
+make_good_tree() {
+    local tree=$1
+    mkdir -p "$tree"/{platform,core,ui,model,app,install}
+    printf '#include <cstdio>\n#include <curses.h>\n' > "$tree/platform/terminal.cpp"
+    printf '#include "platform/terminal.h"\n' > "$tree/core/state.h"
+    printf '#include "core/state.h"\n#include "platform/terminal.h"\n' > "$tree/ui/menu.cpp"
+    printf '#include "ui/menu.h"\n#include "model/table.h"\n' > "$tree/model/editor.cpp"
+    printf '#include "model/editor.h"\n#include "ui/menu.h"\n' > "$tree/app/main.cpp"
+    printf '#include "dialogue.h"\n#include "install/state.h"\n' > "$tree/install/installer.cpp"
+}
+
+# expect_result NAME WANTED_STATUS FILE_NAMED_IN_OUTPUT -- after the tree
+# NAME was made in $work/NAME.
+expect_result() {
+    local name=$1 wanted=$2 named=$3 status=0 output
+    output=$("$checker" "$work/$name" 2>&1) || status=$?
+    if [ "$status" -ne "$wanted" ]; then
+        echo "FAIL $name: exit status $status, wanted $wanted"; echo "$output"
+        failures=$((failures + 1))
+    elif [ -n "$named" ] && ! grep -q -- "$named" <<<"$output"; then
+        echo "FAIL $name: the report does not name $named"; echo "$output"
+        failures=$((failures + 1))
+    else
+        echo "ok   $name"
+    fi
+}
+
+# with_fault NAME FILE TEXT: the good tree with TEXT added to FILE.
+with_fault() {
+    local name=$1 file=$2 text=$3
+    make_good_tree "$work/$name"
+    mkdir -p "$(dirname "$work/$name/$file")"
+    printf '%s\n' "$text" >> "$work/$name/$file"
+}
+
+make_good_tree "$work/good"
+expect_result good 0 ""
+expect_result missing_tree 2 ""
+
+# One fault per case: the file it is added to, the added line, the exit
+# status wanted and what the report must name.
+while IFS='|' read -r name file text wanted named; do
+    with_fault "$name" "$file" "$text"
+    expect_result "$name" "$wanted" "$named"
+done <<'CASES'
+upward|ui/menu.cpp|#include "model/editor.h"|1|ui/menu.cpp:3
+core_up|core/state.h|  #  include "app/main_loop.h"|1|core/state.h:2
+platform_up|platform/terminal.cpp|#include "core/state.h"|1|platform/terminal.cpp
+into_installer|app/main.cpp|#include "install/state.h"|1|app/main.cpp
+out_of_installer|install/installer.cpp|#include "core/state.h"|1|install/installer.cpp
+unknown_target|model/editor.cpp|#include "extras/thing.h"|1|extras
+unknown_folder|extras/thing.cpp|#include "core/state.h"|1|extras
+curses_above_platform|ui/menu.cpp|#include <ncursesw/curses.h>|1|ui/menu.cpp
+sheet_below_app|app/main.cpp|#include "sheet/sheet.h"|0|
+storage_up_to_sheet|storage/file.cpp|#include "sheet/sheet.h"|1|storage/file.cpp
+CASES
+
+if [ "$failures" -gt 0 ]; then
+    echo "$failures case(s) failed"
+    exit 1
+fi
