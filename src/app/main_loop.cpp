@@ -51,7 +51,7 @@ bool dispatch(Command command) {
             break;
         case CMD_F8:
         case CMD_ESC:
-            return ask_yes_no("Wollen Sie das Programm wirklich beenden? (J/N):") != 0;
+            return !ask_yes_no("Wollen Sie das Programm wirklich beenden? (J/N):");
         default: show_message(MSG_NORMAL, "Unzulässige Eingabe."_cp); break;
     }
     return true;

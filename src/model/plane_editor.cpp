@@ -94,7 +94,7 @@ void delete_one_plane() {
 }
 
 void delete_every_plane() {
-    if (ask_yes_no("Wollen Sie alle Ebenen löschen? (J/N):"_cp) != 0) return;
+    if (!ask_yes_no("Wollen Sie alle Ebenen löschen? (J/N):"_cp)) return;
     delete_all_planes();
     forget_base_and_volumes();
     next_plane();

@@ -103,7 +103,7 @@ void delete_one_point() {
 }
 
 void delete_everything() {
-    if (ask_yes_no("Wollen Sie alle Eckpunkte und Ebenen löschen? (J/N):"_cp) != 0) return;
+    if (!ask_yes_no("Wollen Sie alle Eckpunkte und Ebenen löschen? (J/N):"_cp)) return;
     delete_all_points();
     next_point();
     edit_from_first_coordinate();

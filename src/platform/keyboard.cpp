@@ -25,11 +25,6 @@ void fetch_from_terminal() {
 
 }  // namespace
 
-bool key_waiting() {
-    if (queue_length == 0 && terminal_active() && terminal_key_pending()) fetch_from_terminal();
-    return queue_length > 0;
-}
-
 void wait_for_key() {
     while (queue_length == 0) {
         if (!terminal_active()) throw KeyboardScriptEnded{};

@@ -6,9 +6,6 @@
 
 #include <cstddef>
 
-// Whether a byte can be read at once.
-bool key_waiting();
-
 // Waits, without using the processor, until a byte can be read.
 void wait_for_key();
 

@@ -39,10 +39,6 @@ bool too_small = false;  // the terminal shows the size notice instead of the gr
 Cell shown[SCREEN_ROWS][SCREEN_COLUMNS];  // the grid as last copied into curses
 bool shown_valid = false;
 
-// A key read by terminal_key_pending, handed out by the next read.
-unsigned char pending_key[2];
-int pending_length = 0;
-
 // ---- Characters ----
 
 // How each code page 437 byte is shown: a character of the terminal's
@@ -342,13 +338,6 @@ bool open_curses() {
     return false;
 }
 
-int hand_out_pending(unsigned char bytes[2]) {
-    int length = pending_length;
-    for (int i = 0; i < length; ++i) bytes[i] = pending_key[i];
-    pending_length = 0;
-    return length;
-}
-
 }  // namespace
 
 void (*signal_end_operation)(char* report, int report_size) = nullptr;
@@ -414,15 +403,8 @@ void terminal_leave() {
 
 bool terminal_active() { return active; }
 
-void terminal_present() {
-    if (!active) return;
-    act_on_signals();
-    present_now();
-}
-
 int terminal_read_key(unsigned char bytes[2]) {
     if (!active) return 0;
-    if (pending_length > 0) return hand_out_pending(bytes);
     for (;;) {
         act_on_signals();
         present_now();
@@ -430,12 +412,4 @@ int terminal_read_key(unsigned char bytes[2]) {
         if (length > 0) return length;
         if (terminate_signal == 0) wait_for_input();
     }
-}
-
-bool terminal_key_pending() {
-    if (!active) return false;
-    if (pending_length > 0) return true;
-    act_on_signals();
-    pending_length = take_key(pending_key);
-    return pending_length > 0;
 }

@@ -19,9 +19,6 @@ void terminal_leave();
 // Whether the presenter is showing the grid on a terminal.
 bool terminal_active();
 
-// Shows the grid as it stands now; only what changed reaches the terminal.
-void terminal_present();
-
 // Waits without using the processor until the user presses a key, showing
 // the grid first, and stores the key as the byte sequence the program reads:
 // an ordinary key as its code page 437 byte, an extended key as a zero byte
@@ -40,6 +37,3 @@ int terminal_read_key(unsigned char bytes[2]);
 // presenter cannot call upward itself. nullptr: nothing to do.
 constexpr int SIGNAL_END_REPORT_SIZE = 512;
 extern void (*signal_end_operation)(char* report, int report_size);
-
-// Whether a key can be read at once, without waiting.
-bool terminal_key_pending();

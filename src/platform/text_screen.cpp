@@ -64,12 +64,10 @@ void set_text_mode() {
     screen.cursor_visible = true;
     for (auto& line : screen.cells)
         for (auto& cell : line) cell = Cell{' ', 7, 0};
-    screen.in_text_mode = true;
     terminal_enter();
 }
 
 void restore_mode() {
-    screen.in_text_mode = false;
     terminal_leave();
 }
 

@@ -22,7 +22,6 @@ struct TextScreen {
     uint8_t fg, bg;                           // colours of the following writes
     bool wrap;                                // text at the right edge continues on the next row
     bool cursor_visible;
-    bool in_text_mode;                        // between set_text_mode and restore_mode
 };
 
 // The one screen of the program.

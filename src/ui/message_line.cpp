@@ -42,7 +42,7 @@ void show_message(int16_t kind, const char* text) {
     write_message_field(text);
 }
 
-int16_t ask_yes_no(const char* question) {
+bool ask_yes_no(const char* question) {
     clear_message_line();
     hide_cursor();
     set_text_colour(layout.msgline_fg);
@@ -50,7 +50,7 @@ int16_t ask_yes_no(const char* question) {
     write_message_field(question);
     wait_until_key_available();
     read_command();
-    return (state.last_command == CMD_CHAR && is_yes_key(state.last_key)) ? 0 : -1;
+    return state.last_command == CMD_CHAR && is_yes_key(state.last_key);
 }
 
 void set_message(const char* format, ...) {

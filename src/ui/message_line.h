@@ -17,9 +17,9 @@ inline constexpr const char* PATH_TOO_LONG_MESSAGE = "Pfad zu lang: TIRK_TEXT od
 // Writes the text left-aligned in a field of 70 characters; the kind selects
 // the text colour.
 void show_message(int16_t kind, const char* text);
-// 0 when the answer is J, j, Y or y, -1 for any other key. The answering key
-// stays in last_command and last_key.
-int16_t ask_yes_no(const char* question);
+// True when the answer is J, j, Y or y, false for any other key. The
+// answering key stays in last_command and last_key.
+bool ask_yes_no(const char* question);
 
 // Formats the pending message into message_text, cut to its size.
 void set_message(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -42,7 +42,7 @@ TEST(MessageLine, AnEmptyMessageBlanksTheLineAndALongOneIsWrittenInFull) {
 struct Answer {
     const char* name;
     Keys key;
-    int16_t result;
+    bool yes;
 };
 
 class YesNoQuestion : public ::testing::TestWithParam<Answer> {};
@@ -50,18 +50,18 @@ class YesNoQuestion : public ::testing::TestWithParam<Answer> {};
 TEST_P(YesNoQuestion, OnlyJAndYInEitherCaseAreYes) {
     start_fresh();
     script(GetParam().key);
-    int16_t result = ask_yes_no("Wollen Sie das Programm wirklich beenden? (J/N):");
-    EXPECT_EQ(result, GetParam().result);
+    bool yes = ask_yes_no("Wollen Sie das Programm wirklich beenden? (J/N):");
+    EXPECT_EQ(yes, GetParam().yes);
     EXPECT_EQ(screen_text(25, 3, 70), std::string(70, ' ')) << "reading the answer blanks the line";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, YesNoQuestion,
-    ::testing::Values(Answer{"J", Keys().text("J"), 0}, Answer{"j", Keys().text("j"), 0},
-                      Answer{"Y", Keys().text("Y"), 0}, Answer{"y", Keys().text("y"), 0},
-                      Answer{"N", Keys().text("N"), -1}, Answer{"Enter", Keys().enter(), -1},
-                      Answer{"Esc", Keys().esc(), -1}, Answer{"digit", Keys().text("1"), -1},
-                      Answer{"F2", Keys().f(2), -1}, Answer{"shift_f6_scan_code_of_Y", Keys().extended(89), -1}),
+    ::testing::Values(Answer{"J", Keys().text("J"), true}, Answer{"j", Keys().text("j"), true},
+                      Answer{"Y", Keys().text("Y"), true}, Answer{"y", Keys().text("y"), true},
+                      Answer{"N", Keys().text("N"), false}, Answer{"Enter", Keys().enter(), false},
+                      Answer{"Esc", Keys().esc(), false}, Answer{"digit", Keys().text("1"), false},
+                      Answer{"F2", Keys().f(2), false}, Answer{"shift_f6_scan_code_of_Y", Keys().extended(89), false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(YesNoQuestionLine, StandsRedOnCyanWhileItWaits) {
