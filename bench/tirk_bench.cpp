@@ -24,7 +24,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/cp437.h"
+#include "platform/cp437_text.h"
 #include "ui/menu.h"
 #include "ui/screen_layout.h"
 
@@ -36,24 +36,6 @@ using Milliseconds = std::chrono::milliseconds;
 constexpr const char* KEY_DOWN = "\033OB";  // what the terminal sends once the program asked for keypad mode
 constexpr Milliseconds QUIET(150);          // no output for this long: the program waits for a key
 constexpr Milliseconds DEADLINE(5000);
-
-std::string to_utf8(const char* cp437) {
-    std::string text;
-    for (const char* p = cp437; *p != '\0'; ++p) {
-        char32_t ch = cp437_to_unicode(static_cast<unsigned char>(*p));
-        if (ch < 0x80) {
-            text += static_cast<char>(ch);
-        } else if (ch < 0x800) {
-            text += static_cast<char>(0xC0 | (ch >> 6));
-            text += static_cast<char>(0x80 | (ch & 0x3F));
-        } else {
-            text += static_cast<char>(0xE0 | (ch >> 12));
-            text += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-            text += static_cast<char>(0x80 | (ch & 0x3F));
-        }
-    }
-    return text;
-}
 
 std::string first_word(const std::string& text) { return text.substr(0, text.find(' ')); }
 std::string last_word(const std::string& text) { return text.substr(text.rfind(' ') + 1); }
@@ -72,7 +54,7 @@ struct FirstScreen {
 FirstScreen first_screen_markers() {
     int last = 0;
     while (main_menu_items[last + 1][0] != '\0') ++last;
-    return FirstScreen{first_word(to_utf8(main_menu_items[last])), last_word(to_utf8(VERSION_BANNER))};
+    return FirstScreen{first_word(cp437_to_utf8(main_menu_items[last])), last_word(cp437_to_utf8(VERSION_BANNER))};
 }
 
 struct Session {

@@ -32,13 +32,3 @@ constexpr Command CMD_PAGE_DOWN = 24;
 constexpr Command CMD_P = 25;
 constexpr Command CMD_DECIMAL = 26;
 
-// Scan codes of the extended keys, the byte after the zero byte.
-constexpr int SCAN_F1 = 59;
-constexpr int SCAN_F10 = 68;
-constexpr int SCAN_UP = 72;
-constexpr int SCAN_PAGE_UP = 73;
-constexpr int SCAN_LEFT = 75;
-constexpr int SCAN_RIGHT = 77;
-constexpr int SCAN_DOWN = 80;
-constexpr int SCAN_PAGE_DOWN = 81;
-constexpr int SCAN_DELETE = 83;

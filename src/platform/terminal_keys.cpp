@@ -3,22 +3,9 @@
 #include <cstring>
 
 #include "platform/cp437.h"
+#include "platform/scan_codes.h"
 
 namespace {
-
-// Scan codes of the PC keyboard's extended keys.
-constexpr unsigned char SCAN_F1 = 59;            // to F10 = 68
-constexpr unsigned char SCAN_SHIFT_F1 = 84;      // to Shift+F10 = 93
-constexpr unsigned char SCAN_CTRL_F1 = 94;       // to Ctrl+F10 = 103
-constexpr unsigned char SCAN_ALT_F1 = 104;       // to Alt+F10 = 113
-constexpr unsigned char SCAN_F11 = 133;          // F11, F12
-constexpr unsigned char SCAN_SHIFT_F11 = 135;    // Shift+F11, Shift+F12
-constexpr unsigned char SCAN_CTRL_F11 = 137;     // Ctrl+F11, Ctrl+F12
-constexpr unsigned char SCAN_ALT_F11 = 139;      // Alt+F11, Alt+F12
-constexpr unsigned char SCAN_ALT_1 = 120;        // Alt+1 to Alt+9, then Alt+0 = 129
-constexpr unsigned char SCAN_ALT_MINUS = 130;
-constexpr unsigned char SCAN_ALT_EQUALS = 131;
-constexpr unsigned char SCAN_BACK_TAB = 15;
 
 int extended(unsigned char scan_code, unsigned char bytes[2]) {
     bytes[0] = 0;
@@ -41,7 +28,7 @@ constexpr unsigned char LETTER_SCAN_CODES[26] = {
 }  // namespace
 
 int dos_bytes_for_character(char32_t ch, unsigned char bytes[2]) {
-    if (ch == 0) return extended(3, bytes);  // Ctrl+Space, as the PC keyboard gives it
+    if (ch == 0) return extended(SCAN_CTRL_SPACE, bytes);
     if (ch == 127) return ordinary(8, bytes);
     if (ch < 128) return ordinary(static_cast<unsigned char>(ch), bytes);
     int byte = unicode_to_cp437(ch);
@@ -51,17 +38,17 @@ int dos_bytes_for_character(char32_t ch, unsigned char bytes[2]) {
 
 int dos_bytes_for_key(TerminalKey key, unsigned char bytes[2]) {
     switch (key) {
-        case TerminalKey::UP: return extended(72, bytes);
-        case TerminalKey::DOWN: return extended(80, bytes);
-        case TerminalKey::LEFT: return extended(75, bytes);
-        case TerminalKey::RIGHT: return extended(77, bytes);
-        case TerminalKey::PAGE_UP: return extended(73, bytes);
-        case TerminalKey::PAGE_DOWN: return extended(81, bytes);
-        case TerminalKey::HOME: return extended(71, bytes);
-        case TerminalKey::END: return extended(79, bytes);
-        case TerminalKey::INSERT: return extended(82, bytes);
-        case TerminalKey::DELETE: return extended(83, bytes);
-        case TerminalKey::KEYPAD_CENTRE: return extended(76, bytes);
+        case TerminalKey::UP: return extended(SCAN_UP, bytes);
+        case TerminalKey::DOWN: return extended(SCAN_DOWN, bytes);
+        case TerminalKey::LEFT: return extended(SCAN_LEFT, bytes);
+        case TerminalKey::RIGHT: return extended(SCAN_RIGHT, bytes);
+        case TerminalKey::PAGE_UP: return extended(SCAN_PAGE_UP, bytes);
+        case TerminalKey::PAGE_DOWN: return extended(SCAN_PAGE_DOWN, bytes);
+        case TerminalKey::HOME: return extended(SCAN_HOME, bytes);
+        case TerminalKey::END: return extended(SCAN_END, bytes);
+        case TerminalKey::INSERT: return extended(SCAN_INSERT, bytes);
+        case TerminalKey::DELETE: return extended(SCAN_DELETE, bytes);
+        case TerminalKey::KEYPAD_CENTRE: return extended(SCAN_KEYPAD_CENTRE, bytes);
         case TerminalKey::BACK_TAB: return extended(SCAN_BACK_TAB, bytes);
         case TerminalKey::BACKSPACE: return ordinary(8, bytes);
         case TerminalKey::ENTER: return ordinary(13, bytes);

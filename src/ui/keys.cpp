@@ -1,6 +1,7 @@
 #include "ui/keys.h"
 
 #include "platform/keyboard.h"
+#include "platform/scan_codes.h"
 #include "core/commands.h"
 #include "ui/message_line.h"
 

@@ -38,7 +38,7 @@ TEST(MainLoop, UpAndDownOnlyMoveTheHighlight) {
 
 TEST(MainLoop, KeyThatIsNoCommandLeavesHighlightAndBlankMessageLine) {
     const Keys keys_that_are_no_command[] = {Keys().text("7"), Keys().text("q"), Keys().left(),
-                                             Keys().f(9),      Keys().f(10),     Keys().extended(83)};
+                                             Keys().f(9),      Keys().f(10),     Keys().extended(SCAN_DELETE)};
     for (const Keys& key : keys_that_are_no_command) {
         RunResult result = run_tirk_with(Keys().down().then(key));
         EXPECT_FALSE(result.ended);

@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeysCase{"Minus", Keys().text("-")}, KeysCase{"Letter", Keys().text("a")},
                       KeysCase{"Left", Keys().left()}, KeysCase{"Right", Keys().right()},
                       KeysCase{"F5", Keys().f(5)}, KeysCase{"F6", Keys().f(6)}, KeysCase{"F9", Keys().f(9)},
-                      KeysCase{"Delete", Keys().extended(83)}),
+                      KeysCase{"Delete", Keys().extended(SCAN_DELETE)}),
     case_name<KeysCase>);
 
 TEST(PlaneEditor, BackspaceInTheMenuOnlyRedraws) {

@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(KeysCase{"Minus", Keys().text("-")}, KeysCase{"Letter", Keys().text("a")},
                       KeysCase{"P", Keys().text("P")}, KeysCase{"F5", Keys().f(5)}, KeysCase{"F6", Keys().f(6)},
                       KeysCase{"F9", Keys().f(9)}, KeysCase{"F10", Keys().f(10)},
-                      KeysCase{"Delete", Keys().extended(83)}, KeysCase{"PageUp", Keys().extended(73)},
+                      KeysCase{"Delete", Keys().extended(SCAN_DELETE)}, KeysCase{"PageUp", Keys().extended(SCAN_PAGE_UP)},
                       KeysCase{"Tab", Keys().byte(9)}),
     case_name<KeysCase>);
 

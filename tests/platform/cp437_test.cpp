@@ -1,12 +1,13 @@
 // The code page 437 table: every character of the upper half has one
 // Unicode form and comes back from it; the literal suffix converts as the
-// table says.
+// table says; whole texts convert both ways.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <set>
 
 #include "platform/cp437.h"
+#include "platform/cp437_text.h"
 
 namespace {
 
@@ -52,6 +53,24 @@ TEST(Cp437, LiteralSuffixConvertsAtCompileTime) {
     EXPECT_EQ(static_cast<unsigned char>(text[5]), 132);
     EXPECT_STREQ("DACH-GRUNDFLÄCHE"_cp, "DACH-GRUNDFL\x8E" "CHE");
     EXPECT_STREQ("HÖHE ß"_cp, "H\x99HE \xE1");
+}
+
+// Byte 127 is shown as a house glyph that typing gives back as no byte.
+TEST(Cp437Text, EveryByteFromSpaceUpButDeleteComesBackFromItsUtf8Form) {
+    std::string all;
+    for (int byte = 32; byte < 256; ++byte)
+        if (byte != 127) all.push_back(static_cast<char>(byte));
+    const std::string utf8 = cp437_to_utf8(all);
+    EXPECT_EQ(utf8_to_cp437(utf8), all);
+    EXPECT_EQ(cp437_to_utf8("H\x99HE \xE1"), "HÖHE ß");
+    EXPECT_EQ(cp437_to_utf8("\xC4\xCD"), "─═") << "three-byte forms";
+}
+
+TEST(Cp437Text, CharactersWithoutAByteBecomeQuestionMarks) {
+    EXPECT_EQ(utf8_to_cp437("a€b"), "a?b");
+    EXPECT_EQ(utf8_to_cp437(cp437_to_utf8("\x7F")), "?");
+    EXPECT_EQ(utf8_to_cp437("x\xF0\x9F\x98\x80"), "x????") << "a four-byte sequence, byte by byte";
+    EXPECT_EQ(utf8_to_cp437("ok\xC3"), "ok?") << "a sequence cut off at the end";
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ const NameCase NAME_CASES[] = {
     {"the current name is offered for editing", "HAUS", Keys(), "HAUS_   ", "HAUS"},
     {"comma and full stop are ignored, a blank is taken", "", Keys().text("A, B."), "A B_    ", "A B"},
     {"cursor, Del and function keys are not taken",
-     "", Keys().text("A").left().up().f(2).extended(83).text("B"), "AB_     ", "AB"},
+     "", Keys().text("A").left().up().f(2).extended(SCAN_DELETE).text("B"), "AB_     ", "AB"},
     {"digits, P and umlauts are taken", "", Keys().text("P1p2Ü"), "P1p2Ü_  ", "P1p2Ü"},
 };
 

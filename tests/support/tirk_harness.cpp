@@ -9,7 +9,7 @@
 
 #include "app/main_loop.h"
 #include "app/startup.h"
-#include "platform/cp437.h"
+#include "platform/cp437_text.h"
 #include "platform/keyboard.h"
 
 Keys& Keys::text(const std::string& utf8) {
@@ -60,43 +60,9 @@ void start_fresh(const std::string& data_dir) {
     init_program_state();
 }
 
-std::string to_utf8(const std::string& cp437) {
-    std::string out;
-    for (unsigned char c : cp437) {
-        char32_t u = cp437_to_unicode(c);
-        if (u < 0x80) {
-            out.push_back(static_cast<char>(u));
-        } else if (u < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (u >> 6)));
-            out.push_back(static_cast<char>(0x80 | (u & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xE0 | (u >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((u >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (u & 0x3F)));
-        }
-    }
-    return out;
-}
+std::string to_utf8(const std::string& cp437) { return cp437_to_utf8(cp437); }
 
-std::string to_cp437(const std::string& utf8) {
-    std::string out;
-    for (std::size_t i = 0; i < utf8.size();) {
-        unsigned char c = static_cast<unsigned char>(utf8[i]);
-        char32_t u = c;
-        int length = 1;
-        if ((c & 0xE0) == 0xC0) {
-            u = ((c & 0x1Fu) << 6) | (utf8[i + 1] & 0x3F);
-            length = 2;
-        } else if ((c & 0xF0) == 0xE0) {
-            u = ((c & 0x0Fu) << 12) | ((utf8[i + 1] & 0x3Fu) << 6) | (utf8[i + 2] & 0x3F);
-            length = 3;
-        }
-        int b = unicode_to_cp437(u);
-        out.push_back(static_cast<char>(b < 0 ? '?' : b));
-        i += length;
-    }
-    return out;
-}
+std::string to_cp437(const std::string& utf8) { return utf8_to_cp437(utf8); }
 
 std::string screen_text(int row, int column, int length) {
     std::string cp437;

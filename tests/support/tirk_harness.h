@@ -6,6 +6,7 @@
 
 #include "core/program_state.h"
 #include "platform/keyboard.h"
+#include "platform/scan_codes.h"
 #include "platform/text_screen.h"
 
 // A key sequence in the byte stream the program reads.
@@ -14,11 +15,11 @@ public:
     Keys& text(const std::string& utf8);  // ordinary keys, UTF-8 turned into code page 437
     Keys& byte(unsigned char b);
     Keys& extended(unsigned char scan_code);
-    Keys& f(int n) { return extended(static_cast<unsigned char>(58 + n)); }
-    Keys& up() { return extended(72); }
-    Keys& down() { return extended(80); }
-    Keys& left() { return extended(75); }
-    Keys& right() { return extended(77); }
+    Keys& f(int n) { return extended(static_cast<unsigned char>(SCAN_F1 - 1 + n)); }
+    Keys& up() { return extended(SCAN_UP); }
+    Keys& down() { return extended(SCAN_DOWN); }
+    Keys& left() { return extended(SCAN_LEFT); }
+    Keys& right() { return extended(SCAN_RIGHT); }
     Keys& enter() { return byte(13); }
     Keys& esc() { return byte(27); }
     Keys& backspace() { return byte(8); }

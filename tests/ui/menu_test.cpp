@@ -73,7 +73,7 @@ TEST(MenuPanel, OtherKeysReturnAtOnceWithTheirCode) {
         Command command;
     } cases[] = {{Keys().text("5"), CMD_DIGIT}, {Keys().text("q"), CMD_CHAR},
                  {Keys().left(), CMD_LEFT},     {Keys().backspace(), CMD_BACKSPACE},
-                 {Keys().f(9), CMD_F9},         {Keys().extended(71), CMD_NONE}};
+                 {Keys().f(9), CMD_F9},         {Keys().extended(SCAN_HOME), CMD_NONE}};
     for (const auto& c : cases) {
         run_sub_menu(Keys().down().then(c.keys));
         EXPECT_EQ(state.last_command, c.command);

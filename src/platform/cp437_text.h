@@ -1,0 +1,14 @@
+// Whole texts between code page 437 and UTF-8, at run time: for the tests,
+// which compare the grid with UTF-8 text, and for the benchmark, which looks
+// for the program's texts in what the terminal receives. The program itself
+// converts its literals with `_cp` (cp437.h) and single characters there.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Every byte as the UTF-8 form of its character in cp437_to_unicode.
+std::string cp437_to_utf8(std::string_view cp437);
+// Every character of one to three UTF-8 bytes as its code page 437 byte; a
+// character without one, or a longer sequence, becomes '?'.
+std::string utf8_to_cp437(std::string_view utf8);
