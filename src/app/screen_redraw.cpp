@@ -1,9 +1,9 @@
 #include "app/screen_redraw.h"
 
-#include "calc/base_area.h"
+#include "calc/base_fields.h"
 #include "core/program_state.h"
-#include "model/plane_editor.h"
-#include "model/point_editor.h"
+#include "model/plane_text.h"
+#include "model/point_display.h"
 #include "model/point_table.h"
 #include "platform/text_screen.h"
 #include "ui/screen.h"

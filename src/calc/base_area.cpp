@@ -1,6 +1,7 @@
 // The height and area menu, and the room volume below the roof: the area of
 // the base plane's projection onto the floor times the height.
 #include "calc/base_area.h"
+#include "calc/base_fields.h"
 
 #include <cmath>
 

@@ -1,12 +1,12 @@
-// The two fields of the base plane: its number and the height of the room
-// below it, typed in light green and shown in the normal colours.
+// The fields are typed in the entry colour and shown in the normal colours.
+#include "calc/base_fields.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "core/program_state.h"
 #include "core/text.h"
-#include "calc/base_area.h"
 #include "platform/text_screen.h"
 #include "core/commands.h"
 #include "ui/keys.h"

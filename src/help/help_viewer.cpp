@@ -29,15 +29,6 @@ constexpr const char* MAKER_NOTICE = VERSION_BANNER + 52;
 constexpr std::size_t MAKER_NOTICE_LENGTH = 23;
 static_assert(sizeof VERSION_BANNER - 1 == 52 + MAKER_NOTICE_LENGTH);
 
-// Closes the help file on every way out of show_help_page, including a test
-// that takes back control while a page waits for its key.
-struct OpenFile {
-    std::FILE* file;
-    ~OpenFile() {
-        if (file != nullptr) std::fclose(file);
-    }
-};
-
 // The help file of the data directory; where the data directory has none,
 // the one installed with the program, so that TIRK started anywhere finds
 // its help. nullptr when neither can be opened; *too_long set when the
@@ -129,7 +120,7 @@ void help_menu() {
 
 void show_help_page(const char* section) {
     bool too_long = false;
-    OpenFile help{open_help_file(&too_long)};
+    ClosingFile help{open_help_file(&too_long)};
     if (too_long) {
         show_message(MSG_NORMAL, PATH_TOO_LONG_MESSAGE);
         return;

@@ -9,6 +9,7 @@
 #include "core/text.h"
 #include "help/help_viewer.h"
 #include "ui/empty_field.h"
+#include "model/plane_text.h"
 #include "model/point_table.h"
 #include "platform/cp437.h"
 #include "platform/text_screen.h"

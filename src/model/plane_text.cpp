@@ -1,4 +1,5 @@
-// The plane text: parsing it into a point list, and showing the current plane.
+#include "model/plane_text.h"
+
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -7,7 +8,6 @@
 
 #include "core/program_state.h"
 #include "core/text.h"
-#include "model/plane_editor.h"
 #include "platform/text_screen.h"
 #include "ui/message_line.h"
 #include "ui/screen_layout.h"

@@ -1,8 +1,8 @@
-// Showing the current point in the fields of the left panel.
+#include "model/point_display.h"
+
 #include <cstdio>
 
 #include "core/program_state.h"
-#include "model/point_editor.h"
 #include "platform/text_screen.h"
 #include "ui/message_line.h"
 #include "ui/screen.h"

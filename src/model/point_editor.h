@@ -2,14 +2,5 @@
 // coordinates.
 #pragma once
 
-#include "ui/screen_layout.h"
-
 void point_editor();
 void edit_coordinate();
-// Draws the current point's number and coordinates, then the pending message.
-void show_point();
-
-// The label of coordinate 1 (X), 2 (Y) or 3 (Z).
-ScreenPos coordinate_label_pos(int coordinate);
-// Screen position of coordinate 1 (X), 2 (Y) or 3 (Z) of the current point.
-ScreenPos coordinate_pos(int coordinate);

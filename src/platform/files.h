@@ -18,6 +18,18 @@ constexpr int TEMPORARY_SUFFIX_SIZE = 32;
 // waits for a writer).
 std::FILE* open_ordinary_file(const char* path);
 
+// Closes the file it holds on every way out of the scope that owns it,
+// including a test whose scripted keys run out while a page waits.
+struct ClosingFile {
+    std::FILE* file;
+    explicit ClosingFile(std::FILE* opened) : file(opened) {}
+    ClosingFile(const ClosingFile&) = delete;
+    ClosingFile& operator=(const ClosingFile&) = delete;
+    ~ClosingFile() {
+        if (file != nullptr) std::fclose(file);
+    }
+};
+
 // Removes the file at path if it is an ordinary file; false otherwise.
 bool remove_ordinary_file(const char* path);
 

@@ -6,8 +6,8 @@
 
 #include "core/program_state.h"
 #include "core/text.h"
-#include "model/plane_editor.h"
-#include "model/point_editor.h"
+#include "model/plane_text.h"
+#include "model/point_display.h"
 #include "model/point_table.h"
 #include "platform/cp437.h"
 #include "platform/file_names.h"

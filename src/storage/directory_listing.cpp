@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "storage/directory_listing.h"
+
 #include "core/program_state.h"
 #include "core/text.h"
 #include "platform/file_names.h"
 #include "platform/files.h"
 #include "platform/text_screen.h"
 #include "storage/data_file.h"
-#include "storage/file_menu.h"
 #include "storage/text_lines.h"
 #include "ui/message_line.h"
 #include "ui/screen.h"
@@ -129,11 +130,10 @@ void list_data_files() {
         show_message(MSG_NORMAL, NO_FILE_MESSAGE);
         return;
     }
-    std::FILE* listing = open_ordinary_file(path);
-    if (listing == nullptr) {
+    ClosingFile listing{open_ordinary_file(path)};
+    if (listing.file == nullptr) {
         show_message(MSG_NORMAL, NO_FILE_MESSAGE);
         return;
     }
-    show_listing_pages(listing);
-    std::fclose(listing);
+    show_listing_pages(listing.file);
 }

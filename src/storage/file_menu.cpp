@@ -8,6 +8,7 @@
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "storage/data_file.h"
+#include "storage/directory_listing.h"
 #include "core/commands.h"
 #include "ui/keys.h"
 #include "ui/menu.h"

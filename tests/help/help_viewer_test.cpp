@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "support/open_files.h"
 #include "help/help_viewer.h"
 #include "help_fixture.h"
 #include "ui/screen.h"
@@ -141,12 +142,6 @@ TEST(HelpViewer, AnswersKeineHilfeWhenNothingCanBeShown) {
         EXPECT_EQ(screen_text(25, 3, 22), "Keine Hilfe verfügbar.");
         EXPECT_TRUE(left_panel_redrawn()) << "the page window is not opened\n" << screen_dump();
     }
-}
-
-int open_descriptor_count() {
-    int count = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++count;
-    return count;
 }
 
 TEST(HelpViewer, OpensTheFileAnewAndClosesItOnEveryCall) {

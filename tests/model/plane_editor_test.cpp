@@ -8,6 +8,7 @@
 
 #include "model/model_fixtures.h"
 #include "model/plane_editor.h"
+#include "model/plane_text.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/model_fixtures.h"
+#include "model/point_display.h"
 #include "model/point_editor.h"
 #include "core/commands.h"
 

@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "storage/directory_listing.h"
 #include "storage/file_menu.h"
 #include "storage_test_support.h"
+#include "support/open_files.h"
 
 namespace {
 
@@ -72,6 +74,16 @@ TEST_P(DirectoryListingPages, ShowTheBaseNames) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Listings, DirectoryListingPages, testing::ValuesIn(LISTING_CASES));
+
+TEST(DirectoryListing, ClosesDirFilWhenLeftWhileAPageWaits) {
+    std::string dir = make_temp_dir();
+    make_data_files(dir, 19);
+    const int before = open_descriptor_count();
+    list_until_prompt(dir, 0);
+    EXPECT_EQ(open_descriptor_count(), before) << "left at the first page's prompt";
+    list_until_prompt(dir, 1);
+    EXPECT_EQ(open_descriptor_count(), before) << "left at the closing prompt";
+}
 
 TEST(DirectoryListing, WritesDirFilInTheLayoutOfADirectoryListing) {
     std::string dir = make_temp_dir();

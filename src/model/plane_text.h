@@ -1,0 +1,10 @@
+// The plane text: parsing it into a point list, and showing the current plane.
+#pragma once
+
+#include "core/records.h"
+
+// Rebuilds the plane's point_list from its plane_text and rewrites the text
+// in its normal form.
+void parse_plane_text(Plane* plane);
+// Draws the current plane's number and text, then the pending message.
+void show_plane();
