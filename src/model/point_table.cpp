@@ -35,132 +35,151 @@ void note_new_record(int16_t count_now) {
 
 void* (*allocate_record)(std::size_t size) = zero_filled;
 
-void append_point() {
-    if (state.point_count >= MAX_POINTS) return;
-    ++state.point_count;
-    state.points[state.point_count] = static_cast<Point*>(allocate_record(sizeof(Point)));
-    if (state.points[state.point_count] == nullptr) {
-        copy_text(state.message_text, "Kein Speicher für weiteren Eckpunkt vorhanden!"_cp);
-        --state.point_count;
+namespace {
+
+// What a table tells the user through message_text.
+struct TableTexts {
+    const char* no_memory;          // a new record could not be allocated
+    const char* no_further;         // stepping on at the table's limit
+    const char* last_more_possible; // stepped on to the last record; more may follow
+    const char* last_table_full;    // stepped on to the last record of a full table
+    const char* first;              // stepped back to the first record
+    const char* nothing_to_delete;  // no current record to delete
+    const char* deleted_last;       // after a deletion: none left, or the last is current
+    const char* deleted_all_but_one;
+    const char* deleted_first;      // after a deletion: the first is current
+};
+
+// One of the two tables of the state record, with its texts.
+template <typename Record>
+struct RecordTable {
+    Record** slots;  // slots 1 to limit; slot 0 is never used
+    int16_t& count;
+    int16_t& current;
+    int16_t limit;
+    const TableTexts& texts;
+};
+
+const TableTexts POINT_TEXTS = {
+    .no_memory = "Kein Speicher für weiteren Eckpunkt vorhanden!"_cp,
+    .no_further = "Kein weiterer Eckpunkt anlegbar!",
+    .last_more_possible = "Letzter Eckpunkt; Taste 'NÄCHSTER' für weiteren Punkt"_cp,
+    .last_table_full = "Letzter Eckpunkt, weiterer Punkt nicht möglich!"_cp,
+    .first = "Erster Eckpunkt",
+    .nothing_to_delete = "Kein Eckpunkt vorhanden, der gelöscht werden könnte!"_cp,
+    .deleted_last = "Letzter Eckpunkt; Taste 'NÄCHSTER' für neuen Punkt"_cp,
+    .deleted_all_but_one = "Erster und letzter Eckpunkt; Taste 'NÄCHSTER' für neuen Punkt"_cp,
+    .deleted_first = "Erster Eckpunkt",
+};
+
+// The apostrophe after NÄCHSTE stays unclosed in the message of the last
+// plane, and only the first plane reached by stepping back has a full stop.
+const TableTexts PLANE_TEXTS = {
+    .no_memory = "Kein Speicher für weitere Ebene vorhanden!"_cp,
+    .no_further = "Keine weitere Ebene möglich."_cp,
+    .last_more_possible = "Letzte Ebene; Taste 'NÄCHSTE für weitere Ebene."_cp,
+    .last_table_full = "Letzte Ebene, weitere Ebene nicht möglich."_cp,
+    .first = "Erste Ebene.",
+    .nothing_to_delete = "Keine Ebene vorhanden, die gelöscht werden könnte."_cp,
+    .deleted_last = "Letzte Ebene; Taste 'NÄCHSTE' für weitere Ebene."_cp,
+    .deleted_all_but_one = "Erste und letzte Ebene; Taste 'NÄCHSTE' für weitere Ebene"_cp,
+    .deleted_first = "Erste Ebene",
+};
+
+RecordTable<Point> point_table() {
+    return {state.points, state.point_count, state.current_point, MAX_POINTS, POINT_TEXTS};
+}
+
+RecordTable<Plane> plane_table() {
+    return {state.planes, state.plane_count, state.current_plane, MAX_PLANES, PLANE_TEXTS};
+}
+
+void say(const char* text) { copy_text(state.message_text, text); }
+
+template <typename Record>
+void append_record(const RecordTable<Record>& table) {
+    if (table.count >= table.limit) return;
+    ++table.count;
+    table.slots[table.count] = static_cast<Record*>(allocate_record(sizeof(Record)));
+    if (table.slots[table.count] == nullptr) {
+        say(table.texts.no_memory);
+        --table.count;
         return;
     }
-    note_new_record(state.point_count);
+    note_new_record(table.count);
 }
 
-void append_plane() {
-    if (state.plane_count >= MAX_PLANES) return;
-    ++state.plane_count;
-    state.planes[state.plane_count] = static_cast<Plane*>(allocate_record(sizeof(Plane)));
-    if (state.planes[state.plane_count] == nullptr) {
-        copy_text(state.message_text, "Kein Speicher für weitere Ebene vorhanden!"_cp);
-        --state.plane_count;
+// Steps to the next record, appending one when the current is the last.
+template <typename Record>
+void step_to_next(const RecordTable<Record>& table) {
+    if (table.current >= table.limit) {
+        say(table.texts.no_further);
         return;
     }
-    note_new_record(state.plane_count);
+    ++table.current;
+    if (table.current > table.count) append_record(table);
+    if (table.current == table.count)
+        say(table.count < table.limit ? table.texts.last_more_possible : table.texts.last_table_full);
+    if (table.current > table.count) --table.current;
 }
 
-void next_point() {
-    if (state.current_point >= MAX_POINTS) {
-        copy_text(state.message_text, "Kein weiterer Eckpunkt anlegbar!");
+template <typename Record>
+void step_to_previous(const RecordTable<Record>& table) {
+    if (table.current <= 1) {
+        say(table.texts.first);
         return;
     }
-    ++state.current_point;
-    if (state.current_point > state.point_count) append_point();
-    if (state.current_point == state.point_count) {
-        copy_text(state.message_text, state.point_count < MAX_POINTS
-                                          ? "Letzter Eckpunkt; Taste 'NÄCHSTER' für weiteren Punkt"_cp
-                                          : "Letzter Eckpunkt, weiterer Punkt nicht möglich!"_cp);
-    }
-    if (state.current_point > state.point_count) --state.current_point;
+    --table.current;
+    if (table.current == 1) say(table.texts.first);
 }
 
-void next_plane() {
-    if (state.current_plane >= MAX_PLANES) {
-        copy_text(state.message_text, "Keine weitere Ebene möglich."_cp);
+template <typename Record>
+void delete_current(const RecordTable<Record>& table) {
+    if (table.current < 1 || table.current > table.count) {
+        say(table.texts.nothing_to_delete);
         return;
     }
-    ++state.current_plane;
-    if (state.current_plane > state.plane_count) append_plane();
-    if (state.current_plane == state.plane_count) {
-        // The apostrophe after NÄCHSTE stays unclosed in this message.
-        copy_text(state.message_text, state.plane_count < MAX_PLANES
-                                          ? "Letzte Ebene; Taste 'NÄCHSTE für weitere Ebene."_cp
-                                          : "Letzte Ebene, weitere Ebene nicht möglich."_cp);
-    }
-    if (state.current_plane > state.plane_count) --state.current_plane;
+    remove_current(table.slots, table.count, table.current);
+    if (table.count == 0)
+        say(table.texts.deleted_last);
+    else if (table.count == 1)
+        say(table.texts.deleted_all_but_one);
+    else if (table.current == 1)
+        say(table.texts.deleted_first);
+    else if (table.current == table.count)
+        say(table.texts.deleted_last);
 }
 
-void previous_point() {
-    if (state.current_point <= 1) {
-        copy_text(state.message_text, "Erster Eckpunkt");
-        return;
-    }
-    --state.current_point;
-    if (state.current_point == 1) copy_text(state.message_text, "Erster Eckpunkt");
-}
-
-void previous_plane() {
-    if (state.current_plane <= 1) {
-        copy_text(state.message_text, "Erste Ebene.");
-        return;
-    }
-    --state.current_plane;
-    if (state.current_plane == 1) copy_text(state.message_text, "Erste Ebene.");
-}
-
-void delete_point() {
-    if (state.current_point < 1 || state.current_point > state.point_count) {
-        copy_text(state.message_text, "Kein Eckpunkt vorhanden, der gelöscht werden könnte!"_cp);
-        return;
-    }
-    remove_current(state.points, state.point_count, state.current_point);
-    if (state.point_count == 0)
-        copy_text(state.message_text, "Letzter Eckpunkt; Taste 'NÄCHSTER' für neuen Punkt"_cp);
-    else if (state.point_count == 1)
-        copy_text(state.message_text, "Erster und letzter Eckpunkt; Taste 'NÄCHSTER' für neuen Punkt"_cp);
-    else if (state.current_point == 1)
-        copy_text(state.message_text, "Erster Eckpunkt");
-    else if (state.current_point == state.point_count)
-        copy_text(state.message_text, "Letzter Eckpunkt; Taste 'NÄCHSTER' für neuen Punkt"_cp);
-}
-
-void delete_plane() {
-    if (state.current_plane < 1 || state.current_plane > state.plane_count) {
-        copy_text(state.message_text, "Keine Ebene vorhanden, die gelöscht werden könnte."_cp);
-        return;
-    }
-    remove_current(state.planes, state.plane_count, state.current_plane);
-    if (state.plane_count == 0)
-        copy_text(state.message_text, "Letzte Ebene; Taste 'NÄCHSTE' für weitere Ebene."_cp);
-    else if (state.plane_count == 1)
-        copy_text(state.message_text, "Erste und letzte Ebene; Taste 'NÄCHSTE' für weitere Ebene"_cp);
-    else if (state.current_plane == 1)
-        copy_text(state.message_text, "Erste Ebene");
-    else if (state.current_plane == state.plane_count)
-        copy_text(state.message_text, "Letzte Ebene; Taste 'NÄCHSTE' für weitere Ebene."_cp);
-}
-
-void delete_all_points() {
-    while (state.point_count > 0) {
-        state.current_point = state.point_count;
-        delete_point();
+template <typename Record>
+void delete_every_record(const RecordTable<Record>& table) {
+    while (table.count > 0) {
+        table.current = table.count;
+        delete_current(table);
     }
 }
 
-void delete_all_planes() {
-    while (state.plane_count > 0) {
-        state.current_plane = state.plane_count;
-        delete_plane();
+template <typename Record>
+void release_records(const RecordTable<Record>& table) {
+    for (int i = 0; i <= table.limit; ++i) {
+        std::free(table.slots[i]);
+        table.slots[i] = nullptr;
     }
 }
+
+}  // namespace
+
+void append_point() { append_record(point_table()); }
+void append_plane() { append_record(plane_table()); }
+void next_point() { step_to_next(point_table()); }
+void next_plane() { step_to_next(plane_table()); }
+void previous_point() { step_to_previous(point_table()); }
+void previous_plane() { step_to_previous(plane_table()); }
+void delete_point() { delete_current(point_table()); }
+void delete_plane() { delete_current(plane_table()); }
+void delete_all_points() { delete_every_record(point_table()); }
+void delete_all_planes() { delete_every_record(plane_table()); }
 
 void release_all_records() {
-    for (auto*& point : state.points) {
-        std::free(point);
-        point = nullptr;
-    }
-    for (auto*& plane : state.planes) {
-        std::free(plane);
-        plane = nullptr;
-    }
+    release_records(point_table());
+    release_records(plane_table());
 }
