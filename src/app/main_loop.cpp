@@ -20,6 +20,7 @@
 #include "ui/message_line.h"
 #include "ui/screen.h"
 #include "ui/screen_layout.h"
+#include "ui/texts.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ bool dispatch(Command command) {
         case CMD_F8:
         case CMD_ESC:
             return !ask_yes_no("Wollen Sie das Programm wirklich beenden? (J/N):");
-        default: show_message(MSG_NORMAL, "Unzulässige Eingabe."_cp); break;
+        default: show_message(MSG_NORMAL, INVALID_INPUT_TEXT); break;
     }
     return true;
 }
@@ -69,8 +70,8 @@ int run_tirk() {
             first_pass = false;
             show_message(MSG_NORMAL, VERSION_BANNER);
         }
-        draw_menu(12, 57, point_menu_items);
-        if (state.last_command == CMD_NONE) run_menu(3, 57, main_menu_items, MENU_MAIN);
+        draw_menu(layout.sub_menu_pos, point_menu_items);
+        if (state.last_command == CMD_NONE) run_menu(layout.main_menu_pos, main_menu_items, MENU_MAIN);
         Command command = state.last_command;
         state.last_command = CMD_NONE;
         if (!dispatch(command)) break;

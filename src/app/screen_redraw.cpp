@@ -1,22 +1,13 @@
 #include "app/screen_redraw.h"
 
 #include "calc/base_fields.h"
+#include "calc/roof_volume.h"
 #include "core/program_state.h"
 #include "model/plane_text.h"
 #include "model/point_display.h"
 #include "model/point_table.h"
 #include "platform/text_screen.h"
 #include "ui/screen.h"
-#include "ui/screen_layout.h"
-
-namespace {
-
-void write_volume(ScreenPos pos, const char* format, double value) {
-    set_text_position(pos.row, pos.column);
-    write_formatted(format, value);
-}
-
-}  // namespace
 
 void show_current_records() {
     if (state.current_point == 0) next_point();
@@ -36,11 +27,7 @@ void redraw_screen() {
 
     show_current_records();
 
-    state.total_volume = state.roof_volume + state.room_volume;
-    use_normal_colours();
-    write_volume(layout.roof_volume_pos, "% 10.2lf", state.roof_volume);
-    write_volume(layout.room_volume_pos, "% 10.2lf", state.room_volume);
-    write_volume(layout.total_volume_pos, "% 11.2lf", state.total_volume);
+    write_volume_panel();
 
     show_base_height();
     show_base_plane();

@@ -13,11 +13,9 @@
 #include "core/commands.h"
 #include "ui/menu.h"
 #include "ui/message_line.h"
+#include "ui/texts.h"
 
 namespace {
-
-constexpr int16_t MENU_ROW = 12;
-constexpr int16_t MENU_COLUMN = 57;
 
 int list_length(const int16_t* list) {
     int length = 0;
@@ -56,7 +54,7 @@ void fail_room_volume(const char* message) {
 
 void height_area_menu() {
     for (;;) {
-        run_menu(MENU_ROW, MENU_COLUMN, height_menu_items, MENU_SUB);
+        run_menu(layout.sub_menu_pos, height_menu_items, MENU_SUB);
         switch (state.last_command) {
             case CMD_F1:
                 enter_base_plane();
@@ -67,7 +65,7 @@ void height_area_menu() {
                 compute_room_volume();
                 break;
             case CMD_F3:
-            case CMD_F4: show_message(MSG_NORMAL, "Funktion in TIRK Version 1.0 nicht möglich."_cp); break;
+            case CMD_F4: show_message(MSG_NORMAL, NOT_IN_THIS_VERSION_TEXT); break;
             case CMD_F7: show_help_page("HSCRN8"); break;
             case CMD_F8:
             case CMD_ESC: state.last_command = CMD_NONE; return;
@@ -77,7 +75,7 @@ void height_area_menu() {
             case CMD_ENTER:
             case CMD_DIGIT:
             case CMD_DECIMAL: break;
-            default: show_message(MSG_NORMAL, "Unzulässige Eingabe."_cp); break;
+            default: show_message(MSG_NORMAL, INVALID_INPUT_TEXT); break;
         }
     }
 }

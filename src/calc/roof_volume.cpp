@@ -39,7 +39,6 @@ void add_plane_fan(const Plane& plane) {
 // value too long for the field runs into.
 struct VolumeField {
     ScreenPos pos;
-    const char* format;
     int16_t width;     // characters of a value that fits
     int16_t slot_end;  // last column a longer value can have covered
 };
@@ -54,7 +53,7 @@ void write_volume_field(const VolumeField& field, double value) {
     set_text_position(row, field.pos.column + field.width);
     write_formatted("%-*s", field.slot_end - field.pos.column - field.width + 1, " m3");
     set_text_position(row, field.pos.column);
-    write_formatted(field.format, value);
+    write_formatted("% *.2lf", field.width, value);
 }
 
 }  // namespace
@@ -76,19 +75,23 @@ void compute_roof_volume() {
     state.roof_volume = state.roof_volume / 6.0;
 }
 
-void show_volumes() {
-    compute_roof_volume();
+void write_volume_panel() {
     state.total_volume = state.roof_volume + state.room_volume;
     const int16_t frame_inner_end = static_cast<int16_t>(layout.main_frame.column + layout.main_frame.width);
-    const VolumeField roof{layout.roof_volume_pos, "% 10.2lf", 10,
+    const VolumeField roof{layout.roof_volume_pos, layout.volume_width,
                            static_cast<int16_t>(layout.room_volume_pos.column - 1)};
-    const VolumeField room{layout.room_volume_pos, "% 10.2lf", 10,
+    const VolumeField room{layout.room_volume_pos, layout.volume_width,
                            static_cast<int16_t>(layout.total_volume_pos.column - 1)};
-    const VolumeField total{layout.total_volume_pos, "% 11.2lf", 11, frame_inner_end};
+    const VolumeField total{layout.total_volume_pos, layout.total_volume_width, frame_inner_end};
     use_normal_colours();
     write_volume_field(roof, state.roof_volume);
     write_volume_field(room, state.room_volume);
     write_volume_field(total, state.total_volume);
+}
+
+void show_volumes() {
+    compute_roof_volume();
+    write_volume_panel();
     // A pending message, such as that of an empty plane, keeps its place; else
     // the line tells what makes the roof volume not the volume of the roof.
     if (state.message_text[0] == '\0') {

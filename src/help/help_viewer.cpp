@@ -15,6 +15,7 @@
 #include "ui/message_line.h"
 #include "ui/screen.h"
 #include "ui/screen_layout.h"
+#include "ui/texts.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ constexpr const char* HELP_MENU_PROMPT =
 void help_menu() {
     show_message(MSG_NORMAL, HELP_MENU_PROMPT);
     for (;;) {
-        run_menu(12, 57, help_menu_items, MENU_SUB);
+        run_menu(layout.sub_menu_pos, help_menu_items, MENU_SUB);
         if (const char* section = help_menu_section(state.last_command)) {
             show_message(MSG_NORMAL, HELP_MENU_PROMPT);
             show_help_page(section);
@@ -113,7 +114,7 @@ void help_menu() {
             state.last_command = CMD_NONE;
             return;
         } else {
-            show_message(MSG_NORMAL, "Unzulässige Eingabe."_cp);
+            show_message(MSG_NORMAL, INVALID_INPUT_TEXT);
         }
     }
 }

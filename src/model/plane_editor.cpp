@@ -19,6 +19,7 @@
 #include "ui/message_line.h"
 #include "ui/screen.h"
 #include "ui/screen_layout.h"
+#include "ui/texts.h"
 
 namespace {
 
@@ -110,7 +111,7 @@ void plane_editor() {
     show_plane();
     show_plane_hint();
     for (;;) {
-        run_menu(12, 57, plane_menu_items, MENU_PLANES);
+        run_menu(layout.sub_menu_pos, plane_menu_items, MENU_PLANES);
         switch (state.last_command) {
             case CMD_F1:
                 next_plane();
@@ -132,7 +133,7 @@ void plane_editor() {
             case CMD_DIGIT:
             case CMD_P:
             case CMD_BACKSPACE: plane_text_entry(); break;
-            default: show_message(MSG_NORMAL, "Unzulässige Eingabe."_cp); break;
+            default: show_message(MSG_NORMAL, INVALID_INPUT_TEXT); break;
         }
     }
 }

@@ -19,6 +19,7 @@
 #include "ui/number_entry.h"
 #include "ui/screen.h"
 #include "ui/screen_layout.h"
+#include "ui/texts.h"
 
 namespace {
 
@@ -124,7 +125,7 @@ void point_editor() {
     edit_coordinate();
     show_point_hint();
     for (;;) {
-        run_menu(12, 57, point_menu_items, MENU_SUB);
+        run_menu(layout.sub_menu_pos, point_menu_items, MENU_SUB);
         switch (state.last_command) {
             case CMD_F1:
                 next_point();
@@ -147,7 +148,7 @@ void point_editor() {
             case CMD_BACKSPACE:
             case CMD_DIGIT:
             case CMD_DECIMAL: edit_coordinate(); break;
-            default: show_message(MSG_NORMAL, "Unzulässige Eingabe."_cp); break;
+            default: show_message(MSG_NORMAL, INVALID_INPUT_TEXT); break;
         }
     }
 }

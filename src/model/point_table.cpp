@@ -60,16 +60,18 @@ struct RecordTable {
     const TableTexts& texts;
 };
 
+constexpr char FIRST_POINT_TEXT[] = "Erster Eckpunkt";
+
 const TableTexts POINT_TEXTS = {
     .no_memory = "Kein Speicher für weiteren Eckpunkt vorhanden!"_cp,
     .no_further = "Kein weiterer Eckpunkt anlegbar!",
     .last_more_possible = "Letzter Eckpunkt; Taste 'NÄCHSTER' für weiteren Punkt"_cp,
     .last_table_full = "Letzter Eckpunkt, weiterer Punkt nicht möglich!"_cp,
-    .first = "Erster Eckpunkt",
+    .first = FIRST_POINT_TEXT,
     .nothing_to_delete = "Kein Eckpunkt vorhanden, der gelöscht werden könnte!"_cp,
     .deleted_last = "Letzter Eckpunkt; Taste 'NÄCHSTER' für neuen Punkt"_cp,
     .deleted_all_but_one = "Erster und letzter Eckpunkt; Taste 'NÄCHSTER' für neuen Punkt"_cp,
-    .deleted_first = "Erster Eckpunkt",
+    .deleted_first = FIRST_POINT_TEXT,
 };
 
 // The apostrophe after NÄCHSTE stays unclosed in the message of the last

@@ -8,6 +8,7 @@
 #include "ui/menu.h"
 #include "ui/message_line.h"
 #include "ui/screen.h"
+#include "ui/texts.h"
 
 namespace {
 
@@ -37,14 +38,14 @@ void list_on_monitor() {
 
 void list_menu() {
     for (;;) {
-        run_menu(12, 57, list_menu_items, MENU_LIST);
+        run_menu(layout.sub_menu_pos, list_menu_items, MENU_LIST);
         switch (state.last_command) {
             case CMD_F1: list_on_monitor(); break;
             case CMD_F2:
-            case CMD_F3: show_message(MSG_NORMAL, "Funktion in TIRK Version 1.0 nicht möglich."_cp); break;
+            case CMD_F3: show_message(MSG_NORMAL, NOT_IN_THIS_VERSION_TEXT); break;
             case CMD_F8:
             case CMD_ESC: state.last_command = CMD_NONE; return;
-            default: show_message(MSG_NORMAL, "Unzulässige Eingabe."_cp); break;
+            default: show_message(MSG_NORMAL, INVALID_INPUT_TEXT); break;
         }
     }
 }

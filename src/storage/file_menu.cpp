@@ -15,32 +15,29 @@
 #include "ui/message_line.h"
 #include "ui/screen.h"
 #include "ui/screen_layout.h"
+#include "ui/texts.h"
 
 namespace {
 
-constexpr int NAME_MAX_LENGTH = 8;
-static_assert(NAME_MAX_LENGTH < FILE_NAME_SIZE);
-constexpr int NAME_OFFSET = 7;       // the name stands 7 columns right of the label
-constexpr int16_t NAME_EDIT_FG = 4;  // label and name while the name is edited
-constexpr char NAME_LABEL[] = " Name:                  ";
+static_assert(NAME_WIDTH < FILE_NAME_SIZE);
 
 void draw_name_field(int16_t fg, const char* name) {
     const ScreenPos label = layout.name_label_pos;
-    put_text(label.row, label.column, fg, layout.menu_bg, NAME_LABEL);
+    put_text(label.row, label.column, fg, layout.menu_bg, layout.name_label);
     put_text(label.row, static_cast<int16_t>(label.column + NAME_OFFSET), fg, layout.menu_bg, name);
 }
 
 // The name as it is being typed: the cursor mark and a blank behind it, the
 // whole cut to the width of the name.
 void show_name_with_cursor(const char* name) {
-    char shown[NAME_MAX_LENGTH + 1];
-    std::snprintf(shown, sizeof shown, "%.*s", NAME_MAX_LENGTH, name);
+    char shown[NAME_WIDTH + 1];
+    std::snprintf(shown, sizeof shown, "%.*s", NAME_WIDTH, name);
     std::size_t length = std::strlen(shown);
-    if (length < NAME_MAX_LENGTH) shown[length++] = '_';
-    if (length < NAME_MAX_LENGTH) shown[length++] = ' ';
+    if (length < NAME_WIDTH) shown[length++] = '_';
+    if (length < NAME_WIDTH) shown[length++] = ' ';
     shown[length] = '\0';
     const ScreenPos label = layout.name_label_pos;
-    put_text(label.row, static_cast<int16_t>(label.column + NAME_OFFSET), NAME_EDIT_FG, layout.menu_bg, shown);
+    put_text(label.row, static_cast<int16_t>(label.column + NAME_OFFSET), layout.name_edit_fg, layout.menu_bg, shown);
 }
 
 void edit_name(char* name) {
@@ -52,7 +49,7 @@ void edit_name(char* name) {
         case CMD_DIGIT:
         case CMD_CHAR:
         case CMD_P:
-            if (length < NAME_MAX_LENGTH) {
+            if (length < NAME_WIDTH) {
                 name[length] = static_cast<char>(state.last_key);
                 name[length + 1] = '\0';
             }
@@ -71,7 +68,7 @@ void on_confirmed_name(void (*command)(const char* name)) {
 void file_menu() {
     for (;;) {
         draw_name_field(layout.menu_fg, state.file_name);
-        run_menu(12, 57, file_menu_items, MENU_SUB);
+        run_menu(layout.sub_menu_pos, file_menu_items, MENU_SUB);
         switch (state.last_command) {
             case CMD_F1: on_confirmed_name(save_data_file); break;
             case CMD_F2: on_confirmed_name(load_data_file); break;
@@ -80,13 +77,13 @@ void file_menu() {
             case CMD_F7: show_help_page("HSCRN11"); break;
             case CMD_F8:
             case CMD_ESC: state.last_command = CMD_NONE; return;
-            default: show_message(MSG_NORMAL, "Unzulässige Eingabe."_cp); break;
+            default: show_message(MSG_NORMAL, INVALID_INPUT_TEXT); break;
         }
     }
 }
 
 int16_t enter_file_name(char* name) {
-    draw_name_field(NAME_EDIT_FG, name);
+    draw_name_field(layout.name_edit_fg, name);
     while (state.last_command != CMD_ENTER && state.last_command != CMD_ESC) {
         show_name_with_cursor(name);
         read_command();

@@ -85,16 +85,14 @@ int16_t command_to_item(int16_t current_item, int16_t kind) {
     return static_cast<int16_t>(item);
 }
 
-void run_menu(int16_t row, int16_t column, MenuTable table, int16_t kind) {
+void run_menu(ScreenPos pos, MenuTable table, int16_t kind) {
+    const int16_t row = pos.row;
+    const int16_t column = pos.column;
     int16_t highlight = state.menu_highlight[kind_index(kind)];
     if (kind == MENU_MAIN)
         for (int16_t k = 1; k < MENU_KINDS; ++k) state.menu_highlight[k] = 0;
     int16_t count = item_count(table);
     int16_t width = panel_width(table, count);
-    if (layout.menu_centred) {
-        row = static_cast<int16_t>(row - count / 2);
-        column = static_cast<int16_t>(column - width / 2);
-    }
     if (highlight >= count) highlight = 0;
     int16_t previous = highlight;
     for (int16_t i = 0; i < count; ++i) draw_item(row, column, table, i, width, i == highlight);
@@ -124,14 +122,14 @@ void run_menu(int16_t row, int16_t column, MenuTable table, int16_t kind) {
     state.menu_highlight[kind_index(kind)] = highlight;
 }
 
-void draw_menu(int16_t row, int16_t column, MenuTable table) {
+void draw_menu(ScreenPos pos, MenuTable table) {
     int16_t count = item_count(table);
     int16_t width = panel_width(table, count);
     set_text_colour(layout.menu_fg);
     set_background_colour(layout.label_bg);
     for (int16_t i = 0; i < count; ++i)
-        draw_menu_item(static_cast<int16_t>(row + i), column, table[i],
+        draw_menu_item(static_cast<int16_t>(pos.row + i), pos.column, table[i],
                        static_cast<int16_t>(width - item_length(table, i)));
     set_text_position(layout.name_label_pos.row, layout.name_label_pos.column);
-    write_text(" Name:                  ");
+    write_text(layout.name_label);
 }

@@ -13,7 +13,7 @@ namespace {
 
 void write_message_field(const char* text) {
     set_text_position(layout.message_pos.row, layout.message_pos.column);
-    write_formatted("%-70s", text);
+    write_formatted("%-*s", layout.message_width, text);
 }
 
 bool is_yes_key(int16_t key) { return key == 'J' || key == 'j' || key == 'Y' || key == 'y'; }
@@ -25,7 +25,7 @@ void clear_message_line() {
     set_text_colour(layout.msgline_fg);
     set_background_colour(layout.msgline_bg);
     set_text_position(layout.msgline_pos.row, layout.msgline_pos.column);
-    write_formatted("%78s", "");
+    write_formatted("%*s", layout.msgline_width, "");
 }
 
 void show_message(int16_t kind, const char* text) {
@@ -34,11 +34,11 @@ void show_message(int16_t kind, const char* text) {
     set_background_colour(layout.msgline_bg);
     set_text_position(layout.message_pos.row, layout.message_pos.column);
     if (kind == MSG_RED)
-        set_text_colour(4);
+        set_text_colour(layout.message_red_fg);
     else if (kind == MSG_MAGENTA)
-        set_text_colour(5);
+        set_text_colour(layout.message_magenta_fg);
     else
-        set_text_colour(0);
+        set_text_colour(layout.message_normal_fg);
     write_message_field(text);
 }
 

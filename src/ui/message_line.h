@@ -14,8 +14,8 @@ void clear_message_line();
 // longer than the system accepts.
 inline constexpr const char* PATH_TOO_LONG_MESSAGE = "Pfad zu lang: TIRK_TEXT oder Verzeichnis kürzer wählen."_cp;
 
-// Writes the text left-aligned in a field of 70 characters; the kind selects
-// the text colour.
+// Writes the text left-aligned in the message field (70 characters); the
+// kind selects the text colour.
 void show_message(int16_t kind, const char* text);
 // True when the answer is J, j, Y or y, false for any other key. The
 // answering key stays in last_command and last_key.

@@ -72,19 +72,19 @@ void draw_main_screen() {
     hide_cursor();
     set_text_colour(layout.msgline_fg);
     set_background_colour(layout.msgline_bg);
-    set_text_position(25, 1);
-    write_repeated(' ', 80);
+    set_text_position(layout.msgline_pos.row, 1);
+    write_repeated(' ', SCREEN_COLUMNS);
     show_message(MSG_NORMAL, VERSION_BANNER);
 
     use_normal_colours();
-    set_text_position(24, 1);
-    write_repeated(' ', 80);
+    set_text_position(layout.blank_row, 1);
+    write_repeated(' ', SCREEN_COLUMNS);
 
     set_text_colour(layout.title_fg);
     set_background_colour(layout.title_bg);
-    set_text_position(1, 1);
-    write_repeated(' ', 80);
-    set_text_position(1, 40 - layout.title_length / 2);
+    set_text_position(layout.title_row, 1);
+    write_repeated(' ', SCREEN_COLUMNS);
+    set_text_position(layout.title_row, layout.title_centre - layout.title_length / 2);
     write_text(TITLE_TEXT);
 
     use_normal_colours();

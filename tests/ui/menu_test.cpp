@@ -24,7 +24,7 @@ int highlighted_row(int first_row, int count) {
 void run_sub_menu(const Keys& keys) {
     start_fresh();
     script(keys);
-    run_menu(12, 57, point_menu_items, MENU_SUB);
+    run_menu(ScreenPos{12, 57}, point_menu_items, MENU_SUB);
 }
 
 TEST(MenuPanel, DrawsItemsWithFirstHighlighted) {
@@ -44,7 +44,7 @@ TEST(MenuPanel, UpAndDownWrapAroundAndNeverReturn) {
     start_fresh();
     state.menu_highlight[MENU_SUB - MENU_MAIN] = 5;
     script(Keys().down().text("x"));
-    run_menu(12, 57, point_menu_items, MENU_SUB);
+    run_menu(ScreenPos{12, 57}, point_menu_items, MENU_SUB);
     EXPECT_EQ(highlighted_row(12, 6), 12);
 }
 
@@ -128,7 +128,7 @@ TEST(MenuPanel, MainMenuResetsTheRememberedSubMenuHighlights) {
     state.menu_highlight[MENU_SUB - MENU_MAIN] = 3;
     state.menu_highlight[MENU_LIST - MENU_MAIN] = 2;
     script(Keys().down().text("x"));
-    run_menu(3, 57, main_menu_items, MENU_MAIN);
+    run_menu(ScreenPos{3, 57}, main_menu_items, MENU_MAIN);
     EXPECT_EQ(state.menu_highlight[0], 1);
     EXPECT_EQ(state.menu_highlight[MENU_SUB - MENU_MAIN], 0);
     EXPECT_EQ(state.menu_highlight[MENU_LIST - MENU_MAIN], 0);
@@ -137,8 +137,8 @@ TEST(MenuPanel, MainMenuResetsTheRememberedSubMenuHighlights) {
 TEST(DrawMenu, BlanksTheSubMenuAreaAndNameLine) {
     start_fresh();
     script(Keys().text("x"));
-    run_menu(12, 57, point_menu_items, MENU_SUB);
-    draw_menu(12, 57, point_menu_items);
+    run_menu(ScreenPos{12, 57}, point_menu_items, MENU_SUB);
+    draw_menu(ScreenPos{12, 57}, point_menu_items);
     for (int r = 12; r <= 18; ++r) EXPECT_TRUE(range_has_colours(r, 57, 24, (Colours{0, 0}))) << r;
     EXPECT_EQ(screen_text(18, 57, 24), " Name:                  ");
 }

@@ -1,0 +1,9 @@
+// Messages that several menus show, each named once.
+#pragma once
+
+#include "platform/cp437.h"
+
+// A key that the menu on the screen does not take.
+inline const char* const INVALID_INPUT_TEXT = "Unzulässige Eingabe."_cp;
+// A menu item that this version of the program does not carry out.
+inline const char* const NOT_IN_THIS_VERSION_TEXT = "Funktion in TIRK Version 1.0 nicht möglich."_cp;
