@@ -9,6 +9,7 @@
 #include "core/text.h"
 #include "help/help_viewer.h"
 #include "ui/empty_field.h"
+#include "ui/entry_field.h"
 #include "model/plane_text.h"
 #include "model/point_table.h"
 #include "platform/cp437.h"
@@ -38,20 +39,10 @@ void show_plane_hint() {
     show_message(MSG_NORMAL, hint);
 }
 
-// The typed characters stand in plane_entry[0 .. length - 1]; behind them
-// the cursor mark and a blank, as far as the 48 columns reach.
-void draw_typed_text(int length) {
-    int end = length;
-    if (end < PLANE_TEXT_MAX) state.plane_entry[end++] = '_';
-    if (end < PLANE_TEXT_MAX) state.plane_entry[end++] = ' ';
-    state.plane_entry[end] = '\0';
-    put_text(layout.plane_text_pos.row, layout.plane_text_pos.column, layout.entry_fg, layout.normal_bg,
-             state.plane_entry);
-}
-
-// Whether the key in last_command may follow the character before it: no P
+// Whether the key in last_command may follow the text typed so far: no P
 // behind a capital P, no comma behind a comma or a capital P.
-bool may_follow(char before) {
+bool may_follow(const char* text, std::size_t length) {
+    const char before = length > 0 ? text[length - 1] : '\0';
     if (state.last_command == CMD_P) return before != 'P';
     if (state.last_command == CMD_DECIMAL) return before != ',' && before != 'P';
     return state.last_command == CMD_DIGIT;
@@ -60,23 +51,16 @@ bool may_follow(char before) {
 // Reads a plane text into plane_entry, from the digit or P in last_key up
 // to Enter; nothing else ends it.
 void read_plane_text() {
-    state.last_command = CMD_NONE;
     state.plane_entry[0] = static_cast<char>(state.last_key);
-    int length = 1;
-    put_text(layout.plane_text_pos.row, layout.plane_text_pos.column, layout.entry_fg, layout.normal_bg,
-             CLEARED_LINE);
-    while (state.last_command != CMD_ENTER) {
-        draw_typed_text(length);
-        read_command();
-        if (state.last_command == CMD_BACKSPACE) {
-            if (length > 0) --length;
-            continue;
-        }
-        char before = length > 0 ? state.plane_entry[length - 1] : '\0';
-        if (length < PLANE_TEXT_MAX && may_follow(before))
-            state.plane_entry[length++] = static_cast<char>(state.last_key);
-    }
-    state.plane_entry[length] = '\0';
+    state.plane_entry[1] = '\0';
+    draw_entry_text(layout.plane_text_pos, CLEARED_LINE);
+    const TextField field{state.plane_entry, PLANE_TEXT_MAX, may_follow};
+    auto draw = [&] {
+        char shown[SHOWN_TEXT_SIZE];
+        text_field_shown(field, shown);
+        draw_entry_text(layout.plane_text_pos, shown);
+    };
+    run_entry(EntryEnd::ENTER, draw, [&] { text_field_key(field); });
 }
 
 // The typed text becomes the plane's text in its normal form; a text that

@@ -7,6 +7,7 @@
 #include "core/program_state.h"
 #include "help/help_viewer.h"
 #include "ui/empty_field.h"
+#include "ui/entry_field.h"
 #include "model/plane_text.h"
 #include "model/point_display.h"
 #include "model/point_table.h"
@@ -16,7 +17,6 @@
 #include "ui/keys.h"
 #include "ui/menu.h"
 #include "ui/message_line.h"
-#include "ui/number_entry.h"
 #include "ui/screen.h"
 #include "ui/screen_layout.h"
 #include "ui/texts.h"
@@ -57,22 +57,17 @@ double& coordinate_of(Point* point, int16_t coordinate) {
 // Reads one number into the active coordinate's field, from the digit in
 // last_key up to Enter; nothing else ends it.
 double read_number() {
-    NumberEntry entry;
-    number_entry_begin_with(&entry, static_cast<char>(state.last_key));
-    state.last_command = CMD_NONE;
-    ScreenPos pos = coordinate_pos(state.active_coordinate);
-    while (state.last_command != CMD_ENTER) {
-        put_text(pos.row, pos.column, layout.entry_fg, layout.normal_bg, entry.text);
-        read_command();
-        number_entry_key(&entry);
-    }
-    return number_entry_value(&entry);
+    DigitField field;
+    begin_decimal_field_with(&field, static_cast<char>(state.last_key));
+    const ScreenPos pos = coordinate_pos(state.active_coordinate);
+    run_entry(EntryEnd::ENTER, [&] { draw_entry_text(pos, field.text); }, [&] { digit_field_key(&field); });
+    return decimal_field_value(&field);
 }
 
 // Without a current point (its allocation failed) a typed number has nowhere
 // to go: it is dropped and its field shown empty again.
 void clear_dropped_number() {
-    draw_empty_field(coordinate_label_pos(state.active_coordinate), COORDINATE_OFFSET, NUMBER_ENTRY_WIDTH);
+    draw_empty_field(coordinate_label_pos(state.active_coordinate), COORDINATE_OFFSET, DECIMAL_FIELD_WIDTH);
 }
 
 // Draws the point number and the active coordinate in the entry colour.

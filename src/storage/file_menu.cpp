@@ -1,7 +1,6 @@
 #include "storage/file_menu.h"
 
 #include <cstdio>
-#include <cstring>
 
 #include "core/program_state.h"
 #include "help/help_viewer.h"
@@ -10,6 +9,7 @@
 #include "storage/data_file.h"
 #include "storage/directory_listing.h"
 #include "core/commands.h"
+#include "ui/entry_field.h"
 #include "ui/keys.h"
 #include "ui/menu.h"
 #include "ui/message_line.h"
@@ -27,40 +27,22 @@ void draw_name_field(int16_t fg, const char* name) {
     put_text(label.row, static_cast<int16_t>(label.column + NAME_OFFSET), fg, layout.menu_bg, name);
 }
 
-// The name as it is being typed: the cursor mark and a blank behind it, the
-// whole cut to the width of the name.
-void show_name_with_cursor(const char* name) {
-    char shown[NAME_WIDTH + 1];
-    std::snprintf(shown, sizeof shown, "%.*s", NAME_WIDTH, name);
-    std::size_t length = std::strlen(shown);
-    if (length < NAME_WIDTH) shown[length++] = '_';
-    if (length < NAME_WIDTH) shown[length++] = ' ';
-    shown[length] = '\0';
+// The name as it is being typed.
+void show_name_with_cursor(const TextField& field) {
+    char shown[SHOWN_TEXT_SIZE];
+    text_field_shown(field, shown);
     const ScreenPos label = layout.name_label_pos;
     put_text(label.row, static_cast<int16_t>(label.column + NAME_OFFSET), layout.name_edit_fg, layout.menu_bg, shown);
 }
 
-void edit_name(char* name) {
-    std::size_t length = std::strlen(name);
-    switch (state.last_command) {
-        case CMD_BACKSPACE:
-            if (length > 0) name[length - 1] = '\0';
-            break;
-        case CMD_DIGIT:
-        case CMD_CHAR:
-        case CMD_P:
-            if (length < NAME_WIDTH) {
-                name[length] = static_cast<char>(state.last_key);
-                name[length + 1] = '\0';
-            }
-            break;
-        default: break;
-    }
+// Every character key may stand in a name.
+bool takes_name_key(const char*, std::size_t) {
+    return state.last_command == CMD_DIGIT || state.last_command == CMD_CHAR || state.last_command == CMD_P;
 }
 
 // Asks for the name, then runs the command on it if it was confirmed.
 void on_confirmed_name(void (*command)(const char* name)) {
-    if (enter_file_name(state.file_name) == 1) command(state.file_name);
+    if (enter_file_name(state.file_name)) command(state.file_name);
 }
 
 }  // namespace
@@ -82,14 +64,11 @@ void file_menu() {
     }
 }
 
-int16_t enter_file_name(char* name) {
+bool enter_file_name(char* name) {
     draw_name_field(layout.name_edit_fg, name);
-    while (state.last_command != CMD_ENTER && state.last_command != CMD_ESC) {
-        show_name_with_cursor(name);
-        read_command();
-        edit_name(name);
-    }
-    return state.last_command == CMD_ENTER ? 1 : 0;
+    const TextField field{name, NAME_WIDTH, takes_name_key};
+    run_entry(EntryEnd::ENTER_OR_ESC, [&] { show_name_with_cursor(field); }, [&] { text_field_key(field); });
+    return state.last_command == CMD_ENTER;
 }
 
 void delete_data_file(const char* name) {

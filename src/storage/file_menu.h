@@ -4,6 +4,8 @@
 #include <cstdint>
 
 void file_menu();
-// 1 when the name was confirmed with Enter, 0 when left with Esc.
-int16_t enter_file_name(char* name);
+// Lets the user type the data set's name into `name` (room for NAME_WIDTH
+// characters and the terminator); true when it was confirmed with Enter,
+// false when left with Esc.
+bool enter_file_name(char* name);
 void delete_data_file(const char* name);
