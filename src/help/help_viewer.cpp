@@ -13,6 +13,7 @@
 #include "core/commands.h"
 #include "ui/menu.h"
 #include "ui/message_line.h"
+#include "ui/page_writer.h"
 #include "ui/screen.h"
 #include "ui/screen_layout.h"
 #include "ui/texts.h"
@@ -21,8 +22,6 @@ namespace {
 
 constexpr char HELP_FILE_NAME[] = "HSCRN.TXT";
 constexpr int HELP_LINE_SIZE = 300;  // lines are read 299 characters at a time
-constexpr int PAGE_LINES = PAGE_PROMPT_ROW - 1;
-constexpr int PAGE_COLUMN = 2;
 
 // The help file is ours when its first line begins with the maker's notice,
 // the same 23 characters that close the version banner.
@@ -68,22 +67,13 @@ bool find_section(std::FILE* file, const char* section) {
     return false;
 }
 
-// Shows the lines after the section header, a page of 18 at a time, up to
-// the end marker or the end of the file.
+// Shows the lines after the section header, page by page, up to the end
+// marker or the end of the file.
 void show_section_pages(std::FILE* file) {
-    open_page_window();
-    int line_index = 0;
+    PageWriter pages = open_pages(PageStyle::FIXED_ROWS);
     char line[HELP_LINE_SIZE];
-    while (read_help_line(file, line) && !is_section_end(line)) {
-        if (line_index == PAGE_LINES) {
-            wait_for_next_page();
-            line_index = 0;
-        }
-        set_text_position(1 + line_index, PAGE_COLUMN);
-        write_text(line);
-        ++line_index;
-    }
-    close_page_window(PAGE_COLUMN);
+    while (read_help_line(file, line) && !is_section_end(line)) write_page_line(pages, "%s", line);
+    close_pages(pages);
 }
 
 // The section of each help menu command; nullptr for the others.

@@ -1,5 +1,8 @@
 // The listing of all points and planes in the page window.
 #pragma once
 
+#include "ui/page_writer.h"
+
 void list_menu();
-void list_all_data();
+// Writes every point and plane as running text, the headings included.
+void list_all_data(PageWriter& pages);

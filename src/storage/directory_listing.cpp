@@ -16,6 +16,7 @@
 #include "storage/data_file.h"
 #include "storage/text_lines.h"
 #include "ui/message_line.h"
+#include "ui/page_writer.h"
 #include "ui/screen.h"
 
 namespace {
@@ -26,9 +27,7 @@ constexpr std::size_t EXTENSION_LENGTH = sizeof DATA_EXTENSION - 1;
 constexpr std::size_t BASE_NAME_MAX = 8;
 // Room for the longest name listed; a longer one does not fit and is left out.
 constexpr std::size_t LISTED_NAME_SIZE = BASE_NAME_MAX + EXTENSION_LENGTH + 1;
-constexpr int ENTRIES_PER_PAGE = 18;
 constexpr int EXTENSION_COLUMN = 10;  // 1-based: "DAT" stands in characters 10 to 12
-constexpr int ENTRY_COLUMN = 2;
 
 // A data file the file menu can name: ".DAT" behind a base name of 1 to 8
 // characters that the name entry can type, given in code page 437. Longer
@@ -98,22 +97,18 @@ bool names_data_file(const char* line) {
     return std::strlen(line) >= EXTENSION_COLUMN + 2 && std::memcmp(line + EXTENSION_COLUMN - 1, "DAT", 3) == 0;
 }
 
+// Every line read counts for the paging, also one that is not shown: the
+// totals line behind a full page asks for the next page.
 void show_listing_pages(std::FILE* listing) {
-    open_page_window();
-    int entry = 0;
+    PageWriter pages = open_pages(PageStyle::FIXED_ROWS);
     char line[TEXT_LINE_SIZE];
     while (read_text_line(listing, line)) {
-        if (entry >= ENTRIES_PER_PAGE) {
-            wait_for_next_page();
-            entry = 0;
-        }
+        make_room_for_line(pages);
         if (!names_data_file(line)) continue;
         line[BASE_NAME_MAX] = '\0';
-        set_text_position(1 + entry, ENTRY_COLUMN);
-        write_text(line);
-        ++entry;
+        write_page_line(pages, "%s", line);
     }
-    close_page_window(ENTRY_COLUMN);
+    close_pages(pages);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "ui/screen.h"
 
 #include "core/program_state.h"
-#include "platform/cp437.h"
 #include "platform/text_screen.h"
 #include "ui/keys.h"
 #include "ui/message_line.h"
@@ -90,29 +89,4 @@ void draw_main_screen() {
     use_normal_colours();
     draw_main_frame();
     draw_labels();
-}
-
-void open_page_window() {
-    const ScreenBox& w = layout.page_window;
-    set_text_colour(layout.page_fg);
-    set_background_colour(layout.page_bg);
-    set_text_window(w.row, w.column, w.row + w.height, w.column + w.width);
-    clear_window();
-    line_wrapping_off();
-    draw_frame(1, 1, w.height - 1, w.width - 1);
-    set_text_window(w.row + 1, w.column + 1, w.row + w.height - 1, w.column + w.width - 1);
-}
-
-void wait_for_next_page() {
-    set_text_position(PAGE_PROMPT_ROW, 2);
-    write_text("--- Weiter mit beliebiger Taste ---");
-    wait_any_key();
-    clear_window();
-}
-
-void close_page_window(int column) {
-    set_text_position(PAGE_PROMPT_ROW, column);
-    write_text(" --- Zurück zum Menü mit beliebiger Taste ---"_cp);
-    wait_any_key();
-    redraw_screen_operation();
 }
