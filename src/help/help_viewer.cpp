@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/program_state.h"
+#include "core/text_lines.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "platform/installed_files.h"
@@ -21,7 +22,6 @@
 namespace {
 
 constexpr char HELP_FILE_NAME[] = "HSCRN.TXT";
-constexpr int HELP_LINE_SIZE = 300;  // lines are read 299 characters at a time
 
 // The help file is ours when its first line begins with the maker's notice,
 // the same 23 characters that close the version banner.
@@ -42,16 +42,8 @@ std::FILE* open_help_file(bool* too_long) {
     return std::fopen(path, "r");
 }
 
-// Reads the next piece of at most 299 characters and cuts it at its first
-// LF; a CR directly before the LF belongs to the line end.
-bool read_help_line(std::FILE* file, char (&line)[HELP_LINE_SIZE]) {
-    if (std::fgets(line, sizeof line, file) == nullptr) return false;
-    char* end = std::strchr(line, '\n');
-    if (end != nullptr) {
-        if (end > line && end[-1] == '\r') --end;
-        *end = '\0';
-    }
-    return true;
+bool read_help_line(std::FILE* file, char (&line)[TEXT_LINE_SIZE]) {
+    return read_text_line(file, line, LongLine::SPLIT);
 }
 
 bool is_section_end(const char* line) { return std::strncmp(line, "ex", 2) == 0; }
@@ -59,7 +51,7 @@ bool is_section_end(const char* line) { return std::strncmp(line, "ex", 2) == 0;
 // Checks the maker's notice in the first line, then reads on until a line
 // that is exactly the section name.
 bool find_section(std::FILE* file, const char* section) {
-    char line[HELP_LINE_SIZE];
+    char line[TEXT_LINE_SIZE];
     if (!read_help_line(file, line) || std::strncmp(line, MAKER_NOTICE, MAKER_NOTICE_LENGTH) != 0)
         return false;
     while (read_help_line(file, line))
@@ -71,7 +63,7 @@ bool find_section(std::FILE* file, const char* section) {
 // marker or the end of the file.
 void show_section_pages(std::FILE* file) {
     PageWriter pages = open_pages(PageStyle::FIXED_ROWS);
-    char line[HELP_LINE_SIZE];
+    char line[TEXT_LINE_SIZE];
     while (read_help_line(file, line) && !is_section_end(line)) write_page_line(pages, "%s", line);
     close_pages(pages);
 }

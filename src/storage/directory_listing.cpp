@@ -10,11 +10,11 @@
 
 #include "core/program_state.h"
 #include "core/text.h"
+#include "core/text_lines.h"
 #include "platform/file_names.h"
 #include "platform/files.h"
 #include "platform/text_screen.h"
 #include "storage/data_file.h"
-#include "storage/text_lines.h"
 #include "ui/message_line.h"
 #include "ui/page_writer.h"
 #include "ui/screen.h"
