@@ -1,3 +1,4 @@
+// The item texts of the seven menus, each ended by an empty entry.
 #include "platform/cp437.h"
 #include "ui/menu.h"
 
