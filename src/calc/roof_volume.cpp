@@ -43,13 +43,13 @@ struct VolumeField {
     int16_t slot_end;  // last column a longer value can have covered
 };
 
-// Ten blanks cover a value that fits. Behind them the unit and the gap to the
-// next field are written again, so that no digit of an earlier, longer value
-// is left standing next to the new one.
+// Blanks as wide as a roof volume cover a value that fits. Behind the field
+// the unit and the gap to the next field are written again, so that no digit
+// of an earlier, longer value is left standing next to the new one.
 void write_volume_field(const VolumeField& field, double value) {
     const int16_t row = field.pos.row;
     set_text_position(row, field.pos.column);
-    write_text("          ");
+    write_formatted("%*s", layout.volume_width, "");
     set_text_position(row, field.pos.column + field.width);
     write_formatted("%-*s", field.slot_end - field.pos.column - field.width + 1, " m3");
     set_text_position(row, field.pos.column);

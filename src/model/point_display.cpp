@@ -4,11 +4,16 @@
 
 #include "core/program_state.h"
 #include "platform/text_screen.h"
+#include "ui/entry_field.h"
 #include "ui/message_line.h"
 #include "ui/screen.h"
 #include "ui/screen_layout.h"
 
 namespace {
+
+// Blanks over a coordinate's field.
+constexpr char BLANK_COORDINATE[] = "       ";
+static_assert(sizeof BLANK_COORDINATE - 1 == DECIMAL_FIELD_WIDTH);
 
 void write_at(ScreenPos pos, const char* text) {
     set_text_position(pos.row, pos.column);
@@ -38,7 +43,7 @@ void show_point() {
     const double values[3] = {point.x, point.y, point.z};
     for (int i = 0; i < 3; ++i) {
         std::snprintf(state.coordinate_text[i], sizeof state.coordinate_text[i], "%7.2lf", values[i]);
-        write_at(coordinate_pos(i + 1), "       ");
+        write_at(coordinate_pos(i + 1), BLANK_COORDINATE);
         write_at(coordinate_pos(i + 1), state.coordinate_text[i]);
     }
     show_message(MSG_NORMAL, state.message_text);
