@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "platform/cp437_text.h"
-#include "ui/menu.h"
+#include "ui/menu_tables.h"
 #include "ui/screen_layout.h"
 
 namespace {

@@ -1,26 +1,16 @@
-// The function-key menu panel and the seven menu tables.
+// The function-key menu panel: drawing it and reading the user's choice.
 #pragma once
 
 #include <cstdint>
 
 #include "core/program_state.h"
+#include "ui/menu_tables.h"
 #include "ui/screen_layout.h"
 
 constexpr int16_t MENU_MAIN = 10;
 constexpr int16_t MENU_SUB = 11;
 constexpr int16_t MENU_PLANES = 12;
 constexpr int16_t MENU_LIST = 13;
-
-// A menu table: item texts of 22 characters, ended by an empty entry.
-using MenuTable = const char* const*;
-
-extern const char* const main_menu_items[];
-extern const char* const point_menu_items[];
-extern const char* const plane_menu_items[];
-extern const char* const height_menu_items[];
-extern const char* const list_menu_items[];
-extern const char* const file_menu_items[];
-extern const char* const help_menu_items[];
 
 // Draws the panel and reads keys until the user chooses a command or presses
 // a key the panel does not handle; the command is left in last_command.

@@ -1,6 +1,6 @@
-// The item texts of the seven menus, each ended by an empty entry.
+#include "ui/menu_tables.h"
+
 #include "platform/cp437.h"
-#include "ui/menu.h"
 
 const char* const main_menu_items[] = {
     "ECKPUNKT            F1",
