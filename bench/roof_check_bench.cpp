@@ -16,7 +16,7 @@
 #include "calc/roof_check.h"
 #include "core/program_state.h"
 #include "core/text.h"
-#include "model/plane_editor.h"
+#include "model/plane_text.h"
 #include "model/point_table.h"
 
 namespace {

@@ -5,17 +5,8 @@
 std::string cp437_to_utf8(std::string_view cp437) {
     std::string out;
     for (unsigned char c : cp437) {
-        char32_t u = cp437_to_unicode(c);
-        if (u < 0x80) {
-            out.push_back(static_cast<char>(u));
-        } else if (u < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (u >> 6)));
-            out.push_back(static_cast<char>(0x80 | (u & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xE0 | (u >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((u >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (u & 0x3F)));
-        }
+        char utf8[3];
+        out.append(utf8, static_cast<std::size_t>(cp437_to_utf8(c, utf8)));
     }
     return out;
 }

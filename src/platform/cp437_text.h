@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-// Every byte as the UTF-8 form of its character in cp437_to_unicode.
+// Every byte as its UTF-8 form (cp437_to_utf8 of cp437.h, byte by byte).
 std::string cp437_to_utf8(std::string_view cp437);
 // Every character of one to three UTF-8 bytes as its code page 437 byte; a
 // character without one, or a longer sequence, becomes '?'.
