@@ -7,6 +7,38 @@
 #include <cstddef>
 #include <cstdint>
 
+// Decodes the UTF-8 character at the start of `text`, which holds `length`
+// bytes, strictly: no overlong form, no surrogate half, nothing beyond
+// U+10FFFF, no cut-off sequence. Returns the number of bytes taken, 0 when
+// the bytes are no UTF-8.
+constexpr std::size_t decode_utf8(const char* text, std::size_t length, char32_t* ch) {
+    if (length == 0) return 0;
+    const auto lead = static_cast<unsigned char>(text[0]);
+    std::size_t size = 1;
+    char32_t smallest = 0;
+    if (lead < 0x80) {
+        *ch = lead;
+        return 1;
+    } else if ((lead & 0xE0) == 0xC0) {
+        size = 2, smallest = 0x80, *ch = lead & 0x1Fu;
+    } else if ((lead & 0xF0) == 0xE0) {
+        size = 3, smallest = 0x800, *ch = lead & 0x0Fu;
+    } else if ((lead & 0xF8) == 0xF0) {
+        size = 4, smallest = 0x10000, *ch = lead & 0x07u;
+    } else {
+        return 0;
+    }
+    if (size > length) return 0;
+    for (std::size_t i = 1; i < size; ++i) {
+        const auto next = static_cast<unsigned char>(text[i]);
+        if ((next & 0xC0) != 0x80) return 0;
+        *ch = (*ch << 6) | (next & 0x3Fu);
+    }
+    const bool surrogate = *ch >= 0xD800 && *ch <= 0xDFFF;
+    if (*ch < smallest || *ch > 0x10FFFF || surrogate) return 0;
+    return size;
+}
+
 namespace cp437_detail {
 
 constexpr char32_t table[256] = {
@@ -55,20 +87,13 @@ struct Utf8Literal {
     consteval Utf8Literal(const char (&utf8)[N]) {
         std::size_t i = 0;
         while (i + 1 < N) {
-            unsigned char c = static_cast<unsigned char>(utf8[i]);
-            char32_t ch;
-            if (c < 0x80) { ch = c; i += 1; }
-            else if ((c & 0xE0) == 0xC0) {
-                ch = ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu);
-                i += 2;
-            } else {
-                ch = ((c & 0x0Fu) << 12) | ((static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu) << 6) |
-                     (static_cast<unsigned char>(utf8[i + 2]) & 0x3Fu);
-                i += 3;
-            }
-            int b = to_byte(ch);
+            char32_t ch = 0;
+            const std::size_t taken = decode_utf8(utf8 + i, N - 1 - i, &ch);
+            if (taken == 0) throw "the literal is no UTF-8";
+            const int b = to_byte(ch);
             if (b < 0) throw "character has no code page 437 form";
             bytes[length++] = static_cast<char>(b);
+            i += taken;
         }
         bytes[length] = '\0';
     }

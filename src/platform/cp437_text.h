@@ -9,6 +9,6 @@
 
 // Every byte as its UTF-8 form (cp437_to_utf8 of cp437.h, byte by byte).
 std::string cp437_to_utf8(std::string_view cp437);
-// Every character of one to three UTF-8 bytes as its code page 437 byte; a
-// character without one, or a longer sequence, becomes '?'.
+// Every UTF-8 character as its code page 437 byte; a character without one,
+// and every byte that is no UTF-8, becomes '?'.
 std::string utf8_to_cp437(std::string_view utf8);

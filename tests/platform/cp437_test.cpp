@@ -69,7 +69,8 @@ TEST(Cp437Text, EveryByteFromSpaceUpButDeleteComesBackFromItsUtf8Form) {
 TEST(Cp437Text, CharactersWithoutAByteBecomeQuestionMarks) {
     EXPECT_EQ(utf8_to_cp437("a€b"), "a?b");
     EXPECT_EQ(utf8_to_cp437(cp437_to_utf8("\x7F")), "?");
-    EXPECT_EQ(utf8_to_cp437("x\xF0\x9F\x98\x80"), "x????") << "a four-byte sequence, byte by byte";
+    EXPECT_EQ(utf8_to_cp437("x\xF0\x9F\x98\x80"), "x?") << "a four-byte character without a form";
+    EXPECT_EQ(utf8_to_cp437("x\xC0\xAFy"), "x??y") << "an overlong form, byte by byte";
     EXPECT_EQ(utf8_to_cp437("ok\xC3"), "ok?") << "a sequence cut off at the end";
 }
 
