@@ -1,0 +1,63 @@
+// Areas and slopes from Newell's normal, which needs no flat plane and no
+// particular first point: every edge adds its share.
+#include "sheet/plane_measure.h"
+
+#include <cmath>
+
+namespace {
+
+// One decimal, the way the sheet writes a slope.
+double shown_slope(double slope) { return std::round(slope * 10.0) / 10.0; }
+
+}  // namespace
+
+Vector3 newell_normal(const SheetInput& input, const SheetPlane& plane) {
+    Vector3 n{0.0, 0.0, 0.0};
+    std::vector<const Point*> corners;
+    for (int16_t number : plane.points)
+        if (const Point* p = sheet_point(input, number)) corners.push_back(p);
+    const std::size_t count = corners.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const Point& a = *corners[i];
+        const Point& b = *corners[(i + 1) % count];
+        n.x += (a.y - b.y) * (a.z + b.z);
+        n.y += (a.z - b.z) * (a.x + b.x);
+        n.z += (a.x - b.x) * (a.y + b.y);
+    }
+    return n;
+}
+
+double plane_area(const Vector3& normal) {
+    return 0.5 * std::sqrt(normal.x * normal.x + normal.y * normal.y + normal.z * normal.z);
+}
+
+double plane_slope(const Vector3& normal) {
+    const double horizontal_part = std::hypot(normal.x, normal.y);
+    const double vertical_part = std::fabs(normal.z);
+    if (horizontal_part == 0.0 && vertical_part == 0.0) return -1.0;
+    return std::atan2(horizontal_part, vertical_part) * 180.0 / M_PI;
+}
+
+PlaneLie plane_lie(double slope) {
+    if (slope < 0.0) return LIE_NONE;
+    const double shown = shown_slope(slope);
+    if (shown == 0.0) return LIE_HORIZONTAL;
+    if (shown == 90.0) return LIE_VERTICAL;
+    return LIE_SLOPED;
+}
+
+AreaSums area_sums(const SheetInput& input) {
+    AreaSums sums{0.0, 0.0, 0.0, 0.0};
+    for (const SheetPlane& plane : input.planes) {
+        const Vector3 normal = newell_normal(input, plane);
+        const double area = plane_area(normal);
+        sums.total += area;
+        switch (plane_lie(plane_slope(normal))) {
+            case LIE_SLOPED: sums.sloped += area; break;
+            case LIE_VERTICAL: sums.vertical += area; break;
+            case LIE_HORIZONTAL: sums.horizontal += area; break;
+            case LIE_NONE: break;
+        }
+    }
+    return sums;
+}

@@ -1,0 +1,53 @@
+// What the drawing and measurement sheet of a roof is drawn from: the point
+// and plane tables as they were read, the roof volume, what the roof check
+// found and the data of the title block. Texts are code page 437, like every
+// text inside the program; the sheet turns them into UTF-8.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/records.h"
+
+// One roof plane as the table holds it.
+struct SheetPlane {
+    int16_t number;               // plane number in the table
+    std::string text;             // the plane text as typed or loaded
+    std::vector<int16_t> points;  // its point numbers in list order; a number may name no point
+};
+
+// An edge between two points, in the order of the plane that has it.
+struct SheetEdge {
+    int16_t from;
+    int16_t to;
+};
+
+// What the roof check found, as far as the drawing marks it.
+struct SheetMarks {
+    std::vector<SheetEdge> open_edges;     // edges that only one plane has
+    std::vector<int16_t> reversed_planes;  // planes listed the wrong way round
+    std::vector<int16_t> bent_planes;      // planes that are not flat
+    std::vector<std::string> findings;     // the check's texts, most important first
+};
+
+// The title block.
+struct SheetTitle {
+    std::string data_set;      // name of the data set
+    std::string file_date;     // date of the data file, as it is to be shown
+    std::string version_line;  // the program's version line
+};
+
+struct SheetInput {
+    std::vector<Point> points;       // point k is points[k - 1]
+    std::vector<SheetPlane> planes;  // in plane number order
+    double roof_volume;              // cubic metres, as the volume panel shows it
+    SheetMarks marks;
+    SheetTitle title;
+};
+
+// The point a number of a plane's list names, or nullptr when it names none.
+inline const Point* sheet_point(const SheetInput& input, int16_t number) {
+    if (number < 1 || number > static_cast<int>(input.points.size())) return nullptr;
+    return &input.points[number - 1];
+}

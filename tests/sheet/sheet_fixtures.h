@@ -1,0 +1,48 @@
+// Inputs of the sheet for the tests: the shipped samples read with the
+// program's own loader, solids built in the tables, and the largest data set
+// the tables hold.
+#pragma once
+
+#include <string>
+
+#include "calc/roof_model.h"
+#include "sheet/sheet_input.h"
+#include "sheet/sheet_source.h"
+#include "storage/data_file.h"
+#include "support/tirk_harness.h"
+#include "ui/screen.h"
+
+inline const std::string SAMPLE_DIR = std::string(TIRK_SOURCE_DIR) + "/data/";
+
+inline SheetInput sample_sheet(const char* name) {
+    start_fresh(SAMPLE_DIR);
+    draw_main_screen();
+    load_data_file(name);
+    SheetInput input = sheet_input_from_tables();
+    input.title = {name, "22.12.2026", "TIRK Version 1.0 Dach"};
+    return input;
+}
+
+inline SheetInput model_sheet(const RoofModel& model) {
+    load_model(model);
+    return sheet_input_from_tables();
+}
+
+// 99 points and 299 planes, each plane's text as many point numbers as 48
+// characters hold.
+inline SheetInput largest_sheet() {
+    SheetInput input{};
+    for (int i = 0; i < MAX_POINTS; ++i) input.points.push_back(Point{(i % 10) * 3.0, (i / 10) * 2.5, (i % 7) * 0.5});
+    for (int16_t number = 1; number <= MAX_PLANES; ++number) {
+        SheetPlane plane{number, "", {}};
+        for (int16_t p = static_cast<int16_t>(number % MAX_POINTS + 1);; p = static_cast<int16_t>(p % MAX_POINTS + 1)) {
+            const std::string more = (plane.text.empty() ? "" : ",") + std::to_string(p);
+            if (plane.text.size() + more.size() > PLANE_TEXT_MAX) break;
+            plane.text += more;
+            plane.points.push_back(p);
+        }
+        input.planes.push_back(plane);
+    }
+    input.title = {"GROSS", "22.12.2026", "TIRK Version 1.0 Dach"};
+    return input;
+}
