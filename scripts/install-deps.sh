@@ -3,11 +3,13 @@
 # system: the compiler, CMake, ncurses with wide characters, GoogleTest,
 # tmux (the terminal emulator of the end-to-end tests), dpkg-dev (the
 # package's dependencies), man-db, groff-base and mandoc (the manual page is
-# shown and checked). Does nothing, and says nothing, when everything is
-# there.
+# shown and checked), and for the tests of the drawing sheet libxml2-utils
+# (an XML checker), librsvg2-bin (an SVG renderer) and python3. Does
+# nothing, and says nothing, when everything is there.
 set -euo pipefail
 
-packages=(g++ cmake make pkg-config libncurses-dev libgtest-dev tmux bash dpkg-dev man-db groff-base mandoc)
+packages=(g++ cmake make pkg-config libncurses-dev libgtest-dev tmux bash dpkg-dev man-db groff-base mandoc
+          libxml2-utils librsvg2-bin python3)
 
 installed() {
     dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"

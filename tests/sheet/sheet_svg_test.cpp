@@ -1,0 +1,176 @@
+// The whole document: well formed, every text of the tables and the scale in
+// it, nothing outside it referenced, the check's findings marked, and a
+// picture when rendered. The XML checker and the renderer are Debian's
+// (libxml2-utils, librsvg2-bin), installed by scripts/install-deps.sh.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+
+#include "e2e/support/process_run.h"
+#include "sheet/sheet.h"
+#include "sheet/sheet_fixtures.h"
+#include "sheet/sheet_views.h"
+#include "sheet/svg_text.h"
+
+namespace {
+
+const char* const XMLLINT = "/usr/bin/xmllint";
+const char* const RENDERER = "/usr/bin/rsvg-convert";
+const char* const PYTHON = "/usr/bin/python3";
+const std::string INK_COUNTER = std::string(TIRK_SOURCE_DIR) + "/tests/sheet/png_ink.py";
+
+class SheetDocument : public testing::Test {
+protected:
+    void SetUp() override { dir_ = make_scratch_dir("sheet"); }
+    void TearDown() override { remove_tree(dir_); }
+
+    std::string save(const std::string& name, const std::string& text) {
+        const std::string path = dir_ + "/" + name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+
+    // The rendered picture's inked and red pixels and all its pixels.
+    struct Ink {
+        long ink = 0, red = 0, total = 0;
+    };
+    Ink render(const std::string& svg_path) {
+        const std::string png = svg_path + ".png";
+        const ProcessResult rendered = run_process({RENDERER, "-d", "60", "-p", "60", "-o", png, svg_path}, {});
+        EXPECT_EQ(rendered.exit_status, 0) << RENDERER << ": " << rendered.err;
+        const ProcessResult counted = run_process({PYTHON, INK_COUNTER, png}, {});
+        EXPECT_EQ(counted.exit_status, 0) << counted.err;
+        Ink ink;
+        std::sscanf(counted.out.c_str(), "ink %ld red %ld total %ld", &ink.ink, &ink.red, &ink.total);
+        return ink;
+    }
+
+    std::string dir_;
+};
+
+int count_of(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+    return count;
+}
+
+TEST_F(SheetDocument, IsWellFormedForTheSamplesAndTheLargestDataSet) {
+    for (const auto& [name, input] : {std::pair{"EINFACH", sample_sheet("EINFACH")},
+                                      std::pair{"BEISPIEL", sample_sheet("BEISPIEL")},
+                                      std::pair{"GROSS", largest_sheet()}}) {
+        const std::string path = save(std::string(name) + ".svg", sheet_svg(input));
+        const ProcessResult checked = run_process({XMLLINT, "--noout", "--nonet", path}, {});
+        EXPECT_TRUE(checked.started) << XMLLINT << " is missing: scripts/install-deps.sh installs it";
+        EXPECT_EQ(checked.exit_status, 0) << name << ": " << checked.err;
+        EXPECT_EQ(checked.err, "") << name;
+    }
+}
+
+TEST_F(SheetDocument, HoldsTheTablesTheScaleAndTheTitle) {
+    const SheetInput input = sample_sheet("EINFACH");
+    const std::string svg = sheet_svg(input);
+    const int denominator = place_views(input, sheet_regions(0.0)).denominator;
+    for (const std::string& text : {
+             std::string("width=\"267mm\" height=\"180mm\" viewBox=\"0 0 267 180\""),
+             std::string(">Dachvolumen-Berechnung<"), std::string(">Datensatz: EINFACH<"),
+             std::string(">Datei vom 22.12.2026<"), std::string(">TIRK Version 1.0 Dach<"),
+             std::string(">Fläche m²<"), std::string(">1,2,6,5<"), std::string(">33.94<"),
+             std::string(">9.00<"), std::string(">48.00<"), std::string(">45.0°<"), std::string(">90.0°<"),
+             std::string(">0.0°<"), std::string(">P6<"), std::string(">8.00<"), std::string(">72.00 m3<"),
+             std::string(">133.88 m²<"), std::string(">Keine Beanstandung<"), std::string(">Grundriss"),
+         })
+        EXPECT_NE(svg.find(text), std::string::npos) << text;
+    // The scale under each of the three views.
+    EXPECT_EQ(count_of(svg, " M 1:" + std::to_string(denominator) + "<"), 3) << denominator;
+    // Every point of EINFACH has a spot of its own in the plan: its label there and its row in the table.
+    for (int p = 1; p <= 6; ++p) EXPECT_GE(count_of(svg, ">P" + std::to_string(p) + "<"), 2) << p;
+}
+
+TEST_F(SheetDocument, PointsAboveOneAnotherShareTheirLabelInThePlan) {
+    const std::string svg = sheet_svg(model_sheet(box(2, 2, 2)));
+    EXPECT_NE(svg.find(">P1,P5<"), std::string::npos);
+    EXPECT_NE(svg.find(">P4,P8<"), std::string::npos);
+}
+
+TEST_F(SheetDocument, ReferencesNothingOutsideItself) {
+    const std::string svg = sheet_svg(sample_sheet("BEISPIEL"));
+    EXPECT_EQ(svg.find("href"), std::string::npos);
+    EXPECT_EQ(svg.find("<script"), std::string::npos);
+    EXPECT_EQ(svg.find("@import"), std::string::npos);
+    EXPECT_EQ(svg.find("@font-face"), std::string::npos);
+    EXPECT_EQ(svg.find("<image"), std::string::npos);
+    EXPECT_GT(count_of(svg, "url(#"), 0);
+    EXPECT_EQ(count_of(svg, "url("), count_of(svg, "url(#"));
+}
+
+TEST_F(SheetDocument, RendersToAPictureWithoutRedForASoundRoof) {
+    const Ink ink = render(save("BEISPIEL.svg", sheet_svg(sample_sheet("BEISPIEL"))));
+    ASSERT_GT(ink.total, 0);
+    EXPECT_GT(ink.ink, ink.total / 100) << "blank";
+    EXPECT_LT(ink.ink, ink.total / 2);
+    EXPECT_EQ(ink.red, 0);
+}
+
+// BEISPIEL with its +X end (plane 3, 2,3,6) left out and its back (plane 4)
+// listed the other way round, marked as the roof check finds it.
+SheetInput spoiled_hip_roof() {
+    SheetInput input = sample_sheet("BEISPIEL");
+    input.planes.erase(input.planes.begin() + 2);
+    std::reverse(input.planes[2].points.begin(), input.planes[2].points.end());
+    input.planes[2].text = "6,5,4,3";
+    input.marks.open_edges = {{2, 6}, {6, 3}, {3, 2}};
+    input.marks.reversed_planes = {4};
+    input.marks.findings = {"Dach nicht geschlossen: Kante P2-P3 nur in Ebene 1 (3 offene Kanten).",
+                            "Ebene 4 verkehrt herum (gegen Ebene 2 an Kante P5-P6)."};
+    return input;
+}
+
+TEST_F(SheetDocument, SpoiledRoofIsMarkedInEveryViewAndItsFindingsListed) {
+    const SheetInput input = spoiled_hip_roof();
+    const std::string svg = sheet_svg(input);
+    EXPECT_EQ(count_of(svg, "class=\"o\""), 3 * VIEW_COUNT);     // open edges, red and heavy
+    EXPECT_EQ(count_of(svg, "class=\"p r\""), 3);                 // the reversed plane hatched in plan and elevations
+    EXPECT_EQ(count_of(svg, "class=\"r\""), 1);                   // and over its shade in the axonometry
+    EXPECT_EQ(count_of(svg, "class=\"p b\""), 0);
+    EXPECT_NE(svg.find(">" + xml_text(input.marks.findings[0]) + "<"), std::string::npos);
+    EXPECT_NE(svg.find(">" + xml_text(input.marks.findings[1]) + "<"), std::string::npos);
+    EXPECT_EQ(svg.find("Keine Beanstandung"), std::string::npos);
+    const Ink ink = render(save("spoiled.svg", svg));
+    EXPECT_GT(ink.red, 0);
+}
+
+TEST_F(SheetDocument, BentPlaneHasADashedOutline) {
+    SheetInput input = sample_sheet("BEISPIEL");
+    input.marks.bent_planes = {2};
+    const std::string svg = sheet_svg(input);
+    EXPECT_EQ(count_of(svg, "class=\"p b\""), VIEW_COUNT);
+}
+
+TEST_F(SheetDocument, FindingsBeyondTheBoxAreCounted) {
+    SheetInput input = sample_sheet("EINFACH");
+    for (int i = 1; i <= 20; ++i) input.marks.findings.push_back("Befund " + std::to_string(i));
+    const std::string svg = sheet_svg(input);
+    EXPECT_NE(svg.find(">Befund 1<"), std::string::npos);
+    int shown = 0;
+    while (svg.find(">Befund " + std::to_string(shown + 1) + "<") != std::string::npos) ++shown;
+    EXPECT_GT(shown, 2);
+    EXPECT_NE(svg.find(">... und " + std::to_string(20 - shown) + " weitere Befunde<"), std::string::npos) << shown;
+}
+
+TEST(SvgText, NumbersHaveAFullStopAndNoNegativeZero) {
+    const struct {
+        double value;
+        int decimals;
+        const char* text;
+    } cases[] = {{2.5, 2, "2.50"}, {-0.004, 2, "0.00"}, {-0.006, 2, "-0.01"}, {1234.567, 2, "1234.57"},
+                 {36.8699, 1, "36.9"}, {267.0, 0, "267"}, {-327.68, 2, "-327.68"}};
+    for (const auto& c : cases) EXPECT_EQ(fixed_text(c.value, c.decimals), c.text) << c.value;
+}
+
+TEST(SvgText, TextsBecomeEscapedUtf8) {
+    EXPECT_EQ(xml_text("a<b & \"c\" > d"), "a&lt;b &amp; &quot;c&quot; &gt; d");
+    EXPECT_EQ(xml_text("Fl\x84" "che m\xFD, 45\xF8, \xE1 \xC4\xC5"), "Fläche m², 45°, ß ─┼");
+}
+
+}  // namespace
