@@ -71,11 +71,18 @@ bool fill_entry(const char* directory, const char* name, DirectoryEntry& entry) 
     const char* separator = dir_length > 0 && directory[dir_length - 1] == '/' ? "" : "/";
     int length = std::snprintf(path, sizeof path, "%s%s%s", directory, separator, name);
     if (length < 0 || length >= static_cast<int>(sizeof path)) return false;
+    if (!describe_ordinary_file(path, entry)) return false;
+    entry.name = name;
+    return true;
+}
+
+}  // namespace
+
+bool describe_ordinary_file(const char* path, DirectoryEntry& entry) {
     struct stat info;
     if (stat(path, &info) != 0 || !S_ISREG(info.st_mode)) return false;
     struct tm local;
     if (localtime_r(&info.st_mtime, &local) == nullptr) return false;
-    entry.name = name;
     entry.size = static_cast<long long>(info.st_size);
     entry.year = local.tm_year + 1900;
     entry.month = local.tm_mon + 1;
@@ -84,8 +91,6 @@ bool fill_entry(const char* directory, const char* name, DirectoryEntry& entry) 
     entry.minute = local.tm_min;
     return true;
 }
-
-}  // namespace
 
 std::FILE* open_ordinary_file(const char* path) {
     int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);

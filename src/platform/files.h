@@ -65,6 +65,10 @@ struct DirectoryEntry {
     int year, month, day, hour, minute;
 };
 
+// The size and modification time of the ordinary file at path (following
+// symbolic links); the name is left as it is. false when there is none.
+bool describe_ordinary_file(const char* path, DirectoryEntry& entry);
+
 // The ordinary, not hidden files of a directory (following symbolic links),
 // sorted by name. false when the directory cannot be read.
 bool list_ordinary_files(const char* directory, std::vector<DirectoryEntry>& entries);
