@@ -55,10 +55,20 @@ int count_of(const std::string& text, const std::string& part) {
     return count;
 }
 
-TEST_F(SheetDocument, IsWellFormedForTheSamplesAndTheLargestDataSet) {
+// A program just started: one point at the origin and one empty plane.
+SheetInput fresh_tables() {
+    SheetInput input{};
+    input.points = {{0.0, 0.0, 0.0}};
+    input.planes = {{1, "", {}}};
+    return input;
+}
+
+TEST_F(SheetDocument, IsWellFormedForTheSamplesTheLargestAndTheEmptyDataSet) {
     for (const auto& [name, input] : {std::pair{"EINFACH", sample_sheet("EINFACH")},
                                       std::pair{"BEISPIEL", sample_sheet("BEISPIEL")},
-                                      std::pair{"GROSS", largest_sheet()}}) {
+                                      std::pair{"GROSS", largest_sheet()},
+                                      std::pair{"LEER", SheetInput{}},
+                                      std::pair{"NEU", fresh_tables()}}) {
         const std::string path = save(std::string(name) + ".svg", sheet_svg(input));
         const ProcessResult checked = run_process({XMLLINT, "--noout", "--nonet", path}, {});
         EXPECT_TRUE(checked.started) << XMLLINT << " is missing: scripts/install-deps.sh installs it";
