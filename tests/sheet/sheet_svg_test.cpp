@@ -95,6 +95,10 @@ TEST_F(SheetDocument, HoldsTheTablesTheScaleAndTheTitle) {
     EXPECT_EQ(count_of(svg, " M 1:" + std::to_string(denominator) + "<"), 3) << denominator;
     // Every point of EINFACH has a spot of its own in the plan: its label there and its row in the table.
     for (int p = 1; p <= 6; ++p) EXPECT_GE(count_of(svg, ">P" + std::to_string(p) + "<"), 2) << p;
+    // Each plane's number in the axonometry, and the axes at the origin once.
+    for (int plane = 1; plane <= 5; ++plane)
+        EXPECT_EQ(count_of(svg, "class=\"n\">" + std::to_string(plane) + "<"), 1) << plane;
+    for (const char* axis : {">X<", ">Y<", ">Z<", ">0<"}) EXPECT_GE(count_of(svg, axis), 1) << axis;
 }
 
 TEST_F(SheetDocument, PointsAboveOneAnotherShareTheirLabelInThePlan) {
