@@ -4,6 +4,7 @@
 
 #include "platform/cp437.h"
 #include "sheet/plane_measure.h"
+#include "sheet/sheet_style.h"
 #include "sheet/svg_text.h"
 
 namespace {
@@ -78,11 +79,11 @@ void write_slice(std::string& out, const SheetTable& table, const TableSlice& sl
     const double first_baseline = area.y + slice.y + flow.font_size;
     std::string title = table.title;
     if (slice.continued) title += " (Fortsetzung)";
-    svg_text(out, {x, first_baseline}, "class=\"h\"", title);
+    svg_text(out, {x, first_baseline}, class_attribute(CLASS_HEADING).c_str(), title);
     const std::vector<int> widths = column_widths(table);
     std::vector<std::string> heads;
     for (const TableColumn& column : table.columns) heads.push_back(column.head);
-    write_cells(out, table, widths, heads, {x, first_baseline + flow.line_height}, flow.char_width, "class=\"u\"");
+    write_cells(out, table, widths, heads, {x, first_baseline + flow.line_height}, flow.char_width, class_attribute(CLASS_COLUMNS).c_str());
     for (int r = 0; r < slice.row_count; ++r) {
         const double baseline = first_baseline + (TABLE_HEADING_LINES + r) * flow.line_height;
         write_cells(out, table, widths, table.rows[slice.first_row + r], {x, baseline}, flow.char_width, "");
@@ -107,7 +108,7 @@ std::vector<TableBlockSize> table_sizes(const std::vector<SheetTable>& tables) {
 }
 
 void write_tables(std::string& out, const std::vector<SheetTable>& tables, const TableFlow& flow, const Rect& area) {
-    out += "<g class=\"m\" font-size=\"" + fixed_text(flow.font_size, 2) + "\">\n";
+    out += "<g " + class_attribute(CLASS_TABLE) + " font-size=\"" + fixed_text(flow.font_size, 2) + "\">\n";
     for (const TableSlice& slice : flow.slices) write_slice(out, tables[slice.block], slice, flow, area);
     out += "</g>\n";
 }

@@ -10,6 +10,7 @@
 
 #include "platform/cp437.h"
 #include "sheet/plane_measure.h"
+#include "sheet/sheet_style.h"
 #include "sheet/svg_text.h"
 
 namespace {
@@ -40,10 +41,9 @@ std::vector<Paper> plane_corners(const SheetInput& input, const SheetPlane& plan
 
 // The classes of a plane's outline: reversed planes hatched, bent ones dashed.
 std::string outline_classes(const SheetInput& input, const SheetPlane& plane) {
-    std::string classes = "p";
-    if (listed(input.marks.reversed_planes, plane.number)) classes += " r";
-    if (listed(input.marks.bent_planes, plane.number)) classes += " b";
-    return "class=\"" + classes + "\"";
+    const bool hatched = listed(input.marks.reversed_planes, plane.number);
+    const bool bent = listed(input.marks.bent_planes, plane.number);
+    return class_attribute(CLASS_OUTLINE, hatched ? CLASS_HATCHED : nullptr, bent ? CLASS_BENT : nullptr);
 }
 
 void write_open_edges(std::string& out, const SheetInput& input, SheetView view, const ViewPlacement& placement) {
@@ -51,7 +51,7 @@ void write_open_edges(std::string& out, const SheetInput& input, SheetView view,
         const Point* a = sheet_point(input, edge.from);
         const Point* b = sheet_point(input, edge.to);
         if (a != nullptr && b != nullptr)
-            svg_line(out, to_paper(placement, project(view, *a)), to_paper(placement, project(view, *b)), "class=\"o\"");
+            svg_line(out, to_paper(placement, project(view, *a)), to_paper(placement, project(view, *b)), class_attribute(CLASS_OPEN).c_str());
     }
 }
 
@@ -67,16 +67,16 @@ void write_point_labels(std::string& out, const SheetInput& input, const ViewPla
         label.second += 'P' + std::to_string(i + 1);
     }
     for (const auto& [spot, label] : labels)
-        svg_text(out, {label.first.x + 0.5, label.first.y - 0.5}, "class=\"l\"", label.second);
+        svg_text(out, {label.first.x + 0.5, label.first.y - 0.5}, class_attribute(CLASS_LABEL).c_str(), label.second);
 }
 
 // The grey of a plane in the axonometric view: the steeper, the darker.
 std::string shade_of(const SheetInput& input, const SheetPlane& plane) {
     const double slope = std::max(0.0, plane_slope(newell_normal(input, plane)));
     const int grey = static_cast<int>(std::lround(245.0 - slope * 60.0 / 90.0));
-    char text[40];
-    std::snprintf(text, sizeof text, "class=\"s\" fill=\"#%02x%02x%02x\"", grey, grey, grey);
-    return text;
+    char colour[16];
+    std::snprintf(colour, sizeof colour, "#%02x%02x%02x", grey, grey, grey);
+    return class_attribute(CLASS_SHADED) + " fill=\"" + colour + "\"";
 }
 
 Paper centre_of(const std::vector<Paper>& corners) {
@@ -91,10 +91,10 @@ void write_axonometric_planes(std::string& out, const SheetInput& input, const V
         const std::vector<Paper> corners = plane_corners(input, plane, VIEW_AXONOMETRIC, placement);
         if (corners.size() < 2) continue;
         svg_polygon(out, corners, shade_of(input, plane).c_str());
-        if (listed(input.marks.reversed_planes, plane.number)) svg_polygon(out, corners, "class=\"r\"");
-        if (listed(input.marks.bent_planes, plane.number)) svg_polygon(out, corners, "class=\"p b\"");
+        if (listed(input.marks.reversed_planes, plane.number)) svg_polygon(out, corners, class_attribute(CLASS_HATCHED).c_str());
+        if (listed(input.marks.bent_planes, plane.number)) svg_polygon(out, corners, class_attribute(CLASS_OUTLINE, CLASS_BENT).c_str());
         // With its plane, so that nearer planes cover the numbers of those behind.
-        svg_text(out, centre_of(corners), "class=\"n\"", std::to_string(plane.number));
+        svg_text(out, centre_of(corners), class_attribute(CLASS_NUMBER).c_str(), std::to_string(plane.number));
     }
     write_open_edges(out, input, VIEW_AXONOMETRIC, placement);
 }
@@ -108,10 +108,10 @@ void write_axes(std::string& out, const ViewPlacement& placement) {
         const Point2 d = project(VIEW_AXONOMETRIC, units[axis]);
         const double length = std::hypot(d.u, d.v);
         const Paper tip{origin.x + d.u / length * AXIS_ARROW, origin.y - d.v / length * AXIS_ARROW};
-        svg_line(out, origin, tip, "class=\"x\"");
-        svg_text(out, {tip.x + d.u / length * 1.2, tip.y - d.v / length * 1.2 + 0.6}, "class=\"c\"", names[axis]);
+        svg_line(out, origin, tip, class_attribute(CLASS_AXIS).c_str());
+        svg_text(out, {tip.x + d.u / length * 1.2, tip.y - d.v / length * 1.2 + 0.6}, class_attribute(CLASS_CAPTION).c_str(), names[axis]);
     }
-    svg_text(out, {origin.x - 0.8, origin.y + 2.2}, "class=\"c\"", "0");
+    svg_text(out, {origin.x - 0.8, origin.y + 2.2}, class_attribute(CLASS_CAPTION).c_str(), "0");
 }
 
 std::string metres_text(double metres) {
@@ -125,14 +125,14 @@ void write_caption(std::string& out, const Rect& frame, SheetView view, int deno
     const double bottom = frame.y + frame.height;
     std::string title = VIEW_TITLES[view];
     if (view != VIEW_AXONOMETRIC) title += " \xFA M 1:" + std::to_string(denominator);
-    svg_text(out, {left, bottom - CAPTION_BASELINE}, "class=\"c\"", title);
+    svg_text(out, {left, bottom - CAPTION_BASELINE}, class_attribute(CLASS_CAPTION).c_str(), title);
     if (view == VIEW_AXONOMETRIC) return;
     const double metres = scale_bar_metres(scale, frame.width / 2.0);
     const double length = metres * scale;
     const Rect bar{left, bottom - SCALE_BAR_TOP, length, SCALE_BAR_HEIGHT};
-    svg_rect(out, bar, "class=\"p\"");
-    svg_rect(out, {bar.x, bar.y, length / 2.0, bar.height}, "class=\"k\"");
-    svg_text(out, {bar.x + length + 1.0, bar.y + bar.height}, "class=\"c\"", metres_text(metres));
+    svg_rect(out, bar, class_attribute(CLASS_OUTLINE).c_str());
+    svg_rect(out, {bar.x, bar.y, length / 2.0, bar.height}, class_attribute(CLASS_BAR).c_str());
+    svg_text(out, {bar.x + length + 1.0, bar.y + bar.height}, class_attribute(CLASS_CAPTION).c_str(), metres_text(metres));
 }
 
 void write_orthographic(std::string& out, const SheetInput& input, SheetView view, const ViewPlacement& placement) {
@@ -164,9 +164,9 @@ ViewSet place_views(const SheetInput& input, const SheetRegions& regions) {
 }
 
 void write_view_definitions(std::string& out, const SheetRegions& regions) {
-    out += "<pattern id=\"hatch\" patternUnits=\"userSpaceOnUse\" width=\"1.4\" height=\"1.4\" "
-           "patternTransform=\"rotate(45)\"><line x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1.4\" "
-           "stroke=\"#c00000\" stroke-width=\"0.3\"/></pattern>\n";
+    out += std::string("<pattern id=\"") + HATCH_PATTERN_ID +
+           "\" patternUnits=\"userSpaceOnUse\" width=\"1.4\" height=\"1.4\" patternTransform=\"rotate(45)\">"
+           "<line x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1.4\" stroke=\"" + HATCH_COLOUR + "\" stroke-width=\"0.3\"/></pattern>\n";
     for (int v = 0; v < VIEW_COUNT; ++v) {
         out += "<clipPath id=\"frame" + std::to_string(v) + "\">";
         svg_rect(out, regions.frames[v], "");
@@ -186,7 +186,7 @@ void write_views(std::string& out, const SheetInput& input, const SheetRegions& 
             write_orthographic(out, input, view, set.placements[v]);
         }
         out += "</g>\n";
-        svg_rect(out, regions.frames[v], "class=\"f\"");
+        svg_rect(out, regions.frames[v], class_attribute(CLASS_FRAME).c_str());
         write_caption(out, regions.frames[v], view, set.denominator, set.placements[v].scale);
     }
 }

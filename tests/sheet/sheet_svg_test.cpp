@@ -10,6 +10,7 @@
 #include "e2e/support/process_run.h"
 #include "sheet/sheet.h"
 #include "sheet/sheet_fixtures.h"
+#include "sheet/sheet_style.h"
 #include "sheet/sheet_views.h"
 #include "sheet/svg_text.h"
 
@@ -83,8 +84,8 @@ TEST_F(SheetDocument, HoldsTheTablesTheScaleAndTheTitle) {
     const int denominator = place_views(input, sheet_regions(0.0)).denominator;
     for (const std::string& text : {
              std::string("width=\"267mm\" height=\"180mm\" viewBox=\"0 0 267 180\""),
-             std::string(">Dachvolumen-Berechnung<"), std::string(">Datensatz: EINFACH<"),
-             std::string(">Datei vom 22.12.2026<"), std::string(">TIRK Version 1.0 Dach<"),
+             std::string("@page{size:297mm 210mm;margin:15mm}"),
+             std::string(">Dachvolumen-Berechnung<"), std::string(">Datensatz: EINFACH · Datei vom 22.12.2026<"), std::string(">TIRK Version 1.0 Dach<"),
              std::string(">Fläche m²<"), std::string(">1,2,6,5<"), std::string(">33.94<"),
              std::string(">9.00<"), std::string(">48.00<"), std::string(">45.0°<"), std::string(">90.0°<"),
              std::string(">0.0°<"), std::string(">P6<"), std::string(">8.00<"), std::string(">72.00 m3<"),
@@ -97,7 +98,7 @@ TEST_F(SheetDocument, HoldsTheTablesTheScaleAndTheTitle) {
     for (int p = 1; p <= 6; ++p) EXPECT_GE(count_of(svg, ">P" + std::to_string(p) + "<"), 2) << p;
     // Each plane's number in the axonometry, and the axes at the origin once.
     for (int plane = 1; plane <= 5; ++plane)
-        EXPECT_EQ(count_of(svg, "class=\"n\">" + std::to_string(plane) + "<"), 1) << plane;
+        EXPECT_EQ(count_of(svg, class_attribute(CLASS_NUMBER) + ">" + std::to_string(plane) + "<"), 1) << plane;
     for (const char* axis : {">X<", ">Y<", ">Z<", ">0<"}) EXPECT_GE(count_of(svg, axis), 1) << axis;
 }
 
@@ -143,10 +144,10 @@ SheetInput spoiled_hip_roof() {
 TEST_F(SheetDocument, SpoiledRoofIsMarkedInEveryViewAndItsFindingsListed) {
     const SheetInput input = spoiled_hip_roof();
     const std::string svg = sheet_svg(input);
-    EXPECT_EQ(count_of(svg, "class=\"o\""), 3 * VIEW_COUNT);     // open edges, red and heavy
-    EXPECT_EQ(count_of(svg, "class=\"p r\""), 3);                 // the reversed plane hatched in plan and elevations
-    EXPECT_EQ(count_of(svg, "class=\"r\""), 1);                   // and over its shade in the axonometry
-    EXPECT_EQ(count_of(svg, "class=\"p b\""), 0);
+    EXPECT_EQ(count_of(svg, class_attribute(CLASS_OPEN)), 3 * VIEW_COUNT);     // open edges, red and heavy
+    EXPECT_EQ(count_of(svg, class_attribute(CLASS_OUTLINE, CLASS_HATCHED)), 3);                 // the reversed plane hatched in plan and elevations
+    EXPECT_EQ(count_of(svg, class_attribute(CLASS_HATCHED)), 1);                   // and over its shade in the axonometry
+    EXPECT_EQ(count_of(svg, class_attribute(CLASS_OUTLINE, CLASS_BENT)), 0);
     EXPECT_NE(svg.find(">" + xml_text(input.marks.findings[0]) + "<"), std::string::npos);
     EXPECT_NE(svg.find(">" + xml_text(input.marks.findings[1]) + "<"), std::string::npos);
     EXPECT_EQ(svg.find("Keine Beanstandung"), std::string::npos);
@@ -158,7 +159,7 @@ TEST_F(SheetDocument, BentPlaneHasADashedOutline) {
     SheetInput input = sample_sheet("BEISPIEL");
     input.marks.bent_planes = {2};
     const std::string svg = sheet_svg(input);
-    EXPECT_EQ(count_of(svg, "class=\"p b\""), VIEW_COUNT);
+    EXPECT_EQ(count_of(svg, class_attribute(CLASS_OUTLINE, CLASS_BENT)), VIEW_COUNT);
 }
 
 TEST_F(SheetDocument, FindingsBeyondTheBoxAreCounted) {

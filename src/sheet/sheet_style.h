@@ -1,0 +1,58 @@
+// The look of the sheet in one place: the style sheet the document carries
+// and the names of its classes. Sizes are millimetres (the document's user
+// unit), colours those of a plain technical drawing with red for faults.
+#pragma once
+
+#include <string>
+
+inline constexpr char CLASS_OUTLINE[] = "outline";    // a plane's outline in the orthographic views
+inline constexpr char CLASS_SHADED[] = "shaded";      // a plane of the axonometry, its grey given with it
+inline constexpr char CLASS_HATCHED[] = "hatched";    // a plane to reverse
+inline constexpr char CLASS_BENT[] = "bent";          // a plane that is not flat: dashed
+inline constexpr char CLASS_OPEN[] = "open";          // an open edge: red and heavy
+inline constexpr char CLASS_FRAME[] = "frame";        // frames of the views and blocks
+inline constexpr char CLASS_BAR[] = "bar";            // the black half of a scale bar
+inline constexpr char CLASS_AXIS[] = "axis";          // the axis arrows at the origin
+inline constexpr char CLASS_LABEL[] = "label";        // point numbers in the plan
+inline constexpr char CLASS_NUMBER[] = "number";      // plane numbers in the axonometry
+inline constexpr char CLASS_CAPTION[] = "caption";    // captions, scales, title block lines
+inline constexpr char CLASS_TITLE[] = "title";        // "Dachvolumen-Berechnung"
+inline constexpr char CLASS_TABLE[] = "table";        // the tables, in a monospaced type
+inline constexpr char CLASS_HEADING[] = "heading";    // a table's title
+inline constexpr char CLASS_COLUMNS[] = "columns";    // a table's column heads
+inline constexpr char CLASS_CHECK[] = "check";        // the title of the findings
+inline constexpr char CLASS_SOUND[] = "sound";        // "Keine Beanstandung"
+inline constexpr char CLASS_FINDING[] = "finding";    // one finding
+
+inline constexpr char HATCH_PATTERN_ID[] = "hatch";  // as the rule of .hatched names it
+inline constexpr char HATCH_COLOUR[] = "#c00000";
+
+// The rules of the classes; the print rule for the page is written with the
+// page's measures beside them.
+inline constexpr char SHEET_STYLES[] =
+    ".outline{fill:none;stroke:#000;stroke-width:.18;stroke-linejoin:round}\n"
+    ".shaded{stroke:#333;stroke-width:.12;stroke-linejoin:round}\n"
+    ".hatched{fill:url(#hatch)}\n"
+    ".bent{stroke-dasharray:1.2 .8}\n"
+    ".open{stroke:#d00000;stroke-width:.7;stroke-linecap:round}\n"
+    ".frame{fill:none;stroke:#000;stroke-width:.3}\n"
+    ".bar{fill:#000;stroke:none}\n"
+    ".axis{stroke:#0050a0;stroke-width:.3}\n"
+    ".label{font-size:1.8px;fill:#0050a0}\n"
+    ".number{font-size:2px;font-weight:bold;text-anchor:middle}\n"
+    ".caption{font-size:2.6px}\n"
+    ".title{font-size:5px;font-weight:bold}\n"
+    ".table{font-family:monospace}\n"
+    ".heading{font-weight:bold}\n"
+    ".columns{fill:#444}\n"
+    ".check{font-size:2.4px;font-weight:bold}\n"
+    ".sound{font-size:2.2px;fill:#006000}\n"
+    ".finding{font-size:2.2px;fill:#b00000}\n";
+
+// The attribute class="..." of one to three classes.
+inline std::string class_attribute(const char* first, const char* second = nullptr, const char* third = nullptr) {
+    std::string attribute = std::string("class=\"") + first;
+    for (const char* more : {second, third})
+        if (more != nullptr) attribute = attribute + ' ' + more;
+    return attribute + '"';
+}
