@@ -2,43 +2,17 @@
 
 #include <algorithm>
 
+#include "app/command_support.h"
 #include "calc/roof_check.h"
 #include "calc/roof_volume.h"
 #include "core/program_state.h"
-#include "model/point_table.h"
-#include "platform/cp437.h"
-#include "storage/data_file.h"
 
 namespace {
-
-// Texts of the program are code page 437; what goes out here is UTF-8.
-void put_text(const char* cp437, std::FILE* out) {
-    for (const char* c = cp437; *c != '\0'; ++c) {
-        char utf8[3];
-        std::fwrite(utf8, 1, static_cast<std::size_t>(cp437_to_utf8(static_cast<unsigned char>(*c), utf8)), out);
-    }
-}
 
 void put_indented_line(const char* cp437, std::FILE* out) {
     std::fputs("  ", out);
     put_text(cp437, out);
     std::fputc('\n', out);
-}
-
-// Each file starts from empty tables, so that no record of the one before
-// is left standing behind a shorter file.
-void empty_tables() {
-    release_all_records();
-    state.point_count = 0;
-    state.plane_count = 0;
-    state.current_point = 0;
-    state.current_plane = 0;
-    state.message_text[0] = '\0';
-}
-
-const char* reason_for(DataFileRead result) {
-    return result == DATA_FILE_NOT_OPENED ? "Datei nicht vorhanden oder nicht lesbar"
-                                          : "keine TIRK-Datendatei (die erste Zeile ist falsch)";
 }
 
 // The roof volume as the panel shows it, the warning of an empty plane if
@@ -63,11 +37,8 @@ int report_roof(const char* path, std::FILE* out) {
 int check_data_files(const std::vector<const char*>& paths, std::FILE* out, std::FILE* errors) {
     int status = CHECK_ALL_SOUND;
     for (const char* path : paths) {
-        empty_tables();
-        const DataFileRead result = read_data_file(path);
-        if (result != DATA_FILE_READ) {
-            std::fflush(out);
-            std::fprintf(errors, "TIRK: %s: %s.\n", path, reason_for(result));
+        std::fflush(out);  // what was printed so far stands before the error
+        if (!read_into_empty_tables(path, errors)) {
             status = CHECK_FILE_UNREADABLE;
             continue;
         }

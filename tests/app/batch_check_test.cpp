@@ -8,6 +8,7 @@
 
 #include "app/batch_check.h"
 #include "calc/roof_model.h"
+#include "storage/storage_test_support.h"
 
 namespace {
 
@@ -19,21 +20,13 @@ struct BatchResult {
     std::string err;
 };
 
-std::string contents(std::FILE* file) {
-    std::rewind(file);
-    std::string text;
-    for (int c; (c = std::fgetc(file)) != EOF;) text += static_cast<char>(c);
-    std::fclose(file);
-    return text;
-}
-
 BatchResult check(const std::vector<std::string>& paths) {
     std::vector<const char*> names;
     for (const std::string& path : paths) names.push_back(path.c_str());
     std::FILE* out = std::tmpfile();
     std::FILE* err = std::tmpfile();
     const int status = check_data_files(names, out, err);
-    return BatchResult{status, contents(out), contents(err)};
+    return BatchResult{status, stream_contents(out), stream_contents(err)};
 }
 
 // A data file written into a fresh directory; returns its path.

@@ -13,16 +13,7 @@ namespace {
 
 const std::string SOURCE_DIR = TIRK_SOURCE_DIR;
 
-ProcessResult tirk(const std::vector<std::string>& arguments) {
-    std::vector<std::string> argv{TIRK_BINARY};
-    argv.insert(argv.end(), arguments.begin(), arguments.end());
-    std::vector<std::string> env = inherited_environment({"ASAN_", "UBSAN_"});
-    env.push_back("LANG=C.UTF-8");
-    ProcessResult r = run_process(argv, env, "", SOURCE_DIR);
-    EXPECT_TRUE(r.started);
-    EXPECT_FALSE(r.timed_out);
-    return r;
-}
+ProcessResult tirk(const std::vector<std::string>& arguments) { return run_tirk_command(arguments); }
 
 TEST(CheckCommand, TheShippedSamplesPassWithStatusZero) {
     const ProcessResult r = tirk({"--check", "data/EINFACH.DAT", "data/BEISPIEL.DAT"});

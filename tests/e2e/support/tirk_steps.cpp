@@ -42,6 +42,18 @@ void show_first_help_page(TerminalSession& term, const std::string& line) {
     leave_sub_menu(term);
 }
 
+ProcessResult run_tirk_command(const std::vector<std::string>& arguments, const std::vector<std::string>& runner) {
+    std::vector<std::string> argv = runner;
+    argv.push_back(TIRK_BINARY);
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    std::vector<std::string> env = inherited_environment({"ASAN_", "UBSAN_"});
+    env.push_back("LANG=C.UTF-8");
+    ProcessResult r = run_process(argv, env, "", TIRK_SOURCE_DIR);
+    EXPECT_TRUE(r.started);
+    EXPECT_FALSE(r.timed_out);
+    return r;
+}
+
 void quit_tirk(TerminalSession& term, const std::string& answer) {
     term.send_keys({"F8"});
     ASSERT_TRUE(term.wait_for_text("Wollen Sie das Programm wirklich beenden? (J/N):", 25));

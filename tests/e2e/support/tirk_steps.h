@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "e2e/support/process_run.h"
 #include "e2e/support/terminal_session.h"
 
 // A scratch directory, removed with everything in it at the end of the test.
@@ -49,6 +51,13 @@ void file_command_from_main_menu(TerminalSession& term, const std::string& key, 
 // the line of plane `plane` replaced by `text`, or left out when `text` is
 // empty.
 std::string sample_with_plane(const std::string& name, int plane, const std::string& text);
+
+// Runs the built TIRK with these arguments through pipes, without a
+// terminal, in the source directory, with LANG=C.UTF-8 and the sanitizer
+// options of this process. `runner` goes in front when given (a program
+// that starts TIRK as another user, say).
+ProcessResult run_tirk_command(const std::vector<std::string>& arguments,
+                               const std::vector<std::string>& runner = {});
 
 // F8 from the main menu, the answer to the exit question, and the orderly
 // end: exit status 0, "Programm beendet!" and the terminal as it was.

@@ -1,0 +1,39 @@
+#include "app/command_support.h"
+
+#include "core/program_state.h"
+#include "model/point_table.h"
+#include "platform/cp437.h"
+#include "storage/data_file.h"
+
+namespace {
+
+const char* reason_for(DataFileRead result) {
+    return result == DATA_FILE_NOT_OPENED ? "Datei nicht vorhanden oder nicht lesbar"
+                                          : "keine TIRK-Datendatei (die erste Zeile ist falsch)";
+}
+
+}  // namespace
+
+void empty_tables() {
+    release_all_records();
+    state.point_count = 0;
+    state.plane_count = 0;
+    state.current_point = 0;
+    state.current_plane = 0;
+    state.message_text[0] = '\0';
+}
+
+bool read_into_empty_tables(const char* path, std::FILE* errors) {
+    empty_tables();
+    const DataFileRead result = read_data_file(path);
+    if (result == DATA_FILE_READ) return true;
+    std::fprintf(errors, "TIRK: %s: %s.\n", path, reason_for(result));
+    return false;
+}
+
+void put_text(const char* cp437, std::FILE* out) {
+    for (const char* c = cp437; *c != '\0'; ++c) {
+        char utf8[3];
+        std::fwrite(utf8, 1, static_cast<std::size_t>(cp437_to_utf8(static_cast<unsigned char>(*c), utf8)), out);
+    }
+}

@@ -1,0 +1,17 @@
+// What the forms of the command line that work on data files share: reading
+// a file into empty tables, and writing the program's texts as UTF-8.
+#pragma once
+
+#include <cstdio>
+
+// Empties the tables and reads the data file at `path` with the program's
+// reader; when it cannot be read, names the file and the reason on `errors`
+// ("TIRK: PATH: Datei nicht vorhanden oder nicht lesbar.") and returns false.
+bool read_into_empty_tables(const char* path, std::FILE* errors);
+
+// Empties the point and plane tables, so that no record of one file is left
+// standing behind a shorter one read next.
+void empty_tables();
+
+// A text of the program (code page 437) as UTF-8.
+void put_text(const char* cp437, std::FILE* out);
