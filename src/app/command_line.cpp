@@ -20,11 +20,16 @@ constexpr OptionForm OPTION_FORMS[] = {
     {"--check", CHECK_FILES, true},
 };
 
+constexpr char SHEET_OPTION[] = "--sheet";
+constexpr char OUTPUT_OPTION[] = "-o";
+
 constexpr char USAGE_TEXT[] =
-    "Aufruf: tirk                    TIRK im Terminal (80x25 Zeichen oder größer)\n"
-    "        tirk --check DATEI ...  Datendateien prüfen, ohne Bildschirm\n"
-    "        tirk --help             diese Hilfe\n"
-    "        tirk --version          die Version\n"
+    "Aufruf: tirk                       TIRK im Terminal (80x25 Zeichen oder größer)\n"
+    "        tirk --check DATEI ...     Datendateien prüfen, ohne Bildschirm\n"
+    "        tirk --sheet DATEI         Zeichnung und Aufmaß als SVG-Blatt\n"
+    "        tirk --sheet DATEI -o AUS  ebenso nach AUS (- für die Standardausgabe)\n"
+    "        tirk --help                diese Hilfe\n"
+    "        tirk --version             die Version\n"
     "\n"
     "TIRK_TEXT nennt das Verzeichnis der Hilfedatei HSCRN.TXT und der Datensätze\n"
     "(NAME.DAT); ohne TIRK_TEXT gilt das aktuelle Verzeichnis. Die Tasten\n"
@@ -33,19 +38,38 @@ constexpr char USAGE_TEXT[] =
     "--check liest jede DATEI (ein beliebiger Pfad) wie LADEN und schreibt je\n"
     "Datei eine Zeile mit dem Dachvolumen, darunter eingerückt jeden Befund der\n"
     "Dachprüfung. Rückgabewert: 0 ohne Befund, 1 bei einem Befund, 2 wenn eine\n"
-    "Datei nicht gelesen werden konnte.\n";
+    "Datei nicht gelesen werden konnte.\n"
+    "\n"
+    "--sheet liest DATEI ebenso und zeichnet sie auf ein Blatt A4 quer: Grundriss,\n"
+    "zwei Ansichten, Isometrie, die Tabellen der Punkte und Ebenen mit Fläche und\n"
+    "Neigung, das Dachvolumen und die Befunde der Dachprüfung. Ohne -o entsteht\n"
+    "es neben DATEI, mit .svg statt .DAT im Namen.\n"
+    "Rückgabewert: 0 wenn das Blatt geschrieben ist, sonst 2.\n";
 
 CommandLine usage_error(const char* problem, const char* argument) {
-    return CommandLine{USAGE_ERROR, {}, problem, argument};
+    return CommandLine{USAGE_ERROR, {}, problem, argument, nullptr};
+}
+
+// --sheet FILE, optionally followed by -o OUT.
+CommandLine sheet_form(int argc, char** argv) {
+    if (argc < 3 || std::strcmp(argv[2], OUTPUT_OPTION) == 0) return usage_error("keine Datei angegeben bei", argv[1]);
+    CommandLine command{WRITE_SHEET, {argv[2]}, nullptr, nullptr, nullptr};
+    if (argc == 3) return command;
+    if (std::strcmp(argv[3], OUTPUT_OPTION) != 0) return usage_error("überzähliges Argument", argv[3]);
+    if (argc == 4) return usage_error("keine Ausgabedatei angegeben bei", argv[3]);
+    if (argc > 5) return usage_error("überzähliges Argument", argv[5]);
+    command.output = argv[4];
+    return command;
 }
 
 }  // namespace
 
 CommandLine parse_command_line(int argc, char** argv) {
-    if (argc < 2) return CommandLine{RUN_INTERACTIVE, {}, nullptr, nullptr};
+    if (argc < 2) return CommandLine{RUN_INTERACTIVE, {}, nullptr, nullptr, nullptr};
+    if (std::strcmp(argv[1], SHEET_OPTION) == 0) return sheet_form(argc, argv);
     for (const OptionForm& form : OPTION_FORMS) {
         if (std::strcmp(argv[1], form.name) != 0) continue;
-        CommandLine command{form.action, {}, nullptr, nullptr};
+        CommandLine command{form.action, {}, nullptr, nullptr, nullptr};
         for (int i = 2; i < argc; ++i) command.files.push_back(argv[i]);
         if (form.takes_files && command.files.empty()) return usage_error("keine Datei angegeben bei", argv[1]);
         if (!form.takes_files && !command.files.empty()) return usage_error("überzähliges Argument", argv[2]);
@@ -56,12 +80,13 @@ CommandLine parse_command_line(int argc, char** argv) {
 
 void print_usage(std::FILE* out) { std::fputs(USAGE_TEXT, out); }
 
-// The banner without the blanks that place its two halves on the screen.
-void print_version(std::FILE* out) {
+std::string version_line() {
     const char* gap = std::strstr(VERSION_BANNER, "  ");
     const char* notice = gap + std::strspn(gap, " ");
-    std::fprintf(out, "%.*s %s\n", static_cast<int>(gap - VERSION_BANNER), VERSION_BANNER, notice);
+    return std::string(VERSION_BANNER, gap) + " " + notice;
 }
+
+void print_version(std::FILE* out) { std::fprintf(out, "%s\n", version_line().c_str()); }
 
 void report_usage_error(const CommandLine& command) {
     std::fprintf(stderr, "TIRK: %s", command.problem);

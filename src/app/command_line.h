@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 enum CommandLineAction {
@@ -10,21 +11,25 @@ enum CommandLineAction {
     SHOW_USAGE,       // --help
     SHOW_VERSION,     // --version
     CHECK_FILES,      // --check FILE ...: the roof check of each data file
+    WRITE_SHEET,      // --sheet FILE [-o OUT]: the drawing sheet of one data file
     USAGE_ERROR,      // anything else; `problem` says what
 };
 
 struct CommandLine {
     CommandLineAction action;
-    std::vector<const char*> files;  // the files of --check, in the order given
+    std::vector<const char*> files;  // the files of --check in the order given, or the one of --sheet
     const char* problem;             // for USAGE_ERROR: what was wrong, UTF-8
     const char* argument;            // for USAGE_ERROR: the argument at fault, or nullptr
+    const char* output;              // for WRITE_SHEET: the path after -o, or nullptr for the default
 };
 
 CommandLine parse_command_line(int argc, char** argv);
 
 // The short German usage text, UTF-8.
 void print_usage(std::FILE* out);
-// The version line of the start screen.
+// The version line of the start screen, without the blanks that place its
+// two halves on the screen.
+std::string version_line();
 void print_version(std::FILE* out);
 // What was wrong and the usage text, on standard error.
 void report_usage_error(const CommandLine& command);

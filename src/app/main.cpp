@@ -1,10 +1,11 @@
-// TIRK: volume of a roof space, on a full-screen text terminal, or the roof
-// check of data files from the command line.
+// TIRK: volume of a roof space, on a full-screen text terminal, or from the
+// command line the roof check of data files and the drawing sheet of one.
 #include <cstdio>
 
 #include "app/batch_check.h"
 #include "app/command_line.h"
 #include "app/main_loop.h"
+#include "app/sheet_command.h"
 #include "app/startup.h"
 #include "core/program_state.h"
 #include "platform/terminal.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
         case SHOW_USAGE: print_usage(stdout); return 0;
         case SHOW_VERSION: print_version(stdout); return 0;
         case CHECK_FILES: return check_data_files(command.files, stdout, stderr);
+        case WRITE_SHEET: return write_sheet_of_file(command.files[0], command.output, stderr);
         case USAGE_ERROR: report_usage_error(command); return 2;
     }
     return 2;

@@ -105,6 +105,13 @@ std::FILE* open_ordinary_file(const char* path) {
     return stream;
 }
 
+PathKind path_kind(const char* path) {
+    struct stat info;
+    if (stat(path, &info) != 0) return PATH_MISSING;
+    if (S_ISREG(info.st_mode)) return PATH_ORDINARY;
+    return S_ISDIR(info.st_mode) ? PATH_DIRECTORY : PATH_SPECIAL;
+}
+
 bool remove_ordinary_file(const char* path) {
     struct stat info;
     if (lstat(path, &info) != 0 || S_ISDIR(info.st_mode)) return false;

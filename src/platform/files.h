@@ -33,6 +33,11 @@ struct ClosingFile {
 // Removes the file at path if it is an ordinary file; false otherwise.
 bool remove_ordinary_file(const char* path);
 
+// What a path names, following symbolic links: nothing, an ordinary file, a
+// directory, or something else (a device such as /dev/null, a pipe, a socket).
+enum PathKind { PATH_MISSING, PATH_ORDINARY, PATH_DIRECTORY, PATH_SPECIAL };
+PathKind path_kind(const char* path);
+
 // A file written beside the one it is to replace. The file at final_path
 // changes only when finish_replacement succeeds.
 struct ReplacementFile {

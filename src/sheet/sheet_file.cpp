@@ -11,6 +11,11 @@ namespace {
 constexpr char DATA_EXTENSION[] = ".DAT";
 constexpr char SHEET_EXTENSION[] = ".svg";
 
+SheetWriteResult write_stream(std::FILE* stream, const std::string& document) {
+    const bool written = std::fwrite(document.data(), 1, document.size(), stream) == document.size();
+    return written && std::fflush(stream) == 0 ? SHEET_WRITTEN : SHEET_WRITE_FAILED;
+}
+
 }  // namespace
 
 bool default_sheet_path(const char* data_path, char (&sheet_path)[FILE_PATH_SIZE]) {
@@ -33,9 +38,19 @@ std::string file_date_text(const char* path) {
 }
 
 SheetWriteResult write_sheet_file(const char* path, const std::string& document) {
-    if (std::strcmp(path, STANDARD_OUTPUT_PATH) == 0) {
-        const bool written = std::fwrite(document.data(), 1, document.size(), stdout) == document.size();
-        return written && std::fflush(stdout) == 0 ? SHEET_WRITTEN : SHEET_WRITE_FAILED;
+    if (std::strcmp(path, STANDARD_OUTPUT_PATH) == 0) return write_stream(stdout, document);
+    switch (path_kind(path)) {
+        case PATH_DIRECTORY: return SHEET_NOT_CREATED;
+        case PATH_SPECIAL: {
+            // A device or a pipe is written into; replacing it by a file
+            // would take away, say, /dev/null.
+            std::FILE* stream = std::fopen(path, "wb");
+            if (stream == nullptr) return SHEET_NOT_CREATED;
+            const SheetWriteResult result = write_stream(stream, document);
+            return std::fclose(stream) == 0 ? result : SHEET_WRITE_FAILED;
+        }
+        case PATH_MISSING:
+        case PATH_ORDINARY: break;
     }
     ReplacementFile file;
     if (!begin_replacement(file, path)) return SHEET_NOT_CREATED;

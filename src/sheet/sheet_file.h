@@ -25,7 +25,8 @@ enum SheetWriteResult {
     SHEET_NOT_RENAMED,   // the new file was complete but could not take the name
 };
 
-// Writes the document to path, or to standard output for "-".
+// Writes the document to path, or to standard output for "-". A device or
+// a pipe of that name is written into; a directory takes nothing.
 SheetWriteResult write_sheet_file(const char* path, const std::string& document);
 
 // Why a sheet could not be written, German, code page 437.

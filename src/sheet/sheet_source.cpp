@@ -1,7 +1,9 @@
 #include "sheet/sheet_source.h"
 
+#include "calc/roof_check.h"
 #include "calc/roof_volume.h"
 #include "core/program_state.h"
+#include "sheet/sheet_marks.h"
 
 namespace {
 
@@ -17,7 +19,10 @@ SheetInput sheet_input_from_tables() {
     SheetInput input{};
     for (int16_t i = 1; i <= state.point_count; ++i) input.points.push_back(*state.points[i]);
     for (int16_t i = 1; i <= state.plane_count; ++i) input.planes.push_back(sheet_plane(i, *state.planes[i]));
+    state.message_text[0] = '\0';  // what reading the file left there is no finding
     compute_roof_volume();
     input.roof_volume = state.roof_volume;
+    input.marks = sheet_marks(check_roof());
+    if (state.message_text[0] != '\0') input.marks.findings.insert(input.marks.findings.begin(), state.message_text);
     return input;
 }

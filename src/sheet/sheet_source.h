@@ -3,6 +3,8 @@
 
 #include "sheet/sheet_input.h"
 
-// Points, planes and the roof volume of the current tables (the volume is
-// computed afresh, as the volume panel does it). Marks and title are empty.
+// Points, planes, the roof volume and the roof check's marks and findings
+// of the current tables. The roof volume is computed afresh, as the volume
+// panel does it; its warning of a plane without points, when there is one,
+// is the first finding. The title is left to the caller.
 SheetInput sheet_input_from_tables();

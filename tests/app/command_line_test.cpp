@@ -34,6 +34,8 @@ TEST(CommandLine, EachFormGivesItsAction) {
         {{"--version"}, SHOW_VERSION, {}},
         {{"--check", "daten/EINFACH.DAT"}, CHECK_FILES, {"daten/EINFACH.DAT"}},
         {{"--check", "A.DAT", "--help", "/tmp/B.DAT"}, CHECK_FILES, {"A.DAT", "--help", "/tmp/B.DAT"}},
+        {{"--sheet", "daten/EINFACH.DAT"}, WRITE_SHEET, {"daten/EINFACH.DAT"}},
+        {{"--sheet", "A.DAT", "-o", "-"}, WRITE_SHEET, {"A.DAT"}},
     };
     for (const Case& c : cases) {
         const CommandLine command = parsed(c.words);
@@ -50,6 +52,9 @@ TEST(CommandLine, AnythingElseIsAUsageErrorNamingTheArgument) {
     const Case cases[] = {
         {{"-x"}, "-x"},          {{"--Check", "A.DAT"}, "--Check"}, {{"EINFACH.DAT"}, "EINFACH.DAT"},
         {{"--check"}, "--check"}, {{"--help", "more"}, "more"},      {{"--version", "-v"}, "-v"},
+        {{"--sheet"}, "--sheet"}, {{"--sheet", "-o", "B.svg"}, "--sheet"}, {{"--sheet", "A.DAT", "B.svg"}, "B.svg"},
+        {{"--sheet", "A.DAT", "-o"}, "-o"}, {{"--sheet", "A.DAT", "-o", "B.svg", "C"}, "C"},
+        {{"--sheet", "A.DAT", "B.DAT"}, "B.DAT"},
     };
     for (const Case& c : cases) {
         const CommandLine command = parsed(c.words);
@@ -58,6 +63,15 @@ TEST(CommandLine, AnythingElseIsAUsageErrorNamingTheArgument) {
         EXPECT_STREQ(command.argument, c.argument);
         EXPECT_NE(command.problem, nullptr);
     }
+}
+
+TEST(CommandLine, SheetTakesItsOutputAfterMinusO) {
+    EXPECT_EQ(parsed({"--sheet", "A.DAT"}).output, nullptr);
+    const CommandLine to_file = parsed({"--sheet", "A.DAT", "-o", "/tmp/blatt.svg"});
+    ASSERT_NE(to_file.output, nullptr);
+    EXPECT_STREQ(to_file.output, "/tmp/blatt.svg");
+    EXPECT_STREQ(parsed({"--sheet", "A.DAT", "-o", "-"}).output, "-");
+    EXPECT_EQ(parsed({"--check", "A.DAT"}).output, nullptr);
 }
 
 }  // namespace

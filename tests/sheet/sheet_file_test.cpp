@@ -3,6 +3,7 @@
 // made.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -53,12 +54,6 @@ TEST(SheetPath, FileDateIsTheDayOfTheLastChange) {
     EXPECT_EQ(file_date_text(dir.c_str()), "");
 }
 
-std::set<std::string> names_in(const std::string& dir) {
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir)) names.insert(entry.path().filename());
-    return names;
-}
-
 TEST(SheetWrite, WritesAndReplacesTheWholeDocument) {
     const std::string dir = make_temp_dir();
     const std::string path = dir + "DACH.svg";
@@ -66,7 +61,7 @@ TEST(SheetWrite, WritesAndReplacesTheWholeDocument) {
     EXPECT_EQ(read_file(path), "<svg>erste</svg>\n");
     ASSERT_EQ(write_sheet_file(path.c_str(), "<svg/>\n"), SHEET_WRITTEN);
     EXPECT_EQ(read_file(path), "<svg/>\n");
-    EXPECT_EQ(names_in(dir), (std::set<std::string>{"DACH.svg"}));
+    EXPECT_EQ(directory_names(dir), (std::set<std::string>{"DACH.svg"}));
 }
 
 TEST(SheetWrite, MissingDirectoryOrADirectoryOfThatNameLeavesNothing) {
@@ -75,7 +70,23 @@ TEST(SheetWrite, MissingDirectoryOrADirectoryOfThatNameLeavesNothing) {
     mkdir((dir + "ORDNER.svg").c_str(), 0755);
     EXPECT_NE(write_sheet_file((dir + "ORDNER.svg").c_str(), "<svg/>"), SHEET_WRITTEN);
     EXPECT_TRUE(std::filesystem::is_directory(dir + "ORDNER.svg"));
-    EXPECT_EQ(names_in(dir), (std::set<std::string>{"ORDNER.svg"}));
+    EXPECT_EQ(directory_names(dir), (std::set<std::string>{"ORDNER.svg"}));
+}
+
+TEST(SheetWrite, APipeOfThatNameIsWrittenIntoAndStaysAPipe) {
+    const std::string dir = make_temp_dir();
+    const std::string fifo = dir + "ROHR.svg";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    // A reader that is there already, so that opening for writing does not wait.
+    const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    EXPECT_EQ(write_sheet_file(fifo.c_str(), "<svg/>\n"), SHEET_WRITTEN);
+    char bytes[32] = {};
+    EXPECT_EQ(read(reader, bytes, sizeof bytes), 7);
+    close(reader);
+    EXPECT_STREQ(bytes, "<svg/>\n");
+    EXPECT_EQ(path_kind(fifo.c_str()), PATH_SPECIAL);
+    EXPECT_EQ(directory_names(dir), (std::set<std::string>{"ROHR.svg"}));
 }
 
 // As root every directory is writable: the write runs in a child process as
@@ -99,7 +110,7 @@ TEST(SheetWrite, ReadOnlyDirectoryKeepsTheOldSheetAndGetsNoTemporaryFile) {
     EXPECT_TRUE(write_as_ordinary_user(dir + "ALT.svg", SHEET_NOT_CREATED));
     EXPECT_TRUE(write_as_ordinary_user(dir + "NEU.svg", SHEET_NOT_CREATED));
     EXPECT_EQ(read_file(dir + "ALT.svg"), "<svg>alt</svg>");
-    EXPECT_EQ(names_in(dir), (std::set<std::string>{"ALT.svg"}));
+    EXPECT_EQ(directory_names(dir), (std::set<std::string>{"ALT.svg"}));
     // The same user may write there once the directory lets it.
     chmod(dir.c_str(), 0777);
     EXPECT_TRUE(write_as_ordinary_user(dir + "ALT.svg", SHEET_WRITTEN));

@@ -46,3 +46,10 @@ inline SheetInput largest_sheet() {
     input.title = {"GROSS", "22.12.2026", "TIRK Version 1.0 Dach"};
     return input;
 }
+
+// How often `part` occurs in `text`, not overlapping.
+inline int occurrences(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+    return count;
+}

@@ -50,12 +50,6 @@ protected:
     std::string dir_;
 };
 
-int count_of(const std::string& text, const std::string& part) {
-    int count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
-    return count;
-}
-
 // A program just started: one point at the origin and one empty plane.
 SheetInput fresh_tables() {
     SheetInput input{};
@@ -93,13 +87,13 @@ TEST_F(SheetDocument, HoldsTheTablesTheScaleAndTheTitle) {
          })
         EXPECT_NE(svg.find(text), std::string::npos) << text;
     // The scale under each of the three views.
-    EXPECT_EQ(count_of(svg, " M 1:" + std::to_string(denominator) + "<"), 3) << denominator;
+    EXPECT_EQ(occurrences(svg, " M 1:" + std::to_string(denominator) + "<"), 3) << denominator;
     // Every point of EINFACH has a spot of its own in the plan: its label there and its row in the table.
-    for (int p = 1; p <= 6; ++p) EXPECT_GE(count_of(svg, ">P" + std::to_string(p) + "<"), 2) << p;
+    for (int p = 1; p <= 6; ++p) EXPECT_GE(occurrences(svg, ">P" + std::to_string(p) + "<"), 2) << p;
     // Each plane's number in the axonometry, and the axes at the origin once.
     for (int plane = 1; plane <= 5; ++plane)
-        EXPECT_EQ(count_of(svg, class_attribute(CLASS_NUMBER) + ">" + std::to_string(plane) + "<"), 1) << plane;
-    for (const char* axis : {">X<", ">Y<", ">Z<", ">0<"}) EXPECT_GE(count_of(svg, axis), 1) << axis;
+        EXPECT_EQ(occurrences(svg, class_attribute(CLASS_NUMBER) + ">" + std::to_string(plane) + "<"), 1) << plane;
+    for (const char* axis : {">X<", ">Y<", ">Z<", ">0<"}) EXPECT_GE(occurrences(svg, axis), 1) << axis;
 }
 
 TEST_F(SheetDocument, PointsAboveOneAnotherShareTheirLabelInThePlan) {
@@ -115,8 +109,8 @@ TEST_F(SheetDocument, ReferencesNothingOutsideItself) {
     EXPECT_EQ(svg.find("@import"), std::string::npos);
     EXPECT_EQ(svg.find("@font-face"), std::string::npos);
     EXPECT_EQ(svg.find("<image"), std::string::npos);
-    EXPECT_GT(count_of(svg, "url(#"), 0);
-    EXPECT_EQ(count_of(svg, "url("), count_of(svg, "url(#"));
+    EXPECT_GT(occurrences(svg, "url(#"), 0);
+    EXPECT_EQ(occurrences(svg, "url("), occurrences(svg, "url(#"));
 }
 
 TEST_F(SheetDocument, RendersToAPictureWithoutRedForASoundRoof) {
@@ -136,20 +130,20 @@ SheetInput spoiled_hip_roof() {
     input.planes[2].text = "6,5,4,3";
     input.marks.open_edges = {{2, 6}, {6, 3}, {3, 2}};
     input.marks.reversed_planes = {4};
-    input.marks.findings = {"Dach nicht geschlossen: Kante P2-P3 nur in Ebene 1 (3 offene Kanten).",
-                            "Ebene 4 verkehrt herum (gegen Ebene 2 an Kante P5-P6)."};
+    input.marks.findings = {"Dach offen: Kante P3-P2 nur in Ebene 1.", "Dach offen: Kante P2-P6 nur in Ebene 2.",
+                            "Dach offen: Kante P3-P6 nur in Ebene 4.", "Ebene 4 verkehrt herum (gegen Ebene 1 an Kante P4-P3)."};
     return input;
 }
 
 TEST_F(SheetDocument, SpoiledRoofIsMarkedInEveryViewAndItsFindingsListed) {
     const SheetInput input = spoiled_hip_roof();
     const std::string svg = sheet_svg(input);
-    EXPECT_EQ(count_of(svg, class_attribute(CLASS_OPEN)), 3 * VIEW_COUNT);     // open edges, red and heavy
-    EXPECT_EQ(count_of(svg, class_attribute(CLASS_OUTLINE, CLASS_HATCHED)), 3);                 // the reversed plane hatched in plan and elevations
-    EXPECT_EQ(count_of(svg, class_attribute(CLASS_HATCHED)), 1);                   // and over its shade in the axonometry
-    EXPECT_EQ(count_of(svg, class_attribute(CLASS_OUTLINE, CLASS_BENT)), 0);
-    EXPECT_NE(svg.find(">" + xml_text(input.marks.findings[0]) + "<"), std::string::npos);
-    EXPECT_NE(svg.find(">" + xml_text(input.marks.findings[1]) + "<"), std::string::npos);
+    EXPECT_EQ(occurrences(svg, class_attribute(CLASS_OPEN)), 3 * VIEW_COUNT);     // open edges, red and heavy
+    EXPECT_EQ(occurrences(svg, class_attribute(CLASS_OUTLINE, CLASS_HATCHED)), 3);                 // the reversed plane hatched in plan and elevations
+    EXPECT_EQ(occurrences(svg, class_attribute(CLASS_HATCHED)), 1);                   // and over its shade in the axonometry
+    EXPECT_EQ(occurrences(svg, class_attribute(CLASS_OUTLINE, CLASS_BENT)), 0);
+    for (const std::string& finding : input.marks.findings)
+        EXPECT_NE(svg.find(">" + xml_text(finding) + "<"), std::string::npos) << finding;
     EXPECT_EQ(svg.find("Keine Beanstandung"), std::string::npos);
     const Ink ink = render(save("spoiled.svg", svg));
     EXPECT_GT(ink.red, 0);
@@ -159,7 +153,7 @@ TEST_F(SheetDocument, BentPlaneHasADashedOutline) {
     SheetInput input = sample_sheet("BEISPIEL");
     input.marks.bent_planes = {2};
     const std::string svg = sheet_svg(input);
-    EXPECT_EQ(count_of(svg, class_attribute(CLASS_OUTLINE, CLASS_BENT)), VIEW_COUNT);
+    EXPECT_EQ(occurrences(svg, class_attribute(CLASS_OUTLINE, CLASS_BENT)), VIEW_COUNT);
 }
 
 TEST_F(SheetDocument, FindingsBeyondTheBoxAreCounted) {

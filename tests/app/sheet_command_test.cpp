@@ -1,0 +1,158 @@
+// tirk --sheet in-process: the sheet of a data file written beside it or
+// where -o says, the roof check's findings marked and listed, and the exit
+// status and a German reason when the file cannot be read or the sheet not
+// written.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <set>
+
+#include "app/sheet_command.h"
+#include "sheet/sheet_style.h"
+#include "sheet/projection.h"
+#include "sheet/sheet_fixtures.h"
+#include "storage/storage_test_support.h"
+
+namespace {
+
+const std::string SAMPLES = std::string(TIRK_SOURCE_DIR) + "/data/";
+
+struct SheetRun {
+    int status;
+    std::string err;
+};
+
+SheetRun sheet(const std::string& data_path, const char* out_path = nullptr) {
+    std::FILE* err = std::tmpfile();
+    const int status = write_sheet_of_file(data_path.c_str(), out_path, err);
+    return {status, stream_contents(err)};
+}
+
+TEST(SheetCommand, SampleSheetGoesBesideTheDataFile) {
+    const std::string dir = make_temp_dir();
+    write_file(dir + "BEISPIEL.DAT", read_file(SAMPLES + "BEISPIEL.DAT"));
+    const SheetRun r = sheet(dir + "BEISPIEL.DAT");
+    EXPECT_EQ(r.status, SHEET_DONE);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(directory_names(dir), (std::set<std::string>{"BEISPIEL.DAT", "BEISPIEL.svg"}));
+    const std::string svg = read_file(dir + "BEISPIEL.svg");
+    EXPECT_EQ(svg.rfind("<?xml", 0), 0u);
+    for (const char* text : {">Datensatz: BEISPIEL · Datei vom ", ">TIRK Version 1.0 Dach (c) 1991 Hartl Software<",
+                             ">Keine Beanstandung<", ">88.00 m3<", ">180.00 m²<", ">3,4,5,6<"})
+        EXPECT_NE(svg.find(text), std::string::npos) << text;
+    EXPECT_EQ(occurrences(svg, class_attribute(CLASS_OPEN)), 0);
+}
+
+TEST(SheetCommand, OutputGoesWhereMinusOSays) {
+    const std::string dir = make_temp_dir();
+    const SheetRun r = sheet(SAMPLES + "EINFACH.DAT", (dir + "giebel.svg").c_str());
+    EXPECT_EQ(r.status, SHEET_DONE) << r.err;
+    EXPECT_NE(read_file(dir + "giebel.svg").find(">33.94<"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(SAMPLES + "EINFACH.svg"));
+}
+
+// BEISPIEL with its +X end (2,3,6) left out and its back listed the other
+// way round; the back is then plane 3.
+const char* const SPOILED_HIP_ROOF =
+    "TIRK Datensatz Version 1.0\r\n"
+    "POINT\r\n"
+    "0      0      250    \r\n"
+    "1000   0      250    \r\n"
+    "1000   800    250    \r\n"
+    "0      800    250    \r\n"
+    "400    400    550    \r\n"
+    "600    400    550    \r\n"
+    "exit\r\n"
+    "PLANE\r\n"
+    "1,4,3,2\r\n"
+    "1,2,6,5\r\n"
+    "6,5,4,3\r\n"
+    "4,1,5\r\n"
+    "exit\r\n";
+
+TEST(SheetCommand, SpoiledRoofIsMarkedAndItsFindingsListed) {
+    const std::string dir = make_temp_dir();
+    write_file(dir + "KAPUTT.DAT", SPOILED_HIP_ROOF);
+    const SheetRun r = sheet(dir + "KAPUTT.DAT");
+    EXPECT_EQ(r.status, SHEET_DONE) << r.err;
+    const std::string svg = read_file(dir + "KAPUTT.svg");
+    // The three edges of the missing end, each in one plane only, red in every view.
+    EXPECT_EQ(occurrences(svg, class_attribute(CLASS_OPEN)), 3 * VIEW_COUNT);
+    // The back hatched in the plan and the elevations, and in the axonometry.
+    EXPECT_EQ(occurrences(svg, class_attribute(CLASS_OUTLINE, CLASS_HATCHED)), 3);
+    EXPECT_EQ(occurrences(svg, class_attribute(CLASS_HATCHED)), 1);
+    EXPECT_EQ(svg.find("Keine Beanstandung"), std::string::npos);
+    for (const char* finding : {">Dach offen: Kante P3-P2 nur in Ebene 1.<", ">Dach offen: Kante P2-P6 nur in Ebene 2.<",
+                                ">Dach offen: Kante P3-P6 nur in Ebene 3.<", ">Ebene 3 verkehrt herum (gegen Ebene 1 an Kante P4-P3).<"})
+        EXPECT_NE(svg.find(finding), std::string::npos) << finding;
+}
+
+TEST(SheetCommand, EmptyPlaneWarningIsTheFirstFinding) {
+    const std::string dir = make_temp_dir();
+    std::string text = read_file(SAMPLES + "EINFACH.DAT");
+    text.insert(text.find("1,4,3,2"), "\r\n");  // an empty line, an empty plane, before the floor
+    write_file(dir + "LEER.DAT", text);
+    ASSERT_EQ(sheet(dir + "LEER.DAT").status, SHEET_DONE);
+    const std::string svg = read_file(dir + "LEER.svg");
+    const std::size_t warning = svg.find(">Es sind keine Punkte vorhanden!<");
+    ASSERT_NE(warning, std::string::npos);
+    EXPECT_EQ(svg.find("Keine Beanstandung"), std::string::npos);
+}
+
+TEST(SheetCommand, UnreadableDataFileGivesTwoAndNoSheet) {
+    const std::string dir = make_temp_dir();
+    write_file(dir + "FREMD.DAT", "Kein Datensatz\r\nPOINT\r\nexit\r\n");
+    const struct {
+        std::string path;
+        const char* reason;
+    } cases[] = {
+        {dir + "FEHLT.DAT", "Datei nicht vorhanden oder nicht lesbar."},
+        {dir + "FREMD.DAT", "keine TIRK-Datendatei (die erste Zeile ist falsch)."},
+        {dir, "Datei nicht vorhanden oder nicht lesbar."},
+    };
+    for (const auto& c : cases) {
+        const SheetRun r = sheet(c.path);
+        EXPECT_EQ(r.status, SHEET_FAILED) << c.path;
+        EXPECT_EQ(r.err, "TIRK: " + c.path + ": " + c.reason + "\n");
+    }
+    EXPECT_EQ(directory_names(dir), (std::set<std::string>{"FREMD.DAT"}));
+}
+
+// As root every directory is writable: the sheet is made in a child process
+// as the unprivileged user "nobody"; its exit status and what it wrote.
+SheetRun sheet_as_ordinary_user(const std::string& data_path, const std::string& out_path) {
+    std::FILE* err = std::tmpfile();
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(99);
+        const int status = write_sheet_of_file(data_path.c_str(), out_path.c_str(), err);
+        std::fflush(err);
+        _exit(status);
+    }
+    int status = 0;
+    const bool ended = child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status);
+    return {ended ? WEXITSTATUS(status) : -1, stream_contents(err)};
+}
+
+TEST(SheetCommand, OutputDirectoryNotWritableGivesTwoAndKeepsTheOldSheet) {
+    const std::string dir = make_temp_dir();
+    write_file(dir + "ALT.svg", "<svg>alt</svg>");
+    chmod((dir + "ALT.svg").c_str(), 0666);
+    chmod(dir.c_str(), 0555);
+    for (const char* name : {"ALT.svg", "NEU.svg"}) {
+        const SheetRun r = sheet_as_ordinary_user(SAMPLES + "EINFACH.DAT", dir + name);
+        EXPECT_EQ(r.status, SHEET_FAILED) << name;
+        EXPECT_EQ(r.err, "TIRK: " + dir + name + ": Die Zeichnung kann dort nicht angelegt werden.\n");
+    }
+    chmod(dir.c_str(), 0755);
+    EXPECT_EQ(read_file(dir + "ALT.svg"), "<svg>alt</svg>");
+    EXPECT_EQ(directory_names(dir), (std::set<std::string>{"ALT.svg"}));
+}
+
+}  // namespace
