@@ -1,0 +1,100 @@
+// The built program's drawing sheet through pipes: to standard output and
+// beside the data file, the reasons of a file it cannot read or a sheet it
+// cannot write, and a spoiled roof's findings, without a terminal anywhere.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "e2e/support/process_run.h"
+#include "e2e/support/tirk_steps.h"
+
+namespace {
+
+const char* const XMLLINT = "/usr/bin/xmllint";
+const char* const SETPRIV = "/usr/bin/setpriv";  // util-linux: start a program as another user
+
+void write_bytes(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+TEST(SheetCommandProgram, SheetToStandardOutputIsWellFormedSvg) {
+    const ProcessResult r = run_tirk_command({"--sheet", "data/BEISPIEL.DAT", "-o", "-"});
+    EXPECT_EQ(r.exit_status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n", 0), 0u);
+    EXPECT_NE(r.out.find(">Keine Beanstandung<"), std::string::npos);
+    EXPECT_NE(r.out.find(">Datensatz: BEISPIEL · Datei vom "), std::string::npos);
+    const ProcessResult checked = run_process({XMLLINT, "--noout", "--nonet", "-"}, {}, r.out);
+    EXPECT_EQ(checked.exit_status, 0) << checked.err;
+}
+
+TEST(SheetCommandProgram, SheetGoesBesideTheDataFileAndWritesNothingElse) {
+    ScratchDir dir("sheet");
+    write_bytes(dir.path + "/EINFACH.DAT", read_whole_file(std::string(TIRK_SOURCE_DIR) + "/data/EINFACH.DAT"));
+    const ProcessResult r = run_tirk_command({"--sheet", dir.path + "/EINFACH.DAT"});
+    EXPECT_EQ(r.exit_status, 0) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "");
+    EXPECT_NE(read_whole_file(dir.path + "/EINFACH.svg").find(">33.94<"), std::string::npos);
+}
+
+TEST(SheetCommandProgram, UnreadableFileGivesTwoAndAGermanReason) {
+    ScratchDir dir("sheet");
+    write_bytes(dir.path + "/ALT.DAT", "TIRK Datensatz Version 0.9\r\nPOINT\r\nexit\r\n");
+    const struct {
+        std::string path, reason;
+    } cases[] = {
+        {dir.path + "/FEHLT.DAT", "Datei nicht vorhanden oder nicht lesbar."},
+        {dir.path + "/ALT.DAT", "keine TIRK-Datendatei (die erste Zeile ist falsch)."},
+    };
+    for (const auto& c : cases) {
+        const ProcessResult r = run_tirk_command({"--sheet", c.path});
+        EXPECT_EQ(r.exit_status, 2) << c.path;
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "TIRK: " + c.path + ": " + c.reason + "\n");
+    }
+    EXPECT_FALSE(file_exists(dir.path + "/FEHLT.svg"));
+    EXPECT_FALSE(file_exists(dir.path + "/ALT.svg"));
+}
+
+TEST(SheetCommandProgram, OutputDirectoryNotWritableGivesTwoAndLeavesNoFile) {
+    // Root may write into any directory: the program runs as "nobody" then.
+    std::vector<std::string> runner;
+    if (geteuid() == 0) {
+        if (access(SETPRIV, X_OK) != 0) GTEST_SKIP() << "running as root and " << SETPRIV << " is missing";
+        runner = {SETPRIV, "--reuid=65534", "--regid=65534", "--clear-groups"};
+    }
+    ScratchDir dir("sheet");
+    write_bytes(dir.path + "/ALT.svg", "<svg>alt</svg>");
+    chmod(dir.path.c_str(), 0555);
+    const ProcessResult r = run_tirk_command({"--sheet", "data/EINFACH.DAT", "-o", dir.path + "/ALT.svg"}, runner);
+    chmod(dir.path.c_str(), 0755);
+    EXPECT_EQ(r.exit_status, 2) << r.err;
+    EXPECT_EQ(r.err, "TIRK: " + dir.path + "/ALT.svg: Die Zeichnung kann dort nicht angelegt werden.\n");
+    EXPECT_EQ(read_whole_file(dir.path + "/ALT.svg"), "<svg>alt</svg>");
+}
+
+TEST(SheetCommandProgram, SpoiledRoofHasItsFindingsOnTheSheet) {
+    ScratchDir dir("sheet");
+    // BEISPIEL with its +X end left out: three open edges.
+    write_bytes(dir.path + "/OFFEN.DAT", sample_with_plane("BEISPIEL", 3, ""));
+    const ProcessResult r = run_tirk_command({"--sheet", dir.path + "/OFFEN.DAT", "-o", "-"});
+    EXPECT_EQ(r.exit_status, 0) << r.err;
+    EXPECT_NE(r.out.find(">Dach offen: Kante P3-P2 nur in Ebene 1.<"), std::string::npos);
+    EXPECT_EQ(r.out.find("Keine Beanstandung"), std::string::npos);
+}
+
+TEST(SheetCommandProgram, HelpNamesTheSheet) {
+    const ProcessResult help = run_tirk_command({"--help"});
+    EXPECT_EQ(help.exit_status, 0);
+    for (const char* part : {"tirk --sheet DATEI", "-o AUS", "SVG-Blatt"})
+        EXPECT_NE(help.out.find(part), std::string::npos) << part;
+    const ProcessResult wrong = run_tirk_command({"--sheet", "data/EINFACH.DAT", "-o"});
+    EXPECT_EQ(wrong.exit_status, 2);
+    EXPECT_NE(wrong.err.find("\"-o\""), std::string::npos) << wrong.err;
+}
+
+}  // namespace
