@@ -1,7 +1,12 @@
 // The drawing sheet of the largest data set the tables hold (99 points, 299
-// planes of as many point numbers as 48 characters hold): read with the
-// program's loader, then the document made several times.
+// planes of as many point numbers as 48 characters hold): in-process, read
+// with the program's loader and the document made several times; and the
+// whole of `tirk --sheet` as a program, start to written file.
 #include "sheet_bench.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -41,9 +46,26 @@ bool write_largest_data_file(const std::string& path) {
     return std::fclose(file) == 0;
 }
 
+double median_of(std::vector<double> times) {
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+// Milliseconds from starting the program to its end; negative when it
+// could not be started or failed.
+double run_sheet_program(const std::string& binary, const std::string& data_path, const std::string& sheet_path) {
+    const char* argv[] = {binary.c_str(), "--sheet", data_path.c_str(), "-o", sheet_path.c_str(), nullptr};
+    const Clock::time_point start = Clock::now();
+    pid_t pid;
+    if (posix_spawn(&pid, binary.c_str(), nullptr, nullptr, const_cast<char**>(argv), environ) != 0) return -1.0;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1.0;
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
 }  // namespace
 
-bool report_sheet_figures(const std::string& data_dir, int runs) {
+bool report_sheet_figures(const std::string& binary, const std::string& data_dir, int runs) {
     const std::string path = data_dir + "GROSS.DAT";
     if (!write_largest_data_file(path)) return false;
     init_program_state();
@@ -57,10 +79,20 @@ bool report_sheet_figures(const std::string& data_dir, int runs) {
         bytes = sheet_svg(input).size();
         times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
+    std::printf("  sheet of %d points, %d planes  median %.2f ms, minimum %.2f ms in-process, %zu bytes of SVG\n",
+                state.point_count, state.plane_count, median_of(times), *std::min_element(times.begin(), times.end()),
+                bytes);
+    const std::string sheet_path = data_dir + "GROSS.svg";
+    std::vector<double> program_times;
+    for (int i = 0; i < runs; ++i) {
+        const double ms = run_sheet_program(binary, path, sheet_path);
+        if (ms < 0.0) return false;
+        program_times.push_back(ms);
+    }
+    std::remove(sheet_path.c_str());
     std::remove(path.c_str());
-    std::sort(times.begin(), times.end());
-    std::printf("  sheet of %d points, %d planes  median %.2f ms, minimum %.2f ms, %zu bytes of SVG"
+    std::printf("  tirk --sheet of that file     median %.2f ms, minimum %.2f ms, start to written file"
                 "   (target: well under 1 s)\n",
-                state.point_count, state.plane_count, times[times.size() / 2], times.front(), bytes);
+                median_of(program_times), *std::min_element(program_times.begin(), program_times.end()));
     return true;
 }

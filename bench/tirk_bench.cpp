@@ -2,8 +2,8 @@
 // the time from the start to the complete first screen (median and minimum
 // of several runs), the bytes of the first screen and of one Down key in the
 // main menu, the processor time and the wake-ups while it waits for a key,
-// and its peak resident memory; then, in-process, the time to make the
-// drawing sheet of the largest data set.
+// and its peak resident memory; then the time to make the drawing sheet of
+// the largest data set, in-process and with tirk --sheet.
 //
 //     tirk_bench path/to/tirk [runs]
 #include <fcntl.h>
@@ -260,7 +260,7 @@ int main(int argc, char** argv) {
     std::printf("  peak resident memory          %lld KiB = %.2f MB   (target: under 3.5 MB)\n", after.peak_kib,
                 static_cast<double>(after.peak_kib) / 1024.0);
     const std::string sheet_dir = make_data_dir();
-    const bool sheet_done = report_sheet_figures(sheet_dir, runs);
+    const bool sheet_done = report_sheet_figures(binary, sheet_dir, runs);
     rmdir(sheet_dir.c_str());
     return sheet_done ? 0 : 1;
 }
