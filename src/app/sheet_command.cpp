@@ -4,20 +4,26 @@
 
 #include "app/command_line.h"
 #include "app/command_support.h"
+#include "platform/file_names.h"
 #include "sheet/sheet.h"
 #include "sheet/sheet_file.h"
 #include "sheet/sheet_source.h"
 
 namespace {
 
-// The data set's name as the program names it: the file's name without its
-// directory and its extension (".DAT"). Its bytes are taken as they are, code page 437
-// like the names the program gives its own files.
+// The data set's name as the program shows it: the file's name without its
+// directory and its extension (".DAT"), from UTF-8 into code page 437. A
+// name that is not UTF-8 or holds what code page 437 has not keeps its
+// plain ASCII characters and shows "?" for every other byte.
 std::string data_set_name(const char* data_path) {
     const char* slash = std::strrchr(data_path, '/');
     std::string name = slash == nullptr ? data_path : slash + 1;
     const std::size_t dot = name.rfind('.');
     if (dot != std::string::npos && dot > 0) name.erase(dot);
+    std::string cp437(name.size() + 1, '\0');
+    if (utf8_to_cp437_name(name.c_str(), cp437.data(), cp437.size())) return cp437.c_str();
+    for (char& c : name)
+        if (static_cast<unsigned char>(c) >= 0x80) c = '?';
     return name;
 }
 

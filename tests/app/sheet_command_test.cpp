@@ -56,6 +56,19 @@ TEST(SheetCommand, OutputGoesWhereMinusOSays) {
     EXPECT_FALSE(std::filesystem::exists(SAMPLES + "EINFACH.svg"));
 }
 
+TEST(SheetCommand, TitleNamesTheDataSetAsTheProgramShowsIt) {
+    const std::string dir = make_temp_dir();
+    const struct {
+        const char* file;
+        const char* shown;
+    } cases[] = {{"HÜTTE.DAT", ">Datensatz: HÜTTE · "}, {"\xFFX.dat", ">Datensatz: ?X · "}, {"DACH", ">Datensatz: DACH · "}};
+    for (const auto& c : cases) {
+        write_file(dir + c.file, read_file(SAMPLES + "EINFACH.DAT"));
+        ASSERT_EQ(sheet(dir + c.file, (dir + "blatt.svg").c_str()).status, SHEET_DONE) << c.file;
+        EXPECT_NE(read_file(dir + "blatt.svg").find(c.shown), std::string::npos) << c.file;
+    }
+}
+
 // BEISPIEL with its +X end (2,3,6) left out and its back listed the other
 // way round; the back is then plane 3.
 const char* const SPOILED_HIP_ROOF =
