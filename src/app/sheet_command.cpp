@@ -5,6 +5,7 @@
 #include "app/command_line.h"
 #include "app/command_support.h"
 #include "platform/file_names.h"
+#include "platform/files.h"
 #include "sheet/sheet.h"
 #include "sheet/sheet_file.h"
 #include "sheet/sheet_source.h"
@@ -41,6 +42,10 @@ int write_sheet_of_file(const char* data_path, const char* out_path, std::FILE* 
             return SHEET_FAILED;
         }
         out_path = default_path;
+    }
+    if (same_file(out_path, data_path)) {
+        std::fprintf(errors, "TIRK: %s: die Zeichnung ersetzte die Datendatei selbst.\n", out_path);
+        return SHEET_FAILED;
     }
     if (!read_into_empty_tables(data_path, errors)) return SHEET_FAILED;
     SheetInput input = sheet_input_from_tables();

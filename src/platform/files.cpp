@@ -112,6 +112,12 @@ PathKind path_kind(const char* path) {
     return S_ISDIR(info.st_mode) ? PATH_DIRECTORY : PATH_SPECIAL;
 }
 
+bool same_file(const char* a, const char* b) {
+    struct stat first, second;
+    return stat(a, &first) == 0 && stat(b, &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
+}
+
 bool remove_ordinary_file(const char* path) {
     struct stat info;
     if (lstat(path, &info) != 0 || S_ISDIR(info.st_mode)) return false;

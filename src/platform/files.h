@@ -38,6 +38,9 @@ bool remove_ordinary_file(const char* path);
 enum PathKind { PATH_MISSING, PATH_ORDINARY, PATH_DIRECTORY, PATH_SPECIAL };
 PathKind path_kind(const char* path);
 
+// Whether two paths name one and the same existing file (through links too).
+bool same_file(const char* a, const char* b);
+
 // A file written beside the one it is to replace. The file at final_path
 // changes only when finish_replacement succeeds.
 struct ReplacementFile {

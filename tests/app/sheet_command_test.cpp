@@ -136,6 +136,19 @@ TEST(SheetCommand, UnreadableDataFileGivesTwoAndNoSheet) {
     EXPECT_EQ(directory_names(dir), (std::set<std::string>{"FREMD.DAT"}));
 }
 
+TEST(SheetCommand, SheetNeverReplacesTheDataFileItself) {
+    const std::string dir = make_temp_dir();
+    const std::string data = read_file(SAMPLES + "EINFACH.DAT");
+    write_file(dir + "DACH", data);
+    ASSERT_EQ(symlink((dir + "DACH").c_str(), (dir + "LINK.svg").c_str()), 0);
+    for (const std::string& out : {dir + "DACH", dir + "LINK.svg", dir + "./DACH"}) {
+        const SheetRun r = sheet(dir + "DACH", out.c_str());
+        EXPECT_EQ(r.status, SHEET_FAILED) << out;
+        EXPECT_EQ(r.err, "TIRK: " + out + ": die Zeichnung ersetzte die Datendatei selbst.\n");
+    }
+    EXPECT_EQ(read_file(dir + "DACH"), data);
+}
+
 // As root every directory is writable: the sheet is made in a child process
 // as the unprivileged user "nobody"; its exit status and what it wrote.
 SheetRun sheet_as_ordinary_user(const std::string& data_path, const std::string& out_path) {
