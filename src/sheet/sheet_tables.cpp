@@ -1,6 +1,7 @@
 #include "sheet/sheet_tables.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/cp437.h"
 #include "sheet/plane_measure.h"
@@ -10,6 +11,8 @@
 namespace {
 
 constexpr int CELL_GAP_CHARS = 2;
+// Behind the title of a table that goes on from the column before.
+constexpr char CONTINUED[] = " (Fortsetzung)";
 
 // One decimal and the degree sign; a plane without area has no slope.
 std::string slope_text(double slope) {
@@ -78,7 +81,7 @@ void write_slice(std::string& out, const SheetTable& table, const TableSlice& sl
     const double x = area.x + slice.x;
     const double first_baseline = area.y + slice.y + flow.font_size;
     std::string title = table.title;
-    if (slice.continued) title += " (Fortsetzung)";
+    if (slice.continued) title += CONTINUED;
     svg_text(out, {x, first_baseline}, class_attribute(CLASS_HEADING).c_str(), title);
     const std::vector<int> widths = column_widths(table);
     std::vector<std::string> heads;
@@ -101,7 +104,8 @@ std::vector<TableBlockSize> table_sizes(const std::vector<SheetTable>& tables) {
     for (const SheetTable& table : tables) {
         int chars = 0;
         for (int width : column_widths(table)) chars += width + CELL_GAP_CHARS;
-        chars = std::max(chars - CELL_GAP_CHARS, static_cast<int>(std::string(table.title).size()) + 14);
+        const int title_chars = static_cast<int>(std::strlen(table.title) + std::strlen(CONTINUED));
+        chars = std::max(chars - CELL_GAP_CHARS, title_chars);
         sizes.push_back({static_cast<int>(table.rows.size()), chars});
     }
     return sizes;
