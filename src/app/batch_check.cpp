@@ -11,7 +11,7 @@ namespace {
 
 void put_indented_line(const char* cp437, std::FILE* out) {
     std::fputs("  ", out);
-    put_text(cp437, out);
+    write_utf8(cp437, out);
     std::fputc('\n', out);
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/program_state.h"
 #include "model/point_table.h"
-#include "platform/cp437.h"
+#include "platform/cp437_text.h"
 #include "storage/data_file.h"
 
 namespace {
@@ -31,9 +31,4 @@ bool read_into_empty_tables(const char* path, std::FILE* errors) {
     return false;
 }
 
-void put_text(const char* cp437, std::FILE* out) {
-    for (const char* c = cp437; *c != '\0'; ++c) {
-        char utf8[3];
-        std::fwrite(utf8, 1, static_cast<std::size_t>(cp437_to_utf8(static_cast<unsigned char>(*c), utf8)), out);
-    }
-}
+void write_utf8(const char* cp437, std::FILE* out) { std::fputs(cp437_to_utf8(cp437).c_str(), out); }

@@ -14,4 +14,4 @@ bool read_into_empty_tables(const char* path, std::FILE* errors);
 void empty_tables();
 
 // A text of the program (code page 437) as UTF-8.
-void put_text(const char* cp437, std::FILE* out);
+void write_utf8(const char* cp437, std::FILE* out);

@@ -54,7 +54,7 @@ int write_sheet_of_file(const char* data_path, const char* out_path, std::FILE* 
     empty_tables();
     if (result == SHEET_WRITTEN) return SHEET_DONE;
     std::fprintf(errors, "TIRK: %s: ", out_path);
-    put_text(sheet_write_reason(result), errors);
+    write_utf8(sheet_write_reason(result), errors);
     std::fputc('\n', errors);
     return SHEET_FAILED;
 }

@@ -3,14 +3,9 @@
 #include <charconv>
 #include <cmath>
 
-#include "platform/cp437.h"
+#include "platform/cp437_text.h"
 
 namespace {
-
-void append_utf8(std::string& out, unsigned char cp437) {
-    char bytes[3];
-    out.append(bytes, static_cast<std::size_t>(cp437_to_utf8(cp437, bytes)));
-}
 
 void append_point(std::string& out, Paper p) {
     out += fixed_text(p.x, 2);
@@ -30,17 +25,17 @@ std::string fixed_text(double value, int decimals) {
 }
 
 std::string xml_text(const std::string& cp437) {
-    std::string out;
-    for (unsigned char byte : cp437) {
-        switch (byte) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: append_utf8(out, byte); break;
+    std::string escaped;
+    for (char c : cp437) {
+        switch (c) {
+            case '&': escaped += "&amp;"; break;
+            case '<': escaped += "&lt;"; break;
+            case '>': escaped += "&gt;"; break;
+            case '"': escaped += "&quot;"; break;
+            default: escaped += c; break;
         }
     }
-    return out;
+    return cp437_to_utf8(escaped);
 }
 
 void svg_line(std::string& out, Paper a, Paper b, const char* attributes) {
