@@ -19,6 +19,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -157,10 +158,12 @@ ProcessFigures figures_of(pid_t pid) {
     return f;
 }
 
+// A fresh directory under TMPDIR (or /tmp), ending in '/'; "" when none can be made.
 std::string make_data_dir() {
-    char pattern[] = "/tmp/tirk-bench-XXXXXX";
-    const char* dir = mkdtemp(pattern);
-    return dir != nullptr ? std::string(dir) + "/" : "/tmp/";
+    std::string pattern = (std::filesystem::temp_directory_path() / "tirk-bench-XXXXXX").string();
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back('\0');
+    return mkdtemp(buffer.data()) != nullptr ? std::string(buffer.data()) + "/" : "";
 }
 
 double milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
@@ -204,6 +207,10 @@ int main(int argc, char** argv) {
     std::string binary = argv[1];
     int runs = argc > 2 ? std::max(7, std::atoi(argv[2])) : 9;
     std::string data_dir = make_data_dir();
+    if (data_dir.empty()) {
+        std::perror("tirk_bench: temporary directory");
+        return 1;
+    }
     FirstScreen markers = first_screen_markers();
 
     std::vector<double> times;

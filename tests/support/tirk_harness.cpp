@@ -3,6 +3,8 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <vector>
@@ -91,24 +93,47 @@ bool range_has_colours(int row, int column, int length, Colours colours) {
 }
 
 namespace {
-std::vector<std::filesystem::path>& temp_dirs() {
-    static std::vector<std::filesystem::path> dirs;
-    return dirs;
-}
-struct TempDirCleanup {
-    ~TempDirCleanup() {
-        for (const auto& dir : temp_dirs()) {
+
+// The directories made for this test run, removed when the process ends. The
+// list and its cleanup are one object, so that the list cannot be destroyed
+// before it is walked.
+struct TempDirs {
+    std::vector<std::filesystem::path> made;
+    ~TempDirs() {
+        for (const auto& dir : made) {
             std::error_code ignored;
             std::filesystem::remove_all(dir, ignored);
         }
     }
-} cleanup;
+};
+
+TempDirs& temp_dirs() {
+    static TempDirs dirs;
+    return dirs;
+}
+
+constexpr const char* TEMP_NAME = "/tirk-test-XXXXXX/";
+
+// TMPDIR when it is set and short enough for TIRK's data directory (the
+// directories serve as TIRK_TEXT), else /tmp.
+std::string temp_root() {
+    const char* tmpdir = std::getenv("TMPDIR");
+    std::string root = tmpdir != nullptr ? tmpdir : "";
+    while (root.size() > 1 && root.back() == '/') root.pop_back();
+    if (root.empty() || root.size() + std::strlen(TEMP_NAME) > DATA_DIR_SIZE - 1) return "/tmp";
+    return root;
+}
+
 }  // namespace
 
 std::string make_temp_dir() {
-    char pattern[] = "/tmp/tirk-test-XXXXXX";
-    const char* dir = mkdtemp(pattern);
-    if (dir == nullptr) return "/tmp/";
-    temp_dirs().push_back(dir);
-    return std::string(dir) + "/";
+    std::string pattern = temp_root() + TEMP_NAME;
+    std::vector<char> buffer(pattern.begin(), pattern.end() - 1);
+    buffer.push_back('\0');
+    if (mkdtemp(buffer.data()) == nullptr) {
+        std::perror("make_temp_dir");
+        std::abort();
+    }
+    temp_dirs().made.emplace_back(buffer.data());
+    return std::string(buffer.data()) + "/";
 }

@@ -80,5 +80,6 @@ Colours colours_at(int row, int column);
 // True when every cell of the range has these colours.
 bool range_has_colours(int row, int column, int length, Colours colours);
 
-// A fresh empty directory for data files, ending in '/'; removed at exit.
+// A fresh empty directory for data files under TMPDIR (or /tmp when TMPDIR
+// is unset or too long for a data directory), ending in '/'; removed at exit.
 std::string make_temp_dir();
