@@ -3,6 +3,7 @@
 // holding a half-written file.
 
 #include "install/support/installer_runner.h"
+#include "support/ordinary_user.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -68,13 +69,17 @@ ChildSetup setup_for(const FaultCase& c) {
             if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return false;
         }
         // As root the read-only mode would not stop the writes.
-        if (c.run_unprivileged && geteuid() == 0) return setgid(65534) == 0 && setuid(65534) == 0;
-        return true;
+        return !c.run_unprivileged || become_ordinary_user();
     };
 }
 
 TEST_P(InstallerFaults, ReportedAndNotClaimedAsSuccess) {
     const FaultCase& c = GetParam();
+    if (c.run_unprivileged) {
+        std::string reason = ordinary_user_unavailable(
+            [&] { return access(tree.installer.c_str(), X_OK) == 0 && chdir(tree.source.c_str()) == 0; });
+        if (!reason.empty()) GTEST_SKIP() << "needs an ordinary user: " << reason;
+    }
     std::string target = typed_target(c);
     if (*c.lost_source != '\0') unlink((tree.source + "/" + c.lost_source).c_str());
     if (c.run_unprivileged) chmod(tree.target.c_str(), 0555);
@@ -83,7 +88,7 @@ TEST_P(InstallerFaults, ReportedAndNotClaimedAsSuccess) {
         ASSERT_GT(read_whole_file(tree.source + "/tirk").size(), c.file_size_limit);
     }
 
-    Finished run = run_piped(tree.source, target + "\nJ\n", setup_for(c));
+    Finished run = run_piped(tree.source, target + "\nJ\n", setup_for(c), tree.installer);
 
     auto failure_line = [&](const std::string& name) -> std::string {
         if (!fails(c, name)) return "";

@@ -13,6 +13,7 @@
 
 #include "storage/data_file.h"
 #include "storage_test_support.h"
+#include "support/ordinary_user.h"
 
 namespace {
 
@@ -149,7 +150,7 @@ bool save_as_ordinary_user(const char* name, const std::string& expected_message
     std::fflush(nullptr);
     pid_t child = fork();
     if (child == 0) {
-        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+        if (!become_ordinary_user()) _exit(2);
         save_data_file(name);
         _exit(message_line() == expected_message ? 0 : 1);
     }
@@ -162,6 +163,10 @@ TEST(SafeSave, AReadOnlyDirectoryOrFileKeepsTheOldFile) {
         const char* what;
         mode_t directory_mode, file_mode;
     };
+    std::string open_dir = make_temp_dir();
+    chmod(open_dir.c_str(), 0755);
+    std::string reason = ordinary_user_unavailable([&] { return access(open_dir.c_str(), X_OK) == 0; });
+    if (!reason.empty()) GTEST_SKIP() << "needs an ordinary user: " << reason;
     for (const Case& c : {Case{"read-only directory", 0555, 0666}, Case{"read-only file", 0777, 0444}}) {
         std::string dir = fresh_data_dir();
         write_file(dir + "ALT.DAT", OLD_CONTENTS);

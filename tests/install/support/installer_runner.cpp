@@ -1,5 +1,7 @@
 #include "install/support/installer_runner.h"
 
+#include "e2e/support/process_run.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -35,10 +37,10 @@ std::string without_carriage_returns(std::string text) {
 }
 
 // In the child: a fixed umask so that the copied permissions are known.
-[[noreturn]] void start_installer(const std::string& cwd, const ChildSetup& setup) {
+[[noreturn]] void start_installer(const std::string& cwd, const ChildSetup& setup, const std::string& program) {
     umask(022);
     if (chdir(cwd.c_str()) != 0 || (setup && !setup())) _exit(126);
-    execl(TIRK_INSTALLER, "INSTALL", static_cast<char*>(nullptr));
+    execl(program.c_str(), "INSTALL", static_cast<char*>(nullptr));
     _exit(127);
 }
 
@@ -83,16 +85,19 @@ void fill_source_dir(const std::string& dir) {
 }  // namespace
 
 InstallTree make_install_tree() {
-    char pattern[] = "/tmp/tirk-install-XXXXXX";
     InstallTree tree;
-    tree.base = mkdtemp(pattern);
-    // Open to all, so that a test may run the installer as an unprivileged user.
+    tree.base = make_scratch_dir("install");
+    // Open to all, so that a test may run the installer as an unprivileged
+    // user, who may not reach the build directory (under a private home).
     chmod(tree.base.c_str(), 0755);
     tree.source = tree.base + "/quelle";
     tree.target = tree.base + "/ziel";
+    tree.installer = tree.base + "/INSTALL";
     mkdir(tree.source.c_str(), 0755);
     mkdir(tree.target.c_str(), 0755);
     fill_source_dir(tree.source);
+    std::filesystem::copy_file(TIRK_INSTALLER, tree.installer);
+    chmod(tree.installer.c_str(), 0755);
     return tree;
 }
 
@@ -132,7 +137,8 @@ bool exited_with(const Finished& run, int code) {
     return WIFEXITED(run.status) && WEXITSTATUS(run.status) == code;
 }
 
-Finished run_piped(const std::string& cwd, const std::string& input, const ChildSetup& setup) {
+Finished run_piped(const std::string& cwd, const std::string& input, const ChildSetup& setup,
+                    const std::string& program) {
     int to_child[2];
     int from_child[2];
     if (pipe(to_child) != 0 || pipe(from_child) != 0) return {"", -1};
@@ -144,7 +150,7 @@ Finished run_piped(const std::string& cwd, const std::string& input, const Child
         close(to_child[1]);
         close(from_child[0]);
         close(from_child[1]);
-        start_installer(cwd, setup);
+        start_installer(cwd, setup, program.empty() ? TIRK_INSTALLER : program);
     }
     close(to_child[0]);
     close(from_child[1]);
@@ -162,7 +168,7 @@ Finished run_piped(const std::string& cwd, const std::string& input, const Child
 
 PtySession::PtySession(const std::string& cwd) {
     child_ = forkpty(&master_, nullptr, nullptr, nullptr);
-    if (child_ == 0) start_installer(cwd, {});
+    if (child_ == 0) start_installer(cwd, {}, TIRK_INSTALLER);
 }
 
 PtySession::~PtySession() {

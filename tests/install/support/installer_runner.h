@@ -14,11 +14,13 @@ inline const char* const INSTALL_FILES[] = {"tirk", "HSCRN.TXT", "BEISPIEL.DAT",
 
 // A fresh directory tree for one test: `source` holds the four files to
 // install (the built TIRK and stand-ins for the data files) and is the
-// installer's current directory; `target` is an empty directory.
+// installer's current directory; `target` is an empty directory;
+// `installer` is a copy of the built installer that every user can run.
 struct InstallTree {
     std::string base;
     std::string source;
     std::string target;
+    std::string installer;
 };
 InstallTree make_install_tree();
 void remove_tree(const std::string& path);
@@ -38,8 +40,10 @@ bool exited_with(const Finished& run, int code);
 // limits); returns false to fail the start.
 using ChildSetup = std::function<bool()>;
 
-// Runs the installer with `input` on a pipe as standard input.
-Finished run_piped(const std::string& cwd, const std::string& input, const ChildSetup& setup = {});
+// Runs the installer (the built one, or `program`) with `input` on a pipe as
+// standard input.
+Finished run_piped(const std::string& cwd, const std::string& input, const ChildSetup& setup = {},
+                   const std::string& program = "");
 
 // The installer on a pseudo-terminal, driven like a user at the keyboard.
 class PtySession {
