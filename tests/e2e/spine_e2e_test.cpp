@@ -28,6 +28,14 @@ std::string repeated(const std::string& piece, int times) {
     return text;
 }
 
+// A word for the shell that stands for the text as it is, blanks and quotes
+// included.
+std::string shell_quoted(const std::string& text) {
+    std::string quoted = "'";
+    for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
 bool range_has(const ScreenImage& image, int row, int column, int length, DosColours colours) {
     return image.has_colours(row, column, length, colours);
 }
@@ -229,8 +237,12 @@ TEST_F(Tirk, ShowsANoticeWhileTheTerminalIsTooSmall) {
     term_.resize(79, 25);
     ASSERT_TRUE(term_.wait_for_text("Das Fenster ist zu klein: TIRK braucht mindestens 80 × 25 Zeichen.", 1));
     EXPECT_FALSE(term_.capture().contains("ECKPUNKT"));
-    // Keys typed meanwhile do not reach the program.
+    // Keys typed meanwhile do not reach the program: once it has read them
+    // (two cursor key sequences of three bytes each), a larger window shows
+    // the highlight where it was.
+    long long before = term_.program_bytes_read();
     term_.send_keys({"Down", "Down"});
+    ASSERT_TRUE(term_.wait_for_program_to_read(before, 6));
     term_.resize(80, 24);
     ASSERT_TRUE(term_.wait_for_text("mindestens 80 × 25", 1));
     term_.resize(100, 30);
@@ -306,7 +318,8 @@ TEST_F(Tirk, RefusesATerminalTypeWithoutFullScreen) {
 
 TEST_F(Tirk, RefusesToRunWhenItsOutputIsNoTerminal) {
     std::string script = data_dir_ + "/to-file.sh";
-    std::ofstream(script) << "#!/bin/sh\nexec " << TIRK_BINARY << " > " << data_dir_ << "/out.txt\n";
+    std::ofstream(script) << "#!/bin/sh\nexec " << shell_quoted(TIRK_BINARY) << " > "
+                          << shell_quoted(data_dir_ + "/out.txt") << "\n";
     chmod(script.c_str(), 0755);
     ASSERT_TRUE(term_.start(script));
     ASSERT_TRUE(term_.wait_for_exit());

@@ -413,6 +413,27 @@ std::string TerminalSession::pane_format(const std::string& format) const {
     }
 }
 
+long long TerminalSession::program_bytes_read() const {
+    std::string io = read_whole_file("/proc/" + std::to_string(program_pid_) + "/io");
+    std::size_t field = io.find("rchar:");
+    if (field == std::string::npos) return -1;
+    return std::atoll(io.c_str() + field + 6);
+}
+
+::testing::AssertionResult TerminalSession::wait_for_program_to_read(long long before, long long count,
+                                                                     Milliseconds timeout) const {
+    auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        long long now = program_bytes_read();
+        if (before >= 0 && now >= before + count) return ::testing::AssertionSuccess();
+        if (std::chrono::steady_clock::now() > deadline)
+            return ::testing::AssertionFailure() << "waited " << timeout.count() << " ms for the program to read "
+                                                 << count << " bytes; it read " << now - before << "\n"
+                                                 << dump();
+        std::this_thread::sleep_for(POLL_INTERVAL);
+    }
+}
+
 ::testing::AssertionResult TerminalSession::wait_for_text(const std::string& text, int row,
                                                           Milliseconds timeout) const {
     std::string what = "\"" + text + "\"" + (row > 0 ? " on row " + std::to_string(row) : " on the screen");

@@ -118,6 +118,15 @@ public:
     ::testing::AssertionResult wait_until(const std::function<bool(const ScreenImage&)>& condition,
                                           const std::string& what, Milliseconds timeout = Milliseconds(5000)) const;
 
+    // The bytes the program has read so far, from its terminal and from files
+    // (the kernel's count in /proc); -1 when it cannot be read.
+    long long program_bytes_read() const;
+    // Waits until the program has read at least `count` bytes more than
+    // `before` (a value of program_bytes_read): evidence that keys sent after
+    // `before` have reached it.
+    ::testing::AssertionResult wait_for_program_to_read(long long before, long long count,
+                                                        Milliseconds timeout = Milliseconds(5000)) const;
+
     // Waits until the program has ended.
     ::testing::AssertionResult wait_for_exit(Milliseconds timeout = Milliseconds(5000));
     bool exited() const;
