@@ -61,6 +61,11 @@ void refuse_long_path() {
     show_cancelled();
 }
 
+void refuse_control_char() {
+    printf("Der Pfadname enthält ein Steuerzeichen und kann nicht verwendet werden!\n");
+    show_cancelled();
+}
+
 void show_checking() { printf("Überprüfe angegebenes Verzeichnis ...\n"); }
 
 void explain_missing_directory() {

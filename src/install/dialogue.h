@@ -8,6 +8,7 @@ void show_current_drive();
 void show_instructions();  // ends with the prompt for the path, without a line end
 void show_typed_path();
 void refuse_long_path();
+void refuse_control_char();
 void show_checking();
 void explain_missing_directory();
 void show_cancelled();

@@ -13,6 +13,7 @@ struct InstallState {
     char target_path[TARGET_PATH_SIZE];  // the target directory as typed, later with its final '/'
     bool input_ended;                    // standard input ended before a path was typed
     bool path_too_long;                  // the typed path leaves no room for the final '/'
+    bool path_has_control_char;          // the typed path holds a byte below 32 or 127 (NUL included)
     int path_end_char;                   // the byte that ended the typed path, -1 at the end of input
     int failed_copies;                   // copies that did not complete
 };

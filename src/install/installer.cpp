@@ -52,6 +52,10 @@ int main() {
         show_cancelled();
         return 0;
     }
+    if (install.path_has_control_char) {
+        refuse_control_char();
+        return 0;
+    }
     if (install.path_too_long) {
         refuse_long_path();
         return 0;

@@ -17,6 +17,10 @@ bool fits_with_separator(int length, int last_char) {
     return length < MAX_PATH_LENGTH || last_char == '/';
 }
 
+// Bytes that no path typed at the console holds on purpose; a NUL would
+// even cut the stored path short of what was typed.
+bool is_control_char(int c) { return c < 32 || c == 127; }
+
 bool ends_in_separator(const char* path) {
     size_t length = strlen(path);
     return length > 0 && path[length - 1] == '/';
@@ -45,6 +49,7 @@ void read_target_path() {
     // taken for the answer.
     while (c >= 0 && !is_blank(c) && !is_line_end(c)) {
         if (length < MAX_PATH_LENGTH) install.target_path[length] = static_cast<char>(c);
+        if (is_control_char(c)) install.path_has_control_char = true;
         ++length;
         last_char = c;
         c = read_input_byte();

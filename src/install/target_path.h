@@ -3,7 +3,9 @@
 // Reads the target path as one word into install.target_path: leading blanks
 // and line ends are skipped, the word ends at the next blank or line end.
 // A word that would leave no room for the final '/' is not taken
-// (install.path_too_long); end of input before a word sets install.input_ended.
+// (install.path_too_long); a word holding a control character is marked
+// (install.path_has_control_char); end of input before a word sets
+// install.input_ended.
 void read_target_path();
 
 // A path of fewer than 4 characters that does not end in '/' gets one, as a

@@ -10,10 +10,11 @@
 #include <sys/wait.h>
 
 using namespace install_test;
+using namespace std::string_literals;
 
 namespace {
 
-enum Outcome { CANCELLED, MISSING, INSTALLED, REFUSED, NO_PATH };
+enum Outcome { CANCELLED, MISSING, INSTALLED, REFUSED, CONTROL_CHAR, NO_PATH };
 
 // In inputs and expected paths "@" stands for the target directory and "%"
 // for the installer's current directory, both absolute.
@@ -43,6 +44,9 @@ std::string expected_after_path(const DialogueCase& c, const InstallTree& tree) 
     case INSTALLED: return installed_after(typed, expand(c.shown, tree));
     case REFUSED:
         return "Der Pfadname ist zu lang, erlaubt sind 79 Zeichen mit abschließendem '/'!\n"
+               "Das Installationsprogramm wurde abgebrochen!\n";
+    case CONTROL_CHAR:
+        return "Der Pfadname enthält ein Steuerzeichen und kann nicht verwendet werden!\n"
                "Das Installationsprogramm wurde abgebrochen!\n";
     case NO_PATH: return "\nDas Installationsprogramm wurde abgebrochen!\n";
     }
@@ -114,6 +118,16 @@ const DialogueCase PIPE_CASES[] = {
     {"refused_79_characters_without_slash", LONG_78 + "b\nJ\n", "", "", REFUSED, "", "@"},
     {"refused_300_characters", "@" + std::string(300, 'c') + "\nJ\n", "", "", REFUSED, "", "@"},
     {"no_path_before_end_of_input", " \n\n", "", "", NO_PATH, "", "@"},
+    // A control character anywhere in the word refuses it, even where the
+    // part before it names an existing directory.
+    {"nul_after_existing_directory", "zl\0/../../anderswo\nJ\n"s, "", "", CONTROL_CHAR, "", "@"},
+    {"nul_after_target", "@\0\nJ\n"s, "", "", CONTROL_CHAR, "", "@"},
+    {"nul_first", "\0@\nJ\n"s, "", "", CONTROL_CHAR, "", "@"},
+    {"byte_1", "@\x01\nJ\n", "", "", CONTROL_CHAR, "", "@"},
+    {"byte_31", "@/\x1f\nJ\n", "", "", CONTROL_CHAR, "", "@"},
+    {"escape", "@\x1b[A\nJ\n", "", "", CONTROL_CHAR, "", "@"},
+    {"delete_127", "@\x7f\nJ\n", "", "", CONTROL_CHAR, "", "@"},
+    {"control_character_in_too_long_path", "@" + std::string(300, 'c') + "\x02\nJ\n", "", "", CONTROL_CHAR, "", "@"},
 };
 
 TEST_P(InstallerDialogue, ThroughAPipe) {
