@@ -244,23 +244,19 @@ int key_code_bytes(wint_t code, unsigned char bytes[2]) {
     return name != nullptr ? dos_bytes_for_key_name(name, bytes) : 0;
 }
 
-// An escape sequence that the terminal description does not know (a
-// terminal sending its cursor keys in the other mode, say): read up to its
-// final character, then taken for the key it stands for, if any.
-int unknown_sequence_bytes(wint_t introducer, unsigned char bytes[2]) {
-    char sequence[16];
-    std::size_t length = 0;
-    sequence[length++] = static_cast<char>(introducer);
+// The next character curses has, without waiting; false when none is there.
+bool next_curses_character(void*, char32_t* ch) {
     wint_t c;
-    while (length + 1 < sizeof sequence && get_wch(&c) == OK) {
-        sequence[length++] = static_cast<char>(c);
-        bool parameter = c >= 0x20 && c <= 0x3F;
-        bool first_after_o = introducer == 'O' && length == 2 && c >= '0' && c <= '9';
-        if (!parameter && !first_after_o && !(introducer == '[' && length == 2 && c == '[')) break;
-        if (c > 0x7E) break;
-    }
-    sequence[length] = '\0';
-    return dos_bytes_for_escape_sequence(sequence, bytes);
+    if (get_wch(&c) != OK) return false;
+    *ch = static_cast<char32_t>(c);
+    return true;
+}
+
+// An escape sequence that the terminal description does not know (a
+// terminal sending its cursor keys in the other mode, say).
+int unknown_sequence_bytes(wint_t introducer, unsigned char bytes[2]) {
+    return dos_bytes_for_sequence_after_escape(static_cast<char32_t>(introducer), {next_curses_character, nullptr},
+                                               bytes);
 }
 
 // Esc arrived. What ncurses found right behind it within the escape delay

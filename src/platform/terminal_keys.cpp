@@ -215,3 +215,22 @@ int dos_bytes_for_escape_sequence(const char* sequence, unsigned char bytes[2]) 
     }
     return key_with_modifiers(key, function_key, modifiers, bytes);
 }
+
+int dos_bytes_for_sequence_after_escape(char32_t introducer, KeyCharacters rest, unsigned char bytes[2]) {
+    char sequence[16];
+    std::size_t length = 0;
+    sequence[length++] = static_cast<char>(introducer);
+    char32_t c;
+    // Parameter characters continue the sequence, anything else ends it; so
+    // do the digit of a modified SS3 key and the second '[' of the Linux
+    // console's F1 to F5.
+    while (length + 1 < sizeof sequence && rest.next(rest.context, &c)) {
+        sequence[length++] = static_cast<char>(c);
+        bool parameter = c >= 0x20 && c <= 0x3F;
+        bool first_after_o = introducer == 'O' && length == 2 && c >= '0' && c <= '9';
+        if (!parameter && !first_after_o && !(introducer == '[' && length == 2 && c == '[')) break;
+        if (c > 0x7E) break;
+    }
+    sequence[length] = '\0';
+    return dos_bytes_for_escape_sequence(sequence, bytes);
+}

@@ -53,3 +53,15 @@ int dos_bytes_for_key_name(const char* name, unsigned char bytes[2]);
 // ("[A", "[1;5C", "[3~", "OP", "[15;2~"), for sequences that the terminal
 // description does not name.
 int dos_bytes_for_escape_sequence(const char* sequence, unsigned char bytes[2]);
+
+// Where the rest of a key comes from: `next` stores the next character that
+// arrived with it and returns true, or returns false when none did.
+struct KeyCharacters {
+    bool (*next)(void* context, char32_t* ch);
+    void* context;
+};
+
+// An escape sequence whose introducer ('[' or 'O') came right after Esc:
+// reads the rest of it from `rest` up to its final character (or as much as
+// arrived), then gives the key it stands for, if any.
+int dos_bytes_for_sequence_after_escape(char32_t introducer, KeyCharacters rest, unsigned char bytes[2]);

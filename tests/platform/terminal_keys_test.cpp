@@ -134,6 +134,49 @@ TEST(TerminalKeys, EscapeSequencesTheTerminalDescriptionDoesNotName) {
     for (const Case& c : cases) EXPECT_EQ(sequence(c.sequence), c.bytes) << c.sequence;
 }
 
+// The characters that arrived after Esc and an introducer, read one by one.
+struct ArrivedCharacters {
+    std::u32string text;
+    std::size_t taken = 0;
+};
+
+bool next_arrived(void* context, char32_t* ch) {
+    auto* arrived = static_cast<ArrivedCharacters*>(context);
+    if (arrived->taken == arrived->text.size()) return false;
+    *ch = arrived->text[arrived->taken++];
+    return true;
+}
+
+// The presenter reads a sequence only up to its final character: what comes
+// after it is the next key.
+TEST(TerminalKeys, SequencesAfterEscapeAreReadUpToTheirFinalCharacter) {
+    struct Case {
+        char32_t introducer;
+        std::u32string arrived;
+        Bytes bytes;
+        std::size_t taken;
+    };
+    const Case cases[] = {
+        {'[', U"Ax", {0, 72}, 1},           {'O', U"Bx", {0, 80}, 1},
+        {'[', U"1;5C[A", {0, 116}, 4},      {'[', U"15;2~x", {0, 88}, 5},
+        {'O', U"5P", {0, 94}, 2},           {'[', U"[Ax", {0, 59}, 2},
+        {'[', U"Z", {0, 15}, 1},            {'[', U"1;5", DROPPED, 3},
+        {'[', U"", DROPPED, 0},             {'[', U"xA", DROPPED, 1},
+        {'[', U"1ü2A", DROPPED, 2},          {'O', U"55P", DROPPED, 3},
+        // At most 14 characters after the introducer.
+        {'[', std::u32string(20, U'1') + U"~", DROPPED, 14},
+    };
+    for (const Case& c : cases) {
+        ArrivedCharacters arrived{c.arrived};
+        Bytes bytes = bytes_of([&](unsigned char* b) {
+            return dos_bytes_for_sequence_after_escape(c.introducer, {next_arrived, &arrived}, b);
+        });
+        std::string shown(c.arrived.begin(), c.arrived.end());
+        EXPECT_EQ(bytes, c.bytes) << shown;
+        EXPECT_EQ(arrived.taken, c.taken) << shown;
+    }
+}
+
 // From the terminal to the command the program acts on.
 Command command_of(const Bytes& bytes, int16_t* key_value) {
     if (bytes.at(0) != 0) return decode_ordinary_key(static_cast<unsigned char>(bytes[0]), key_value);
