@@ -1,5 +1,4 @@
-// INSTALL: copies TIRK, its help file and two sample data sets from the
-// current directory into an existing directory that the user names.
+#include "installer.h"
 
 #include "answer_key.h"
 #include "dialogue.h"
@@ -39,7 +38,7 @@ int install_into_target() {
 
 }  // namespace
 
-int main() {
+int run_installer() {
     // Under a file size limit a copy then fails with an error instead of
     // ending the installer halfway.
     signal(SIGXFSZ, SIG_IGN);
