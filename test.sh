@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds TIRK and its installer twice (plain, and with AddressSanitizer and
-# UndefinedBehaviorSanitizer) and runs every test on both builds.
+# UndefinedBehaviorSanitizer) and runs every test on both builds; then, where
+# clang has libFuzzer, runs every fuzz target for 20 seconds.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
@@ -18,3 +19,5 @@ for variant in plain sanitized; do
   cmake --build "$dir" -j "$jobs"
   ctest --test-dir "$dir" --output-on-failure -j "$jobs"
 done
+echo "== fuzz targets, 20 s each"
+scripts/fuzz.sh 20
