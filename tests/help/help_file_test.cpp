@@ -9,6 +9,7 @@
 #include "calc/roof_check.h"
 #include "help/help_viewer.h"
 #include "help_fixture.h"
+#include "support/shipped_data.h"
 #include "ui/screen.h"
 
 namespace {
@@ -98,7 +99,7 @@ TEST(HelpFile, EverySectionIsShownAndFitsThePages) {
         std::vector<std::string> body = section_lines(name, &end_marker);
         const int pages = static_cast<int>((body.size() + PAGE_LINES_SHOWN - 1) / PAGE_LINES_SHOWN);
         for (int page = 0; page < pages; ++page) {
-            start_fresh(DATA_DIR);
+            start_fresh(shipped_data_dir());
             draw_main_screen();
             Keys one_key_per_page;
             for (int i = 0; i < page; ++i) one_key_per_page.text(" ");

@@ -12,12 +12,11 @@
 #include "calc/roof_check.h"
 #include "calc/roof_volume.h"
 #include "storage/data_file.h"
+#include "support/shipped_data.h"
 #include "support/tirk_harness.h"
 #include "ui/screen.h"
 
 namespace {
-
-const std::string DATA_DIR = std::string(TIRK_SOURCE_DIR) + "/data/";
 
 struct Extent {
     double low = 1e9, high = -1e9;
@@ -91,7 +90,7 @@ struct RoofSize {
 // Loads the sample with the program's own loader and checks that it is a
 // closed, oriented roof of the expected size; returns its bounding box.
 Box load_sample(const char* name, const RoofSize& size) {
-    start_fresh(DATA_DIR);
+    start_fresh(shipped_data_dir());
     draw_main_screen();
     load_data_file(name);
     EXPECT_EQ(state.point_count, 6) << screen_dump();
