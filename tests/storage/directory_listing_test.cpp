@@ -166,8 +166,9 @@ TEST(DirectoryListing, AMissingDataDirectorySaysNoFile) {
 
 // Whatever the directory is called, its name is only ever a path.
 TEST(DirectoryListing, WorksInADirectoryWithBlanksQuotesAndSemicolons) {
-    std::string base = make_temp_dir();
-    std::string dir = base + "a b'c\"d;e $(touch X) `touch Y` & |/";
+    const std::string name = "a b'c\"d;e $(touch X) `touch Y` & |/";
+    std::string base = make_temp_dir(name.size());
+    std::string dir = base + name;
     ASSERT_TRUE(std::filesystem::create_directory(dir));
     make_data_files(dir, 2);
     list_until_prompt(dir, 0);

@@ -81,5 +81,6 @@ Colours colours_at(int row, int column);
 bool range_has_colours(int row, int column, int length, Colours colours);
 
 // A fresh empty directory for data files under TMPDIR (or /tmp when TMPDIR
-// is unset or too long for a data directory), ending in '/'; removed at exit.
-std::string make_temp_dir();
+// is unset or too long for a data directory that adds `room` characters of
+// names below it), ending in '/'; removed at exit.
+std::string make_temp_dir(std::size_t room = 0);
