@@ -64,9 +64,14 @@ std::string find_tmux() {
     return "/usr/bin/tmux";
 }
 
+// Room for tmux's "/tmux-UID/" and the socket name in the 108 bytes of a
+// socket's path.
+constexpr std::size_t LONGEST_SOCKET_DIR = 60;
+
 // The tmux client and server run in a UTF-8 locale and outside any tmux the
-// tests themselves may run in.
-std::vector<std::string> tmux_environment() {
+// tests themselves may run in. The socket goes into the session's scratch
+// directory, removed with it, where its path is short enough.
+std::vector<std::string> tmux_environment(const std::string& socket_dir) {
     std::vector<std::string> env;
     for (char** entry = environ; *entry != nullptr; ++entry) {
         std::string e = *entry;
@@ -74,6 +79,7 @@ std::vector<std::string> tmux_environment() {
         env.push_back(e);
     }
     env.push_back("LC_ALL=C.UTF-8");
+    if (!socket_dir.empty() && socket_dir.size() <= LONGEST_SOCKET_DIR) env.push_back("TMUX_TMPDIR=" + socket_dir);
     return env;
 }
 
@@ -311,7 +317,7 @@ std::vector<std::string> TerminalSession::tmux_command(const std::vector<std::st
 }
 
 ProcessResult TerminalSession::tmux(const std::vector<std::string>& arguments) const {
-    return run_process(tmux_command(arguments), tmux_environment(), "", "", Milliseconds(10000));
+    return run_process(tmux_command(arguments), tmux_environment(scratch_dir_), "", "", Milliseconds(10000));
 }
 
 ::testing::AssertionResult TerminalSession::start(const std::string& binary, const std::vector<std::string>& env,
