@@ -149,7 +149,7 @@ TEST(SampleData, BeispielIsAHipRoofOfTenByEightMetresAndThreeHigh) {
 // nothing to say of them.
 TEST(SampleData, TheRoofCheckHasNoFinding) {
     for (const char* name : {"EINFACH", "BEISPIEL"}) {
-        start_fresh(DATA_DIR);
+        start_fresh(shipped_data_dir());
         draw_main_screen();
         load_data_file(name);
         ASSERT_EQ(state.plane_count, 5) << name;
