@@ -42,7 +42,7 @@ std::string save_and_reload(const char* name) {
     if (!file_exists(saved_as)) finding("a data set that was read could not be saved", state.message_text);
     start_fresh(scratch_dir());
     load_data_file(name);
-    check_tables("after reloading");
+    check_tables("after reloading", PointNames::EXISTING);
     return read_whole_file(saved_as);
 }
 
@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     GuardedWrites guard(WriteGuard::ABORT_OUTSIDE, dir);
     start_fresh(dir);
     load_data_file("FUZZ");
-    check_tables("after loading");
+    check_tables("after loading", PointNames::EXISTING);
     DataSetImage loaded = data_set_image();
 
     compute_roof_volume();
@@ -88,6 +88,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     // Last, since the redraw after it gives empty tables a first point and
     // plane, as the program does at start.
     list_on_screen();
-    check_tables("after the listing");
+    check_tables("after the listing", PointNames::EXISTING);
     return 0;
 }

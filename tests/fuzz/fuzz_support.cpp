@@ -64,11 +64,23 @@ std::string real_parent(const char* path) {
     return result;
 }
 
+// A file that the fuzzer itself writes on a finding: under the findings
+// prefix, named by the kind of the finding. The code under test never makes
+// such names, so the fuzzer cannot steer it through this gap.
+bool is_fuzzer_finding(const char* path) {
+    std::string full = absolute(path);
+    if (findings_prefix.empty() || full.compare(0, findings_prefix.size(), findings_prefix) != 0) return false;
+    std::string name = full.substr(findings_prefix.size());
+    if (name.find('/') != std::string::npos) return false;
+    for (const char* kind : {"crash-", "leak-", "timeout-", "oom-", "slow-unit-"})
+        if (name.rfind(kind, 0) == 0) return true;
+    return false;
+}
+
 // Whether the call on `path` may go ahead; sets errno where it may not.
 bool write_allowed(const char* path) {
     if (guard_mode == WriteGuard::OFF) return true;
-    if (!findings_prefix.empty() && absolute(path).compare(0, findings_prefix.size(), findings_prefix) == 0)
-        return true;
+    if (is_fuzzer_finding(path)) return true;
     std::string parent = real_parent(path);
     if (parent.empty() || parent.compare(0, guard_root.size(), guard_root) == 0) return true;
     if (guard_mode == WriteGuard::ABORT_OUTSIDE) finding("a file written outside the scratch directory", path);

@@ -35,6 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     for (std::size_t i = 0; i < size; ++i) keys.byte(data[i]);
     RunResult result = run_tirk_with(keys, dir);
     if (result.ended && result.exit_status != 0) finding("the program ended with a status other than 0");
-    check_tables(result.ended ? "at the end of the program" : "when the keys ran out");
+    // A deleted point stays named by the planes that had it; the volume
+    // leaves such triangles out and the roof check names them.
+    check_tables(result.ended ? "at the end of the program" : "when the keys ran out", PointNames::ONCE_EXISTING);
     return 0;
 }

@@ -19,18 +19,19 @@ int point_list_length(const Plane& plane) {
     return -1;
 }
 
-void check_plane(const Plane& plane, const char* when) {
+void check_plane(const Plane& plane, const char* when, PointNames names) {
     int length = point_list_length(plane);
     require(length >= 0, when, "a point list without its end");
+    const int highest = names == PointNames::EXISTING ? state.point_count : MAX_POINTS;
     for (int i = 0; i < length; ++i)
-        require(plane.point_list[i] >= 1 && plane.point_list[i] <= state.point_count, when,
-                "a point list naming a point that does not exist");
+        require(plane.point_list[i] >= 1 && plane.point_list[i] <= highest, when,
+                "a point list naming a point that cannot be named");
     require(strnlen(plane.plane_text, PLANE_TEXT_SIZE) <= PLANE_TEXT_MAX, when, "a plane text beyond its field");
 }
 
 }  // namespace
 
-void check_tables(const char* when) {
+void check_tables(const char* when, PointNames names) {
     require(state.point_count >= 0 && state.point_count <= MAX_POINTS, when, "a point count beyond its limit");
     require(state.plane_count >= 0 && state.plane_count <= MAX_PLANES, when, "a plane count beyond its limit");
     require(state.current_point >= 0 && state.current_point <= state.point_count, when,
@@ -40,7 +41,7 @@ void check_tables(const char* when) {
     for (int i = 1; i <= state.point_count; ++i) require(state.points[i] != nullptr, when, "a missing point record");
     for (int i = 1; i <= state.plane_count; ++i) {
         require(state.planes[i] != nullptr, when, "a missing plane record");
-        check_plane(*state.planes[i], when);
+        check_plane(*state.planes[i], when, names);
     }
 }
 

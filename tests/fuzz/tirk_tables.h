@@ -6,11 +6,17 @@
 #include <string>
 #include <vector>
 
+// What a plane's point list may name.
+enum class PointNames {
+    EXISTING,        // only points of the table: right after reading or parsing
+    ONCE_EXISTING,   // also points deleted since, which planes keep naming (up to 99)
+};
+
 // Stops the target when the tables do not hold together: counts beyond
 // their limits, a missing record, a current entry beyond its table, a point
-// list that is not ended or names a point that does not exist, a plane text
-// without its end.
-void check_tables(const char* when);
+// list that is not ended or names what it may not, a plane text without its
+// end.
+void check_tables(const char* when, PointNames names);
 
 // The data set as it would be saved: points in hundredths, each plane's
 // point list and text.
