@@ -16,8 +16,6 @@
 
 namespace {
 
-// Longest data directory TIRK takes, without its terminator.
-constexpr std::size_t LONGEST_DATA_DIR = 69;
 constexpr const char* SCRATCH_NAME = "/tirk-fuzz-XXXXXX/";
 
 struct Scratch {
@@ -33,8 +31,7 @@ std::string temp_root() {
     const char* tmpdir = std::getenv("TMPDIR");
     std::string root = tmpdir != nullptr ? tmpdir : "";
     while (root.size() > 1 && root.back() == '/') root.pop_back();
-    if (root.empty() || root.size() + std::strlen(SCRATCH_NAME) > LONGEST_DATA_DIR) return "/tmp";
-    return root;
+    return root.empty() ? "/tmp" : root;
 }
 
 WriteGuard guard_mode = WriteGuard::OFF;

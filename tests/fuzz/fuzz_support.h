@@ -8,8 +8,7 @@
 #include <string>
 
 // The scratch directory of this fuzzing process, ending in '/': made at the
-// first call under TMPDIR (under /tmp when TMPDIR is unset or so long that
-// TIRK could not take the directory as its data directory), removed at exit.
+// first call under TMPDIR (or /tmp), removed at exit.
 const std::string& scratch_dir();
 
 // Empties a directory, leaving the directory itself.

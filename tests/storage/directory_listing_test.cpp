@@ -166,9 +166,8 @@ TEST(DirectoryListing, AMissingDataDirectorySaysNoFile) {
 
 // Whatever the directory is called, its name is only ever a path.
 TEST(DirectoryListing, WorksInADirectoryWithBlanksQuotesAndSemicolons) {
-    const std::string name = "a b'c\"d;e $(touch X) `touch Y` & |/";
-    std::string base = make_temp_dir(name.size());
-    std::string dir = base + name;
+    std::string base = make_temp_dir();
+    std::string dir = base + "a b'c\"d;e $(touch X) `touch Y` & |/";
     ASSERT_TRUE(std::filesystem::create_directory(dir));
     make_data_files(dir, 2);
     list_until_prompt(dir, 0);

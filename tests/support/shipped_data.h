@@ -6,8 +6,9 @@
 
 #include "support/tirk_harness.h"
 
-// A copy of data/ in a temporary directory, made once: TIRK takes a data
-// directory of at most 69 characters, which the clone's own path may exceed.
+// A copy of data/ in a temporary directory, made once, so that nothing TIRK
+// writes into its data directory (DIR.FIL, saved data sets) can land in the
+// checkout.
 inline const std::string& shipped_data_dir() {
     static const std::string copy = [] {
         std::string dir = make_temp_dir();

@@ -114,20 +114,18 @@ TempDirs& temp_dirs() {
 
 constexpr const char* TEMP_NAME = "/tirk-test-XXXXXX/";
 
-// TMPDIR when it is set and short enough for TIRK's data directory with
-// `room` more characters (the directories serve as TIRK_TEXT), else /tmp.
-std::string temp_root(std::size_t room) {
+// TMPDIR when it is set, else /tmp.
+std::string temp_root() {
     const char* tmpdir = std::getenv("TMPDIR");
     std::string root = tmpdir != nullptr ? tmpdir : "";
     while (root.size() > 1 && root.back() == '/') root.pop_back();
-    if (root.empty() || root.size() + std::strlen(TEMP_NAME) + room > DATA_DIR_SIZE - 1) return "/tmp";
-    return root;
+    return root.empty() ? "/tmp" : root;
 }
 
 }  // namespace
 
-std::string make_temp_dir(std::size_t room) {
-    std::string pattern = temp_root(room) + TEMP_NAME;
+std::string make_temp_dir() {
+    std::string pattern = temp_root() + TEMP_NAME;
     std::vector<char> buffer(pattern.begin(), pattern.end() - 1);
     buffer.push_back('\0');
     if (mkdtemp(buffer.data()) == nullptr) {

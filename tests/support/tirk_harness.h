@@ -80,7 +80,6 @@ Colours colours_at(int row, int column);
 // True when every cell of the range has these colours.
 bool range_has_colours(int row, int column, int length, Colours colours);
 
-// A fresh empty directory for data files under TMPDIR (or /tmp when TMPDIR
-// is unset or too long for a data directory that adds `room` characters of
-// names below it), ending in '/'; removed at exit.
-std::string make_temp_dir(std::size_t room = 0);
+// A fresh empty directory for data files under TMPDIR (or /tmp), ending in
+// '/'; removed at exit.
+std::string make_temp_dir();
