@@ -7,11 +7,13 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
 
 #include "e2e/support/tirk_steps.h"
+#include "support/ordinary_user.h"
 
 namespace {
 
@@ -170,11 +172,16 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // Starts TIRK as the unprivileged user "nobody" where the tests run as root,
-// for whom no directory is read-only.
-std::string unprivileged_start_script(const std::string& dir) {
+// for whom no directory is read-only. It runs a copy in the open directory
+// `dir`, since nobody may not reach the build directory (under a private
+// home).
+std::string unprivileged_start_script(const std::string& dir, const std::string& program) {
+    chmod(dir.c_str(), 0755);
+    std::filesystem::copy_file(TIRK_BINARY, program);
+    chmod(program.c_str(), 0755);
     std::string script = dir + "/als-nobody.sh";
-    std::ofstream(script) << "#!/bin/sh\nexec setpriv --reuid=65534 --regid=65534 --clear-groups " << TIRK_BINARY
-                          << "\n";
+    std::ofstream(script) << "#!/bin/sh\nexec setpriv --reuid=65534 --regid=65534 --clear-groups "
+                          << shell_quoted(program) << "\n";
     chmod(script.c_str(), 0755);
     return script;
 }
@@ -184,11 +191,15 @@ TEST(UnwritableDataDirectory, TheSignalStillEndsTirkAndSaysWhyNothingWasSaved) {
     ScratchDir dir("emergency");
     ASSERT_FALSE(dir.path.empty());
     std::string program = TIRK_BINARY;
+    chmod(dir.path.c_str(), 0555);
     if (geteuid() == 0) {
         if (access("/usr/bin/setpriv", X_OK) != 0) GTEST_SKIP() << "running as root without setpriv";
-        program = unprivileged_start_script(scripts.path);
+        std::string copy = scripts.path + "/tirk";
+        program = unprivileged_start_script(scripts.path, copy);
+        std::string reason = ordinary_user_unavailable(
+            [&] { return access(copy.c_str(), X_OK) == 0 && access(dir.path.c_str(), X_OK) == 0; });
+        if (!reason.empty()) GTEST_SKIP() << "needs an ordinary user: " << reason;
     }
-    chmod(dir.path.c_str(), 0555);
     TerminalSession term(WIDE);
     ASSERT_TRUE(start_tirk(term, dir.path, program));
     type_two_points_and_a_plane(term);

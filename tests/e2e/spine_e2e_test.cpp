@@ -28,14 +28,6 @@ std::string repeated(const std::string& piece, int times) {
     return text;
 }
 
-// A word for the shell that stands for the text as it is, blanks and quotes
-// included.
-std::string shell_quoted(const std::string& text) {
-    std::string quoted = "'";
-    for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
 bool range_has(const ScreenImage& image, int row, int column, int length, DosColours colours) {
     return image.has_colours(row, column, length, colours);
 }

@@ -15,6 +15,7 @@
 #include "storage/data_file.h"
 #include "storage/emergency_save.h"
 #include "storage_test_support.h"
+#include "support/ordinary_user.h"
 
 namespace {
 
@@ -124,9 +125,14 @@ TEST(EmergencySave, SaysWhyWhenTheDataDirectoryIsReadOnly) {
     std::string dir = fresh_data_dir();
     set_changed_data_set({{1, 2, 3}});
     chmod(dir.c_str(), 0555);
+    std::string reason = ordinary_user_unavailable([&] { return access(dir.c_str(), X_OK) == 0; });
+    if (!reason.empty()) {
+        chmod(dir.c_str(), 0755);
+        GTEST_SKIP() << "needs an ordinary user: " << reason;
+    }
     // Root may write anywhere: the child gives up its rights first.
     std::string report = report_in_child([] {
-        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+        if (!become_ordinary_user()) _exit(2);
     });
     chmod(dir.c_str(), 0755);
     EXPECT_EQ(report, "TIRK: Die ungesicherten Daten konnten nicht in " + dir +

@@ -153,6 +153,12 @@ void remove_tree(const std::string& path) {
     if (!path.empty()) std::filesystem::remove_all(path, ignored);
 }
 
+std::string shell_quoted(const std::string& text) {
+    std::string quoted = "'";
+    for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
 std::string read_whole_file(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;

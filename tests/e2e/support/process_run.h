@@ -33,5 +33,9 @@ std::vector<std::string> inherited_environment(const std::vector<std::string>& p
 std::string make_scratch_dir(const char* purpose);
 void remove_tree(const std::string& path);
 
+// A word for the shell that stands for the text as it is, blanks and quotes
+// included.
+std::string shell_quoted(const std::string& text);
+
 std::string read_whole_file(const std::string& path);
 bool file_exists(const std::string& path);
