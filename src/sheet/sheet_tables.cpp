@@ -30,9 +30,10 @@ SheetTable point_table(const SheetInput& input) {
 }
 
 SheetTable plane_table(const SheetInput& input) {
-    SheetTable table{"Dachebenen"_cp,
-                     {{"Nr.", false}, {"Punkte", false}, {"Fläche m²"_cp, true}, {"Neigung", true}},
-                     {}};
+    // Named before the table: clang 14 crashes on this literal inside the
+    // nested braces.
+    const char* const area_head = "Fläche m²"_cp;
+    SheetTable table{"Dachebenen"_cp, {{"Nr.", false}, {"Punkte", false}, {area_head, true}, {"Neigung", true}}, {}};
     for (const SheetPlane& plane : input.planes) {
         const Vector3 normal = newell_normal(input, plane);
         table.rows.push_back({std::to_string(plane.number), plane.text, fixed_text(plane_area(normal), 2),
