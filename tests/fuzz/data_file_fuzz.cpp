@@ -14,7 +14,7 @@
 #include "storage/data_file.h"
 #include "storage/data_listing.h"
 #include "support/tirk_harness.h"
-#include "ui/screen.h"
+#include "ui/page_writer.h"
 
 namespace {
 
@@ -28,9 +28,9 @@ void list_on_screen() {
     keyboard_clear_script();
     script(keys);
     bool returned = run_until_keys_end([] {
-        open_page_window();
-        list_all_data();
-        close_page_window(1);
+        PageWriter pages = open_pages(PageStyle::RUNNING_TEXT);
+        list_all_data(pages);
+        close_pages(pages);
     });
     if (!returned) finding("the listing waited for more keys than it has pages");
 }

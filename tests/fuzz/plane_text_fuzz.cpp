@@ -9,7 +9,7 @@
 
 #include "core/program_state.h"
 #include "fuzz/fuzz_support.h"
-#include "model/plane_editor.h"
+#include "model/plane_text.h"
 #include "support/tirk_harness.h"
 
 namespace {
