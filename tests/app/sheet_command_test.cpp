@@ -17,6 +17,7 @@
 #include "sheet/projection.h"
 #include "sheet/sheet_fixtures.h"
 #include "storage/storage_test_support.h"
+#include "support/ordinary_user.h"
 
 namespace {
 
@@ -156,7 +157,7 @@ SheetRun sheet_as_ordinary_user(const std::string& data_path, const std::string&
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
-        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(99);
+        if (!become_ordinary_user()) _exit(99);
         const int status = write_sheet_of_file(data_path.c_str(), out_path.c_str(), err);
         std::fflush(err);
         _exit(status);
@@ -168,17 +169,24 @@ SheetRun sheet_as_ordinary_user(const std::string& data_path, const std::string&
 
 TEST(SheetCommand, OutputDirectoryNotWritableGivesTwoAndKeepsTheOldSheet) {
     const std::string dir = make_temp_dir();
+    chmod(dir.c_str(), 0755);
+    // The user nobody reads the data file from the same open directory.
+    const std::string data = dir + "EINFACH.DAT";
+    write_file(data, read_file(SAMPLES + "EINFACH.DAT"));
+    chmod(data.c_str(), 0644);
+    const std::string reason = ordinary_user_unavailable([&] { return access(data.c_str(), R_OK) == 0; });
+    if (!reason.empty()) GTEST_SKIP() << "needs an ordinary user: " << reason;
     write_file(dir + "ALT.svg", "<svg>alt</svg>");
     chmod((dir + "ALT.svg").c_str(), 0666);
     chmod(dir.c_str(), 0555);
     for (const char* name : {"ALT.svg", "NEU.svg"}) {
-        const SheetRun r = sheet_as_ordinary_user(SAMPLES + "EINFACH.DAT", dir + name);
+        const SheetRun r = sheet_as_ordinary_user(data, dir + name);
         EXPECT_EQ(r.status, SHEET_FAILED) << name;
         EXPECT_EQ(r.err, "TIRK: " + dir + name + ": Die Zeichnung kann dort nicht angelegt werden.\n");
     }
     chmod(dir.c_str(), 0755);
     EXPECT_EQ(read_file(dir + "ALT.svg"), "<svg>alt</svg>");
-    EXPECT_EQ(directory_names(dir), (std::set<std::string>{"ALT.svg"}));
+    EXPECT_EQ(directory_names(dir), (std::set<std::string>{"ALT.svg", "EINFACH.DAT"}));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 
 #include "sheet/sheet_file.h"
 #include "storage/storage_test_support.h"
+#include "support/ordinary_user.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ bool write_as_ordinary_user(const std::string& path, SheetWriteResult expected) 
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
-        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+        if (!become_ordinary_user()) _exit(2);
         _exit(write_sheet_file(path.c_str(), "<svg>neu</svg>") == expected ? 0 : 1);
     }
     int status = 0;
@@ -104,6 +105,9 @@ bool write_as_ordinary_user(const std::string& path, SheetWriteResult expected) 
 
 TEST(SheetWrite, ReadOnlyDirectoryKeepsTheOldSheetAndGetsNoTemporaryFile) {
     const std::string dir = make_temp_dir();
+    chmod(dir.c_str(), 0755);
+    const std::string reason = ordinary_user_unavailable([&] { return access(dir.c_str(), X_OK) == 0; });
+    if (!reason.empty()) GTEST_SKIP() << "needs an ordinary user: " << reason;
     write_file(dir + "ALT.svg", "<svg>alt</svg>");
     chmod((dir + "ALT.svg").c_str(), 0666);
     chmod(dir.c_str(), 0555);
