@@ -74,11 +74,14 @@ void choose_glyphs() {
 
 // ---- Drawing ----
 
-void put_cell(int row, int column, const Cell& grid_cell) {
+// `monochrome` names the attributes of the cell on a terminal without
+// colours, which depend on the cells beside it; nullptr with colours.
+void put_cell(int row, int column, const Cell& grid_cell, const attr_t* monochrome) {
     Cell cell = visible_form(grid_cell);
     attr_t attrs;
     short pair;
     cell_attributes(cell, &attrs, &pair);
+    if (monochrome != nullptr) attrs = *monochrome;
     const Glyph& glyph = glyphs[cell.ch];
     if (glyph.line_drawing != 0) {
         mvaddch(row, column, NCURSES_ACS(glyph.line_drawing) | attrs | COLOR_PAIR(pair));
@@ -94,15 +97,38 @@ void put_cell(int row, int column, const Cell& grid_cell) {
 
 bool same_cell(const Cell& a, const Cell& b) { return a.ch == b.ch && a.fg == b.fg && a.bg == b.bg; }
 
+bool row_unchanged(int r) {
+    for (int c = 0; c < SCREEN_COLUMNS; ++c)
+        if (!same_cell(screen.cells[r][c], shown[r][c])) return false;
+    return true;
+}
+
+// Without colours a cell's look depends on its row, so a row that changed
+// is copied whole; ncurses still sends only what differs.
+void copy_monochrome_row(int r) {
+    if (shown_valid && row_unchanged(r)) return;
+    attr_t attrs[SCREEN_COLUMNS];
+    monochrome_row_attributes(screen.cells[r], attrs);
+    for (int c = 0; c < SCREEN_COLUMNS; ++c) {
+        put_cell(r, c, screen.cells[r][c], &attrs[c]);
+        shown[r][c] = screen.cells[r][c];
+    }
+}
+
 // Copies the cells that changed since the last copy into the curses screen.
 void copy_grid() {
-    for (int r = 0; r < SCREEN_ROWS; ++r)
+    for (int r = 0; r < SCREEN_ROWS; ++r) {
+        if (without_colours()) {
+            copy_monochrome_row(r);
+            continue;
+        }
         for (int c = 0; c < SCREEN_COLUMNS; ++c) {
             const Cell& cell = screen.cells[r][c];
             if (shown_valid && same_cell(cell, shown[r][c])) continue;
-            put_cell(r, c, cell);
+            put_cell(r, c, cell, nullptr);
             shown[r][c] = cell;
         }
+    }
     shown_valid = true;
 }
 

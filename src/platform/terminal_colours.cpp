@@ -64,6 +64,11 @@ void set_up_eight_colours() {
         }
 }
 
+// The colours that set cells apart on a terminal without colours: the
+// highlight and the question are red, the entry fields light green.
+constexpr int RED = 4;
+constexpr int LIGHT_GREEN = 10;
+
 // The user asks for no colours with a non-empty NO_COLOR (no-color.org).
 bool colours_refused() {
     const char* no_color = std::getenv("NO_COLOR");
@@ -99,11 +104,36 @@ Cell visible_form(const Cell& cell) {
 // green text) are reversed, bold where their text is bright; menu items,
 // title, message line, page window and the panel are in normal video.
 attr_t monochrome_attributes(const Cell& cell) {
-    constexpr int RED = 4;
-    constexpr int LIGHT_GREEN = 10;
     bool reversed = cell.bg == RED || (cell.fg & 7) == RED || cell.fg == LIGHT_GREEN;
     if (!reversed) return A_NORMAL;
     return A_REVERSE | (cell.fg >= 8 ? A_BOLD : A_NORMAL);
+}
+
+bool without_colours() { return colour_mode == ColourMode::NONE; }
+
+namespace {
+
+bool red_text(const Cell& cell) { return (cell.fg & 7) == RED && cell.bg != RED; }
+
+}  // namespace
+
+void monochrome_row_attributes(const Cell (&row)[SCREEN_COLUMNS], attr_t (&attrs)[SCREEN_COLUMNS]) {
+    for (int c = 0; c < SCREEN_COLUMNS; ++c) attrs[c] = monochrome_attributes(visible_form(row[c]));
+    int c = 0;
+    while (c < SCREEN_COLUMNS) {
+        const Cell cell = visible_form(row[c]);
+        if (!red_text(cell) || cell.ch != ' ') {
+            ++c;
+            continue;
+        }
+        int end = c;  // one behind the run of red blanks
+        while (end < SCREEN_COLUMNS && red_text(visible_form(row[end])) && visible_form(row[end]).ch == ' ') ++end;
+        const bool text_before = c > 0 && red_text(visible_form(row[c - 1]));
+        const bool text_after = end < SCREEN_COLUMNS && red_text(visible_form(row[end]));
+        if (!text_before || !text_after)
+            for (int i = c; i < end; ++i) attrs[i] = A_NORMAL;
+        c = end;
+    }
 }
 
 // The attributes that show a cell's colours: in 8 colours bright text is

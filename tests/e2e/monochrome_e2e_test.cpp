@@ -58,7 +58,7 @@ TEST_P(Monochrome, OnlyWhatColourSetsApartIsReversed) {
     ScreenImage screen = term.capture();
     EXPECT_TRUE(screen.cell(MENU_ROW, MENU_TEXT_COLUMN).bold) << "the highlight is also bold";
     EXPECT_TRUE(range_reversed(screen, 1, 17, 45, false)) << "title\n" << screen.dump();
-    EXPECT_TRUE(range_reversed(screen, 25, 3, 21, false)) << "the banner on the message line";
+    EXPECT_TRUE(range_reversed(screen, 25, 1, 80, false)) << "the banner's message line, its margins included";
     for (int row = 1; row <= 25; ++row)
         for (int column = 1; column <= 80; ++column) {
             const ScreenCell& cell = screen.cell(row, column);
@@ -71,6 +71,7 @@ TEST_P(Monochrome, OnlyWhatColourSetsApartIsReversed) {
 
     term.send_keys({"F1"});
     ASSERT_TRUE(term.wait_for_text("Eckpunkt; Zahl eingeben", 25));
+    EXPECT_TRUE(range_reversed(term.capture(), 25, 1, 80, false)) << "a message and the blanks around it";
     term.send_text("12");
     ASSERT_TRUE(term.wait_until([](const ScreenImage& s) { return s.text(5, 7, 2) == "12"; }, "the typed number"));
     EXPECT_TRUE(range_reversed(term.capture(), 5, 7, 2, true)) << "the entry field while typing\n" << term.dump();

@@ -3,6 +3,8 @@
 // only reversed item of a menu.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/terminal_colours.h"
 #include "ui/screen_layout.h"
 
@@ -34,6 +36,48 @@ TEST(Monochrome, SetsApartWhatColourSetsApart) {
     };
     for (const MonochromeCase& c : cases)
         EXPECT_EQ(monochrome_attributes(cell_of(c.fg, c.bg)), c.expected) << c.what;
+}
+
+// A row of blanks in the given colours with `text` written from `column`.
+struct Row {
+    Cell cells[SCREEN_COLUMNS];
+    Row(int fg, int bg) {
+        for (Cell& cell : cells) cell = Cell{' ', static_cast<uint8_t>(fg), static_cast<uint8_t>(bg)};
+    }
+    Row& text(int column, const char* text, int fg, int bg) {
+        for (int c = column; *text != '\0'; ++c, ++text)
+            cells[c - 1] = Cell{static_cast<unsigned char>(*text), static_cast<uint8_t>(fg), static_cast<uint8_t>(bg)};
+        return *this;
+    }
+};
+
+// The 1-based columns shown reversed.
+std::vector<int> reversed_columns(const Row& row) {
+    attr_t attrs[SCREEN_COLUMNS];
+    monochrome_row_attributes(row.cells, attrs);
+    std::vector<int> columns;
+    for (int c = 0; c < SCREEN_COLUMNS; ++c)
+        if ((attrs[c] & A_REVERSE) != 0) columns.push_back(c + 1);
+    return columns;
+}
+
+std::vector<int> columns_from(int first, int last) {
+    std::vector<int> columns;
+    for (int c = first; c <= last; ++c) columns.push_back(c);
+    return columns;
+}
+
+TEST(MonochromeRow, RedBlanksAreReversedOnlyBetweenRedText) {
+    const int fg = layout.msgline_fg, bg = layout.msgline_bg;
+    // The message line blanked in red on cyan, then a message in black.
+    EXPECT_EQ(reversed_columns(Row(fg, bg).text(3, "Erste Ebene.", 0, bg)), std::vector<int>{})
+        << "the blanked margins around an ordinary message";
+    // A question: its words and the blanks between them, not the rest.
+    EXPECT_EQ(reversed_columns(Row(fg, bg).text(3, "Ja oder nein?", fg, bg)), columns_from(3, 15));
+    // Red text on a red background is the highlight: reversed with its blanks.
+    EXPECT_EQ(reversed_columns(Row(0, 0).text(57, " ENDE  ", 15, 4)), columns_from(57, 63));
+    // Entry fields keep their blanks reversed, so that their width shows.
+    EXPECT_EQ(reversed_columns(Row(7, 0).text(7, "1_     ", layout.entry_fg, 0)), columns_from(7, 13));
 }
 
 }  // namespace
