@@ -18,6 +18,7 @@ for variant in plain sanitized; do
   cmake -S . -B "$dir" "${options[@]}" >/dev/null
   cmake --build "$dir" -j "$jobs"
   ctest --test-dir "$dir" --output-on-failure -j "$jobs"
+  scripts/skipped-tests.sh "$dir"
 done
 echo "== fuzz targets, 20 s each"
 scripts/fuzz.sh 20
