@@ -2,6 +2,15 @@
 
 #include "platform/cp437.h"
 
+namespace {
+
+// The items that several sub-menus share.
+const char* const HELP_ITEM = "HILFE               F7";
+const char* const MAIN_MENU_ITEM = "HAUPTMENÜ     <ESC> F8"_cp;
+const char* const DELETE_ALL_ITEM = "ALLES LÖSCHEN       F4"_cp;
+
+}  // namespace
+
 const char* const main_menu_items[] = {
     "ECKPUNKT            F1",
     "DACHEBENE           F2",
@@ -19,8 +28,8 @@ const char* const point_menu_items[] = {
     "NÄCHSTER PUNKT      F1"_cp,
     "VORHERIGER PUNKT    F2",
     "PUNKT LÖSCHEN       F3"_cp,
-    "ALLES LÖSCHEN       F4"_cp,
-    "HILFE               F7",
+    DELETE_ALL_ITEM,
+    HELP_ITEM,
     "HAUTPMENÜ     <ESC> F8"_cp,
     "",
 };
@@ -29,9 +38,9 @@ const char* const plane_menu_items[] = {
     "NÄCHSTE EBENE       F1"_cp,
     "VORHERIGE EBENE     F2",
     "LÖSCHEN EBENE       F3"_cp,
-    "ALLES LÖSCHEN       F4"_cp,
-    "HILFE               F7",
-    "HAUPTMENÜ     <ESC> F8"_cp,
+    DELETE_ALL_ITEM,
+    HELP_ITEM,
+    MAIN_MENU_ITEM,
     "",
 };
 
@@ -40,8 +49,8 @@ const char* const height_menu_items[] = {
     "GRUNDFLÄCHE HÖHE    F2"_cp,
     "ÄNDERUNG DACHHÖHE   F3"_cp,
     "DACHFLÄCHE NUMMER   F4"_cp,
-    "HILFE               F7",
-    "HAUPTMENÜ     <ESC> F8"_cp,
+    HELP_ITEM,
+    MAIN_MENU_ITEM,
     "",
 };
 
@@ -49,7 +58,7 @@ const char* const list_menu_items[] = {
     "... AUF MONITOR     F1",
     "... AUF DRUCKER     F2",
     "... IN DATEI        F3",
-    "HAUPTMENÜ     <ESC> F8"_cp,
+    MAIN_MENU_ITEM,
     "",
 };
 
@@ -58,8 +67,8 @@ const char* const file_menu_items[] = {
     "LADEN               F2",
     "LÖSCHEN             F3"_cp,
     "LISTE VERZEICHNIS   F4",
-    "HILFE               F7",
-    "HAUPTMENÜ     <ESC> F8"_cp,
+    HELP_ITEM,
+    MAIN_MENU_ITEM,
     "",
 };
 
@@ -69,6 +78,6 @@ const char* const help_menu_items[] = {
     "PROGRAMM BEDIENUNG  F3",
     "EINGABE / AUSGABE   F4",
     "BEISPIEL            F7",
-    "HAUPTMENÜ     <ESC> F8"_cp,
+    MAIN_MENU_ITEM,
     "",
 };
