@@ -15,13 +15,16 @@ void put_indented_line(const char* cp437, std::FILE* out) {
     std::fputc('\n', out);
 }
 
-// The roof volume as the panel shows it, the warning of an empty plane if
-// there is one, and every finding. Returns the file's exit status.
-int report_roof(const char* path, std::FILE* out) {
+// The roof volume as the panel shows it, the plane lines the reader had to
+// cut, the warning of an empty plane if there is one, and every finding.
+// Returns the file's exit status: a cut plane line counts as a finding, for
+// the roof it describes is not the one in the file.
+int report_roof(const char* path, const std::vector<std::string>& cut_planes, std::FILE* out) {
     state.message_text[0] = '\0';  // what loading left there is no finding
     compute_roof_volume();
     std::fprintf(out, "%s: DACH-VOLUMEN ", path);
     std::fprintf(out, "% 10.2lf m3\n", state.roof_volume);
+    for (const std::string& note : cut_planes) put_indented_line(note.c_str(), out);
     if (state.message_text[0] != '\0') put_indented_line(state.message_text, out);
     const std::vector<RoofFinding> findings = check_roof();
     for (const RoofFinding& finding : findings) {
@@ -29,7 +32,7 @@ int report_roof(const char* path, std::FILE* out) {
         finding_text(finding, text);
         put_indented_line(text, out);
     }
-    return findings.empty() ? CHECK_ALL_SOUND : CHECK_FOUND;
+    return findings.empty() && cut_planes.empty() ? CHECK_ALL_SOUND : CHECK_FOUND;
 }
 
 }  // namespace
@@ -38,11 +41,12 @@ int check_data_files(const std::vector<const char*>& paths, std::FILE* out, std:
     int status = CHECK_ALL_SOUND;
     for (const char* path : paths) {
         std::fflush(out);  // what was printed so far stands before the error
-        if (!read_into_empty_tables(path, errors)) {
+        std::vector<std::string> cut_planes;
+        if (!read_into_empty_tables(path, errors, &cut_planes)) {
             status = CHECK_FILE_UNREADABLE;
             continue;
         }
-        status = std::max(status, report_roof(path, out));
+        status = std::max(status, report_roof(path, cut_planes, out));
     }
     empty_tables();
     std::fflush(out);

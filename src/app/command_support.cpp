@@ -23,9 +23,9 @@ void empty_tables() {
     state.message_text[0] = '\0';
 }
 
-bool read_into_empty_tables(const char* path, std::FILE* errors) {
+bool read_into_empty_tables(const char* path, std::FILE* errors, std::vector<std::string>* cut_planes) {
     empty_tables();
-    const DataFileRead result = read_data_file(path);
+    const DataFileRead result = read_data_file(path, cut_planes);
     if (result == DATA_FILE_READ) return true;
     std::fprintf(errors, "TIRK: %s: %s.\n", path, reason_for(result));
     return false;

@@ -3,11 +3,15 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 // Empties the tables and reads the data file at `path` with the program's
 // reader; when it cannot be read, names the file and the reason on `errors`
 // ("TIRK: PATH: Datei nicht vorhanden oder nicht lesbar.") and returns false.
-bool read_into_empty_tables(const char* path, std::FILE* errors);
+// `cut_planes` receives the reader's note of every plane line it had to cut
+// at a number that names no point.
+bool read_into_empty_tables(const char* path, std::FILE* errors, std::vector<std::string>* cut_planes);
 
 // Empties the point and plane tables, so that no record of one file is left
 // standing behind a shorter one read next.

@@ -47,8 +47,11 @@ int write_sheet_of_file(const char* data_path, const char* out_path, std::FILE* 
         std::fprintf(errors, "TIRK: %s: die Zeichnung ersetzte die Datendatei selbst.\n", out_path);
         return SHEET_FAILED;
     }
-    if (!read_into_empty_tables(data_path, errors)) return SHEET_FAILED;
+    std::vector<std::string> cut_planes;
+    if (!read_into_empty_tables(data_path, errors, &cut_planes)) return SHEET_FAILED;
     SheetInput input = sheet_input_from_tables();
+    // The plane lines the reader had to cut stand first among the findings.
+    input.marks.findings.insert(input.marks.findings.begin(), cut_planes.begin(), cut_planes.end());
     input.title = title_of(data_path);
     const SheetWriteResult result = write_sheet_file(out_path, sheet_svg(input));
     empty_tables();

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "core/program_state.h"
 #include "core/text.h"
@@ -92,7 +94,25 @@ struct LoadTally {
     int16_t point_lines;
     int16_t plane_lines;
     bool as_in_file;
+    std::vector<std::string>* cut_planes;  // where the notes of cut plane lines go; may be nullptr
 };
+
+// The parser's message of a plane line it had to cut, kept with the plane's
+// number. The pending message stays what it would have been without the note.
+void parse_noting_a_cut(Plane* plane, LoadTally& tally) {
+    char before[MESSAGE_TEXT_SIZE];
+    copy_text(before, state.message_text);
+    state.message_text[0] = '\0';
+    parse_plane_text(plane);
+    if (state.message_text[0] == '\0') {
+        copy_text(state.message_text, before);
+        return;
+    }
+    if (tally.cut_planes == nullptr) return;
+    char note[MESSAGE_TEXT_SIZE + 16];
+    std::snprintf(note, sizeof note, "Ebene %d:%s", state.current_plane, state.message_text);
+    tally.cut_planes->push_back(note);
+}
 
 void read_point_line(const char* line, LoadTally& tally) {
     next_point();
@@ -113,13 +133,13 @@ void read_plane_line(const char* line, LoadTally& tally) {
     if (state.current_plane == 0) return;
     Plane* plane = state.planes[state.current_plane];
     copy_text(plane->plane_text, PLANE_TEXT_MAX + 1, line);
-    parse_plane_text(plane);
+    parse_noting_a_cut(plane, tally);
     if (std::strcmp(plane->plane_text, line) != 0) tally.as_in_file = false;
 }
 
 // The lines behind the header, each treated by the rules in this order.
-LoadTally read_data_lines(std::FILE* file) {
-    LoadTally tally{0, 0, true};
+LoadTally read_data_lines(std::FILE* file, std::vector<std::string>* cut_planes) {
+    LoadTally tally{0, 0, true, cut_planes};
     bool in_point_section = false;
     bool in_plane_section = false;
     char line[TEXT_LINE_SIZE];
@@ -229,11 +249,11 @@ void save_data_file(const char* name) {
     }
 }
 
-DataFileRead read_data_file(const char* path) {
+DataFileRead read_data_file(const char* path, std::vector<std::string>* cut_planes) {
     std::FILE* file = open_ordinary_file(path);
     if (file == nullptr) return DATA_FILE_NOT_OPENED;
     bool accepted = header_accepted(file);
-    if (accepted) state.data_changed = !tables_hold_the_file(read_data_lines(file));
+    if (accepted) state.data_changed = !tables_hold_the_file(read_data_lines(file, cut_planes));
     std::fclose(file);
     return accepted ? DATA_FILE_READ : DATA_FILE_NOT_TIRK;
 }

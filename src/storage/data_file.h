@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "platform/files.h"
 
@@ -23,7 +25,11 @@ enum DataFileRead : int16_t {
 // shows nothing of its own; the tables' texts may leave a message in
 // message_text. The current numbers are left on the last record read, and
 // data_changed tells whether the tables now hold exactly the file's records.
-DataFileRead read_data_file(const char* path);
+// Where `cut_planes` is given, it receives a note for every plane line that
+// the parser had to cut at a number naming no point ("Ebene 4: P7 : Punkt
+// existiert nicht!"), which the message line, showing only the last message
+// of a load, may not show.
+DataFileRead read_data_file(const char* path, std::vector<std::string>* cut_planes = nullptr);
 
 enum SaveResult {
     SAVE_DONE,

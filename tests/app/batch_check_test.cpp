@@ -77,6 +77,23 @@ TEST(BatchCheck, WritesUtf8AndTheWarningOfAnEmptyPlane) {
                 CHECK_ALL_SOUND);
 }
 
+// A plane line naming a point the file has not (P7 typed for P1) is cut by
+// the reader as a load cuts it; the check names the plane and the number,
+// which the check of the cut tables alone could not, and counts it.
+TEST(BatchCheck, APlaneLineCutAtAMissingPointIsNamedAndCounts) {
+    std::string text = read_file(SAMPLES + "EINFACH.DAT");
+    text.replace(text.find("1,5,4"), 5, "7,5,4");
+    const BatchResult r = check({data_file("FALSCH.DAT", text)});
+    EXPECT_EQ(r.status, CHECK_FOUND);
+    EXPECT_EQ(r.out.find("  Ebene 4: P7 : Punkt existiert nicht!\n"), r.out.find('\n') + 1)
+        << "the note stands right below the volume line\n" << r.out;
+    std::string cut_later = read_file(SAMPLES + "EINFACH.DAT");
+    cut_later.replace(cut_later.find("2,3,6"), 5, "2,3,60");
+    EXPECT_NE(check({data_file("SPAETER.DAT", cut_later)}).out.find("  Ebene 5: P60 : Punkt existiert nicht!\n"),
+              std::string::npos)
+        << "a plane cut after its first numbers";
+}
+
 TEST(BatchCheck, AFileThatCannotBeReadIsNamedWithItsReasonAndGivesTwo) {
     const std::string wrong_header = data_file("ALT.DAT", "TIRK Datensatz Version 1.1\r\nPOINT\r\nexit\r\n");
     const std::string missing = make_temp_dir() + "FEHLT.DAT";

@@ -118,6 +118,18 @@ TEST(SheetCommand, EmptyPlaneWarningIsTheFirstFinding) {
     EXPECT_EQ(svg.find("Keine Beanstandung"), std::string::npos);
 }
 
+TEST(SheetCommand, APlaneLineCutAtAMissingPointIsTheFirstFinding) {
+    const std::string dir = make_temp_dir();
+    std::string text = read_file(SAMPLES + "EINFACH.DAT");
+    text.replace(text.find("1,5,4"), 5, "7,5,4");
+    write_file(dir + "FALSCH.DAT", text);
+    ASSERT_EQ(sheet(dir + "FALSCH.DAT").status, SHEET_DONE);
+    const std::string svg = read_file(dir + "FALSCH.svg");
+    const std::size_t note = svg.find(">Ebene 4: P7 : Punkt existiert nicht!<");
+    ASSERT_NE(note, std::string::npos);
+    EXPECT_LT(note, svg.find(">Es sind keine Punkte vorhanden!<")) << "before the empty plane's warning";
+}
+
 TEST(SheetCommand, UnreadableDataFileGivesTwoAndNoSheet) {
     const std::string dir = make_temp_dir();
     write_file(dir + "FREMD.DAT", "Kein Datensatz\r\nPOINT\r\nexit\r\n");
