@@ -1,3 +1,4 @@
+// The answer to the installer's J/N question, read as one key.
 #pragma once
 
 // Asks the J/N question and reads the answer as one fresh key; whether the

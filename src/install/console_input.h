@@ -1,3 +1,5 @@
+// Reading the installer's standard input byte by byte, and the characters
+// that end the typed path.
 #pragma once
 
 // The next byte of standard input (0 to 255), or -1 at its end or on a read

@@ -1,3 +1,4 @@
+// The texts of the installer's console dialogue.
 #pragma once
 
 // The texts of the installer's console dialogue, each written as whole

@@ -1,3 +1,5 @@
+// Copying one file of the installation into the target directory, never
+// leaving a half-written file under its name.
 #pragma once
 
 enum CopyResult {

@@ -1,3 +1,4 @@
+// The record of one installer run and the files it copies.
 #pragma once
 
 // The one record of an installer run: the target path the user typed and

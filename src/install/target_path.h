@@ -1,3 +1,4 @@
+// The target directory the user types: reading it and making it usable.
 #pragma once
 
 // Reads the target path as one word into install.target_path: leading blanks
