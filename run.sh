@@ -16,7 +16,8 @@ if [ -n "${TIRK_TEXT+set}" ]; then
     exec "$checkout/build/tirk"
 fi
 
-# A relative XDG_DATA_HOME is to be ignored, as the XDG specification says.
+# A relative XDG_DATA_HOME names no fixed place, so it is passed over for the
+# usual ~/.local/share.
 data_home=${XDG_DATA_HOME:-}
 case "$data_home" in
     /*) ;;
