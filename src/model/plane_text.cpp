@@ -44,7 +44,7 @@ void append(char* text, int size, const char* tail) {
 
 }  // namespace
 
-void parse_plane_text(Plane* plane) {
+bool parse_plane_text(Plane* plane) {
     char result[RESULT_SIZE] = "";
     char digits[DIGIT_BUFFER_SIZE] = "";
     int digit_count = 0;
@@ -74,7 +74,7 @@ void parse_plane_text(Plane* plane) {
                 set_message(" P%ld : Punkt existiert nicht!", value);
             else
                 set_message(" P%s : Punkt existiert nicht!", digits);  // too long: named as typed
-            return;
+            return false;
         }
         digits[0] = '\0';
         digit_count = 0;
@@ -82,6 +82,7 @@ void parse_plane_text(Plane* plane) {
     std::size_t length = std::strlen(result);
     if (length > 0 && result[length - 1] == ',') result[length - 1] = '\0';
     copy_text(plane->plane_text, result);
+    return true;
 }
 
 void show_plane() {

@@ -4,7 +4,8 @@
 #include "core/records.h"
 
 // Rebuilds the plane's point_list from its plane_text and rewrites the text
-// in its normal form.
-void parse_plane_text(Plane* plane);
+// in its normal form. false when a number names no point: the text is then
+// cut before it, and message_text says which number it was.
+bool parse_plane_text(Plane* plane);
 // Draws the current plane's number and text, then the pending message.
 void show_plane();

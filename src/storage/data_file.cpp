@@ -97,18 +97,10 @@ struct LoadTally {
     std::vector<std::string>* cut_planes;  // where the notes of cut plane lines go; may be nullptr
 };
 
-// The parser's message of a plane line it had to cut, kept with the plane's
-// number. The pending message stays what it would have been without the note.
+// Parses a plane line; where the parser had to cut it, its message is kept
+// with the plane's number for the caller.
 void parse_noting_a_cut(Plane* plane, LoadTally& tally) {
-    char before[MESSAGE_TEXT_SIZE];
-    copy_text(before, state.message_text);
-    state.message_text[0] = '\0';
-    parse_plane_text(plane);
-    if (state.message_text[0] == '\0') {
-        copy_text(state.message_text, before);
-        return;
-    }
-    if (tally.cut_planes == nullptr) return;
+    if (parse_plane_text(plane) || tally.cut_planes == nullptr) return;
     char note[MESSAGE_TEXT_SIZE + 16];
     std::snprintf(note, sizeof note, "Ebene %d:%s", state.current_plane, state.message_text);
     tally.cut_planes->push_back(note);
