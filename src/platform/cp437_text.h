@@ -1,7 +1,8 @@
-// Whole texts between code page 437 and UTF-8, at run time: for the tests,
-// which compare the grid with UTF-8 text, and for the benchmark, which looks
-// for the program's texts in what the terminal receives. The program itself
-// converts its literals with `_cp` (cp437.h) and single characters there.
+// Whole texts between code page 437 and UTF-8, at run time: for what the
+// program writes outside the grid (the command-line output, the drawing
+// sheet, the directory heading of the listing), for the tests, which compare
+// the grid with UTF-8 text, and for the benchmark. Literals are converted
+// with `_cp` (cp437.h) at compile time.
 #pragma once
 
 #include <string>

@@ -9,8 +9,8 @@
 #include "storage/directory_listing.h"
 
 #include "core/program_state.h"
-#include "core/text.h"
 #include "core/text_lines.h"
+#include "platform/cp437_text.h"
 #include "platform/file_names.h"
 #include "platform/files.h"
 #include "platform/text_screen.h"
@@ -63,15 +63,10 @@ std::vector<DirectoryEntry> data_files() {
 // listing; characters that would end or disturb a line, or that code page
 // 437 has not, are shown as '?'.
 void write_heading(std::FILE* file) {
-    char shown[DATA_DIR_SIZE];
-    if (!utf8_to_cp437_name(state.data_dir, shown, sizeof shown)) {
-        copy_text(shown, state.data_dir);
-        for (char* c = shown; *c != '\0'; ++c)
-            if (static_cast<unsigned char>(*c) >= 128) *c = '?';
-    }
-    for (char* c = shown; *c != '\0'; ++c)
-        if (static_cast<unsigned char>(*c) < 32) *c = '?';
-    std::fprintf(file, " Verzeichnis von %s\r\n", shown);
+    std::string shown = utf8_to_cp437(state.data_dir);
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 32) c = '?';
+    std::fprintf(file, " Verzeichnis von %s\r\n", shown.c_str());
 }
 
 void write_entry(std::FILE* file, const DirectoryEntry& entry) {
