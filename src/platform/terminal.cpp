@@ -80,8 +80,12 @@ void put_cell(int row, int column, const Cell& grid_cell, const attr_t* monochro
     Cell cell = visible_form(grid_cell);
     attr_t attrs;
     short pair;
-    cell_attributes(cell, &attrs, &pair);
-    if (monochrome != nullptr) attrs = *monochrome;
+    if (monochrome != nullptr) {
+        attrs = *monochrome;
+        pair = 0;
+    } else {
+        cell_attributes(cell, &attrs, &pair);
+    }
     const Glyph& glyph = glyphs[cell.ch];
     if (glyph.line_drawing != 0) {
         mvaddch(row, column, NCURSES_ACS(glyph.line_drawing) | attrs | COLOR_PAIR(pair));

@@ -118,18 +118,21 @@ bool red_text(const Cell& cell) { return (cell.fg & 7) == RED && cell.bg != RED;
 }  // namespace
 
 void monochrome_row_attributes(const Cell (&row)[SCREEN_COLUMNS], attr_t (&attrs)[SCREEN_COLUMNS]) {
-    for (int c = 0; c < SCREEN_COLUMNS; ++c) attrs[c] = monochrome_attributes(visible_form(row[c]));
-    int c = 0;
-    while (c < SCREEN_COLUMNS) {
-        const Cell cell = visible_form(row[c]);
-        if (!red_text(cell) || cell.ch != ' ') {
+    Cell shown[SCREEN_COLUMNS];
+    for (int c = 0; c < SCREEN_COLUMNS; ++c) {
+        shown[c] = visible_form(row[c]);
+        attrs[c] = monochrome_attributes(shown[c]);
+    }
+    auto red_blank = [&](int c) { return red_text(shown[c]) && shown[c].ch == ' '; };
+    for (int c = 0; c < SCREEN_COLUMNS;) {
+        if (!red_blank(c)) {
             ++c;
             continue;
         }
         int end = c;  // one behind the run of red blanks
-        while (end < SCREEN_COLUMNS && red_text(visible_form(row[end])) && visible_form(row[end]).ch == ' ') ++end;
-        const bool text_before = c > 0 && red_text(visible_form(row[c - 1]));
-        const bool text_after = end < SCREEN_COLUMNS && red_text(visible_form(row[end]));
+        while (end < SCREEN_COLUMNS && red_blank(end)) ++end;
+        const bool text_before = c > 0 && red_text(shown[c - 1]);
+        const bool text_after = end < SCREEN_COLUMNS && red_text(shown[end]);
         if (!text_before || !text_after)
             for (int i = c; i < end; ++i) attrs[i] = A_NORMAL;
         c = end;
@@ -137,7 +140,8 @@ void monochrome_row_attributes(const Cell (&row)[SCREEN_COLUMNS], attr_t (&attrs
 }
 
 // The attributes that show a cell's colours: in 8 colours bright text is
-// bold; without colours those of monochrome_attributes.
+// bold; without colours the presenter takes them row by row from
+// monochrome_row_attributes.
 void cell_attributes(const Cell& cell, attr_t* attrs, short* pair) {
     int fg = cell.fg;
     *attrs = A_NORMAL;
@@ -148,6 +152,6 @@ void cell_attributes(const Cell& cell, attr_t* attrs, short* pair) {
             *pair = eight_colour_pair(fg & 7, cell.bg);
             if (fg >= 8) *attrs |= A_BOLD;
             break;
-        case ColourMode::NONE: *attrs = monochrome_attributes(cell); break;
+        case ColourMode::NONE: break;  // by rows: monochrome_row_attributes
     }
 }

@@ -31,5 +31,6 @@ bool without_colours();
 // around an ordinary message stays plain.
 void monochrome_row_attributes(const Cell (&row)[SCREEN_COLUMNS], attr_t (&attrs)[SCREEN_COLUMNS]);
 
-// The curses attributes and colour pair that show a cell's colours.
+// The curses attributes and colour pair that show a cell's colours with
+// colours; without them the attributes come from monochrome_row_attributes.
 void cell_attributes(const Cell& cell, attr_t* attrs, short* pair);
