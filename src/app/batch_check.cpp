@@ -6,6 +6,7 @@
 #include "calc/roof_check.h"
 #include "calc/roof_volume.h"
 #include "core/program_state.h"
+#include "ui/screen_layout.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ int report_roof(const char* path, const std::vector<std::string>& cut_planes, st
     state.message_text[0] = '\0';  // what loading left there is no finding
     compute_roof_volume();
     std::fprintf(out, "%s: DACH-VOLUMEN ", path);
-    std::fprintf(out, "% 10.2lf m3\n", state.roof_volume);
+    std::fprintf(out, "% *.2lf m3\n", layout.volume_width, state.roof_volume);  // as the panel shows it
     for (const std::string& note : cut_planes) put_indented_line(note.c_str(), out);
     if (state.message_text[0] != '\0') put_indented_line(state.message_text, out);
     const std::vector<RoofFinding> findings = check_roof();
