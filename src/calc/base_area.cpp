@@ -17,12 +17,6 @@
 
 namespace {
 
-int list_length(const int16_t* list) {
-    int length = 0;
-    while (length < POINT_LIST_SIZE && list[length] != 0) ++length;
-    return length;
-}
-
 bool names_only_points(const int16_t* list, int length) {
     for (int i = 0; i < length; ++i)
         if (named_point(list[i]) == nullptr) return false;
@@ -88,7 +82,7 @@ void compute_room_volume() {
         return;
     }
     const int16_t* list = state.planes[state.base_plane]->point_list;
-    const int length = list_length(list);
+    const int length = point_list_length(*state.planes[state.base_plane]);
     const bool measurable = length > 0 && names_only_points(list, length);
     double sum = 0.0;
     if (measurable && !shoelace_sum(list, length, &sum)) {

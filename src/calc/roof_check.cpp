@@ -58,8 +58,7 @@ int16_t edge_key(int16_t a, int16_t b) {
 // The list without a point that follows itself and without a last point
 // equal to the first.
 std::vector<int16_t> cleaned_list(const Plane& plane) {
-    int length = 0;
-    while (length < POINT_LIST_SIZE && plane.point_list[length] != 0) ++length;
+    const int length = point_list_length(plane);
     std::vector<int16_t> points;
     points.reserve(static_cast<std::size_t>(length));
     for (int i = 0; i < length; ++i)

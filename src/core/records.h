@@ -22,3 +22,10 @@ struct Plane {
     int16_t point_list[POINT_LIST_SIZE];
     char plane_text[PLANE_TEXT_SIZE];
 };
+
+// How many point numbers a plane's list holds before its ending 0.
+inline int point_list_length(const Plane& plane) {
+    int length = 0;
+    while (length < POINT_LIST_SIZE && plane.point_list[length] != 0) ++length;
+    return length;
+}

@@ -9,7 +9,7 @@ namespace {
 
 SheetPlane sheet_plane(int16_t number, const Plane& plane) {
     SheetPlane sheet{number, plane.plane_text, {}};
-    for (int j = 0; j < POINT_LIST_SIZE && plane.point_list[j] != 0; ++j) sheet.points.push_back(plane.point_list[j]);
+    sheet.points.assign(plane.point_list, plane.point_list + point_list_length(plane));
     return sheet;
 }
 
