@@ -25,10 +25,6 @@ double mean_depth(const SheetInput& input, const SheetPlane& plane) {
     return count == 0 ? 0.0 : sum / count;
 }
 
-bool listed(const std::vector<int16_t>& numbers, int16_t number) {
-    return std::find(numbers.begin(), numbers.end(), number) != numbers.end();
-}
-
 }  // namespace
 
 Point2 project(SheetView view, const Point& p) {
@@ -66,7 +62,7 @@ bool faces_viewer(const SheetInput& input, const SheetPlane& plane) {
     const Vector3 n = newell_normal(input, plane);
     double toward_viewer = view_depth(Point{n.x, n.y, n.z});
     if (input.roof_volume < 0.0) toward_viewer = -toward_viewer;
-    if (listed(input.marks.reversed_planes, plane.number)) toward_viewer = -toward_viewer;
+    if (plane_listed(input.marks.reversed_planes, plane.number)) toward_viewer = -toward_viewer;
     return toward_viewer > 0.0;
 }
 

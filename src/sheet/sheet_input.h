@@ -51,3 +51,10 @@ inline const Point* sheet_point(const SheetInput& input, int16_t number) {
     if (number < 1 || number > static_cast<int>(input.points.size())) return nullptr;
     return &input.points[number - 1];
 }
+
+// Whether a plane's number stands in a list of plane numbers of the marks.
+inline bool plane_listed(const std::vector<int16_t>& numbers, int16_t number) {
+    for (int16_t listed : numbers)
+        if (listed == number) return true;
+    return false;
+}

@@ -27,10 +27,6 @@ const char* const VIEW_TITLES[VIEW_COUNT] = {
     "Isometrie"_cp,
 };
 
-bool listed(const std::vector<int16_t>& numbers, int16_t number) {
-    return std::find(numbers.begin(), numbers.end(), number) != numbers.end();
-}
-
 std::vector<Paper> plane_corners(const SheetInput& input, const SheetPlane& plane, SheetView view,
                                  const ViewPlacement& placement) {
     std::vector<Paper> corners;
@@ -41,8 +37,8 @@ std::vector<Paper> plane_corners(const SheetInput& input, const SheetPlane& plan
 
 // The classes of a plane's outline: reversed planes hatched, bent ones dashed.
 std::string outline_classes(const SheetInput& input, const SheetPlane& plane) {
-    const bool hatched = listed(input.marks.reversed_planes, plane.number);
-    const bool bent = listed(input.marks.bent_planes, plane.number);
+    const bool hatched = plane_listed(input.marks.reversed_planes, plane.number);
+    const bool bent = plane_listed(input.marks.bent_planes, plane.number);
     return class_attribute(CLASS_OUTLINE, hatched ? CLASS_HATCHED : nullptr, bent ? CLASS_BENT : nullptr);
 }
 
@@ -91,8 +87,8 @@ void write_axonometric_planes(std::string& out, const SheetInput& input, const V
         const std::vector<Paper> corners = plane_corners(input, plane, VIEW_AXONOMETRIC, placement);
         if (corners.size() < 2) continue;
         svg_polygon(out, corners, shade_of(input, plane).c_str());
-        if (listed(input.marks.reversed_planes, plane.number)) svg_polygon(out, corners, class_attribute(CLASS_HATCHED).c_str());
-        if (listed(input.marks.bent_planes, plane.number)) svg_polygon(out, corners, class_attribute(CLASS_OUTLINE, CLASS_BENT).c_str());
+        if (plane_listed(input.marks.reversed_planes, plane.number)) svg_polygon(out, corners, class_attribute(CLASS_HATCHED).c_str());
+        if (plane_listed(input.marks.bent_planes, plane.number)) svg_polygon(out, corners, class_attribute(CLASS_OUTLINE, CLASS_BENT).c_str());
         // With its plane, so that nearer planes cover the numbers of those behind.
         svg_text(out, centre_of(corners), class_attribute(CLASS_NUMBER).c_str(), std::to_string(plane.number));
     }
