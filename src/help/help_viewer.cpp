@@ -1,6 +1,5 @@
 #include "help/help_viewer.h"
 
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -38,8 +37,8 @@ std::FILE* open_help_file(bool* too_long) {
     int length = std::snprintf(path, sizeof path, "%s%s", state.data_dir, HELP_FILE_NAME);
     *too_long = length < 0 || length >= static_cast<int>(sizeof path);
     if (*too_long) return nullptr;
-    if (access(path, F_OK) != 0 && !installed_file_path(HELP_FILE_NAME, path)) return nullptr;
-    return std::fopen(path, "r");
+    if (path_kind(path) == PATH_MISSING && !installed_file_path(HELP_FILE_NAME, path)) return nullptr;
+    return open_ordinary_file(path);
 }
 
 bool read_help_line(std::FILE* file, char (&line)[TEXT_LINE_SIZE]) {
