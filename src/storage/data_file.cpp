@@ -16,6 +16,7 @@
 #include "platform/file_names.h"
 #include "platform/text_screen.h"
 #include "ui/message_line.h"
+#include "ui/texts.h"
 #include "ui/screen.h"
 #include "ui/screen_layout.h"
 

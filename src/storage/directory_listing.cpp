@@ -16,6 +16,7 @@
 #include "platform/text_screen.h"
 #include "storage/data_file.h"
 #include "ui/message_line.h"
+#include "ui/texts.h"
 #include "ui/page_writer.h"
 #include "ui/screen.h"
 

@@ -3,16 +3,11 @@
 
 #include <cstdint>
 
-#include "platform/cp437.h"
-
 constexpr int16_t MSG_NORMAL = 4;
 constexpr int16_t MSG_RED = 5;
 constexpr int16_t MSG_MAGENTA = 6;
 
 void clear_message_line();
-// The answer to a file whose path, the data directory and its name, is
-// longer than the system accepts.
-inline constexpr const char* PATH_TOO_LONG_MESSAGE = "Pfad zu lang: TIRK_TEXT oder Verzeichnis kürzer wählen."_cp;
 
 // Writes the text left-aligned in the message field (70 characters); the
 // kind selects the text colour.

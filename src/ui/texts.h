@@ -7,3 +7,6 @@
 inline const char* const INVALID_INPUT_TEXT = "Unzulässige Eingabe."_cp;
 // A menu item that this version of the program does not carry out.
 inline const char* const NOT_IN_THIS_VERSION_TEXT = "Funktion in TIRK Version 1.0 nicht möglich."_cp;
+// The answer to a file whose path, the data directory and its name, is
+// longer than the system accepts.
+inline const char* const PATH_TOO_LONG_MESSAGE = "Pfad zu lang: TIRK_TEXT oder Verzeichnis kürzer wählen."_cp;
