@@ -267,6 +267,10 @@ int main(int argc, char** argv) {
     std::printf("  peak resident memory          %lld KiB = %.2f MB   (target: under 3.5 MB)\n", after.peak_kib,
                 static_cast<double>(after.peak_kib) / 1024.0);
     const std::string sheet_dir = make_data_dir();
+    if (sheet_dir.empty()) {
+        std::perror("tirk_bench: temporary directory for the sheet");
+        return 1;
+    }
     const bool sheet_done = report_sheet_figures(binary, sheet_dir, runs);
     rmdir(sheet_dir.c_str());
     return sheet_done ? 0 : 1;
