@@ -8,6 +8,7 @@
 #include <bitset>
 #include <cmath>
 
+#include "calc/newell_normal.h"
 #include "calc/roof_volume.h"
 #include "core/program_state.h"
 #include "model/point_lookup.h"
@@ -278,22 +279,12 @@ void find_reversed_planes(const std::vector<CheckedPlane>& planes, const std::ve
     }
 }
 
-struct Vector {
-    double x, y, z;
-};
-
-// The normal of a polygon by Newell's method: its length is twice the area,
-// and it stays sound for polygons that are not quite flat.
-Vector newell_normal(const std::vector<int16_t>& points) {
-    Vector normal{0.0, 0.0, 0.0};
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const Point& a = *named_point(points[i]);
-        const Point& b = *named_point(points[(i + 1) % points.size()]);
-        normal.x += (a.y - b.y) * (a.z + b.z);
-        normal.y += (a.z - b.z) * (a.x + b.x);
-        normal.z += (a.x - b.x) * (a.y + b.y);
-    }
-    return normal;
+// Newell's normal of the polygon of existing points.
+Vector3 normal_of(const std::vector<int16_t>& points) {
+    std::vector<const Point*> corners;
+    corners.reserve(points.size());
+    for (int16_t number : points) corners.push_back(named_point(number));
+    return newell_normal(corners);
 }
 
 // The point of the plane farthest from the plane through its centre with the
@@ -303,16 +294,16 @@ void find_not_flat(const std::vector<CheckedPlane>& planes, std::vector<RoofFind
     for (const CheckedPlane& plane : planes) {
         if (!plane.has_edges) continue;
         existing_points(plane.points, points);
-        const Vector normal = newell_normal(points);
+        const Vector3 normal = normal_of(points);
         const double length = std::sqrt(normal.x * normal.x + normal.y * normal.y + normal.z * normal.z);
         if (length < VOLUME_EPSILON) continue;
-        Vector centre{0.0, 0.0, 0.0};
+        Vector3 centre{0.0, 0.0, 0.0};
         for (int16_t number : points) {
             const Point& p = *named_point(number);
-            centre = Vector{centre.x + p.x, centre.y + p.y, centre.z + p.z};
+            centre = Vector3{centre.x + p.x, centre.y + p.y, centre.z + p.z};
         }
         const double n = static_cast<double>(points.size());
-        centre = Vector{centre.x / n, centre.y / n, centre.z / n};
+        centre = Vector3{centre.x / n, centre.y / n, centre.z / n};
         RoofFinding finding = finding_of(FINDING_NOT_FLAT, plane.number);
         for (int16_t number : points) {
             const Point& p = *named_point(number);

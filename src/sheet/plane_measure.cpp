@@ -12,19 +12,10 @@ double shown_slope(double slope) { return std::round(slope * 10.0) / 10.0; }
 }  // namespace
 
 Vector3 newell_normal(const SheetInput& input, const SheetPlane& plane) {
-    Vector3 n{0.0, 0.0, 0.0};
     std::vector<const Point*> corners;
     for (int16_t number : plane.points)
         if (const Point* p = sheet_point(input, number)) corners.push_back(p);
-    const std::size_t count = corners.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        const Point& a = *corners[i];
-        const Point& b = *corners[(i + 1) % count];
-        n.x += (a.y - b.y) * (a.z + b.z);
-        n.y += (a.z - b.z) * (a.x + b.x);
-        n.z += (a.x - b.x) * (a.y + b.y);
-    }
-    return n;
+    return newell_normal(corners);
 }
 
 double plane_area(const Vector3& normal) {

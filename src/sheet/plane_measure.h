@@ -2,19 +2,12 @@
 // slope, and the sum of the areas by how the planes lie.
 #pragma once
 
+#include "calc/newell_normal.h"
 #include "core/records.h"
 #include "sheet/sheet_input.h"
 
-struct Vector3 {
-    double x;
-    double y;
-    double z;
-};
-
-// Newell's normal of the plane's polygon, closing edge included: its length
-// is twice the area, its direction follows the order of the points
-// (counter-clockwise seen from where it points). Numbers that name no point
-// are left out.
+// Newell's normal of the plane's polygon (calc/newell_normal.h). Numbers
+// that name no point are left out.
 Vector3 newell_normal(const SheetInput& input, const SheetPlane& plane);
 
 // Area in square metres: half the length of Newell's normal.
