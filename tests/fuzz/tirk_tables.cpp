@@ -12,15 +12,16 @@ void require(bool holds, const char* when, const char* what) {
     if (!holds) finding(what, when);
 }
 
-// The length of the plane's point list; -1 when it has no end.
-int point_list_length(const Plane& plane) {
+// The length of the plane's point list; -1 when it has no end, which
+// point_list_length of the records cannot tell from a full list.
+int terminated_length(const Plane& plane) {
     for (int i = 0; i < POINT_LIST_SIZE; ++i)
         if (plane.point_list[i] == 0) return i;
     return -1;
 }
 
 void check_plane(const Plane& plane, const char* when, PointNames names) {
-    int length = point_list_length(plane);
+    int length = terminated_length(plane);
     require(length >= 0, when, "a point list without its end");
     const int highest = names == PointNames::EXISTING ? state.point_count : MAX_POINTS;
     for (int i = 0; i < length; ++i)
