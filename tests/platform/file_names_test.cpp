@@ -60,7 +60,7 @@ TEST(FileNames, NamesThatAreNotUtf8OrNotCodePage437AreRefused) {
         "\xED\xA0\x80",            // surrogate half
         "\xF4\x90\x80\x80",        // beyond U+10FFFF
         "\xFF",                    // never in UTF-8
-        "\xE2\x82\xAC" "URO",      // € has no code page 437 form
+        ("\xE2\x82\xAC" "URO"),    // € has no code page 437 form
         "\xF0\x9F\x98\x80",        // an emoji neither
         "\xE2\x98\xBA",            // ☺ is only the glyph of a control byte
     };
