@@ -11,7 +11,7 @@
 #include "core/text.h"
 #include "model/point_table.h"
 #include "platform/terminal.h"
-#include "platform/text_screen.h"
+#include "platform/text_mode.h"
 #include "storage/emergency_save.h"
 #include "ui/screen.h"
 

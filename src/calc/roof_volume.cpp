@@ -4,15 +4,9 @@
 // positive when the planes are listed counter-clockwise as seen from outside.
 #include "calc/roof_volume.h"
 
-#include "calc/roof_check.h"
-
 #include "core/program_state.h"
 #include "core/text.h"
 #include "model/point_lookup.h"
-#include "platform/text_screen.h"
-#include "ui/message_line.h"
-#include "ui/screen.h"
-#include "ui/screen_layout.h"
 
 namespace {
 
@@ -35,27 +29,6 @@ void add_plane_fan(const Plane& plane) {
     }
 }
 
-// One field of the volume panel and the columns up to the next one, which a
-// value too long for the field runs into.
-struct VolumeField {
-    ScreenPos pos;
-    int16_t width;     // characters of a value that fits
-    int16_t slot_end;  // last column a longer value can have covered
-};
-
-// Blanks as wide as a roof volume cover a value that fits. Behind the field
-// the unit and the gap to the next field are written again, so that no digit
-// of an earlier, longer value is left standing next to the new one.
-void write_volume_field(const VolumeField& field, double value) {
-    const int16_t row = field.pos.row;
-    set_text_position(row, field.pos.column);
-    write_formatted("%*s", layout.volume_width, "");
-    set_text_position(row, field.pos.column + field.width);
-    write_formatted("%-*s", field.slot_end - field.pos.column - field.width + 1, " m3");
-    set_text_position(row, field.pos.column);
-    write_formatted("% *.2lf", field.width, value);
-}
-
 }  // namespace
 
 // The rule of Sarrus, each product and the sum formed strictly left to right.
@@ -73,31 +46,4 @@ void compute_roof_volume() {
     state.roof_volume = 0.0;
     for (int16_t i = 1; i <= state.plane_count; ++i) add_plane_fan(*state.planes[i]);
     state.roof_volume = state.roof_volume / 6.0;
-}
-
-void write_volume_panel() {
-    state.total_volume = state.roof_volume + state.room_volume;
-    const int16_t frame_inner_end = static_cast<int16_t>(layout.main_frame.column + layout.main_frame.width);
-    const VolumeField roof{layout.roof_volume_pos, layout.volume_width,
-                           static_cast<int16_t>(layout.room_volume_pos.column - 1)};
-    const VolumeField room{layout.room_volume_pos, layout.volume_width,
-                           static_cast<int16_t>(layout.total_volume_pos.column - 1)};
-    const VolumeField total{layout.total_volume_pos, layout.total_volume_width, frame_inner_end};
-    use_normal_colours();
-    write_volume_field(roof, state.roof_volume);
-    write_volume_field(room, state.room_volume);
-    write_volume_field(total, state.total_volume);
-}
-
-void show_volumes() {
-    compute_roof_volume();
-    write_volume_panel();
-    // A pending message, such as that of an empty plane, keeps its place; else
-    // the line tells what makes the roof volume not the volume of the roof.
-    if (state.message_text[0] == '\0') {
-        char finding[FINDING_TEXT_SIZE];
-        roof_check_message(check_roof(), finding);
-        copy_text(state.message_text, finding);
-    }
-    show_message(MSG_NORMAL, state.message_text);
 }

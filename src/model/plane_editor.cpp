@@ -18,6 +18,7 @@
 #include "ui/keys.h"
 #include "ui/menu.h"
 #include "ui/message_line.h"
+#include "ui/yes_no_question.h"
 #include "ui/screen.h"
 #include "ui/screen_layout.h"
 #include "ui/texts.h"

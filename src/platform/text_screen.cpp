@@ -3,8 +3,6 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "platform/terminal.h"
-
 TextScreen screen;
 
 namespace {
@@ -51,7 +49,7 @@ void put_character(unsigned char ch) {
 
 }  // namespace
 
-void set_text_mode() {
+void reset_text_screen() {
     screen.window_top = 1;
     screen.window_left = 1;
     screen.window_bottom = SCREEN_ROWS;
@@ -64,11 +62,6 @@ void set_text_mode() {
     screen.cursor_visible = true;
     for (auto& line : screen.cells)
         for (auto& cell : line) cell = Cell{' ', 7, 0};
-    terminal_enter();
-}
-
-void restore_mode() {
-    terminal_leave();
 }
 
 void set_text_position(int row, int column) {

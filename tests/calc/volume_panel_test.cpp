@@ -4,6 +4,7 @@
 #include "core/text.h"
 #include "calc/roof_model.h"
 #include "calc/roof_volume.h"
+#include "calc/volume_panel.h"
 #include "ui/message_line.h"
 
 namespace {

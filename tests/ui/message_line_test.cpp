@@ -6,6 +6,7 @@
 #include "support/tirk_harness.h"
 #include "core/commands.h"
 #include "ui/message_line.h"
+#include "ui/yes_no_question.h"
 #include "ui/screen_layout.h"
 
 namespace {

@@ -1,0 +1,9 @@
+// The volume panel of the main screen.
+#pragma once
+
+// Writes the roof volume and the room volume as they stand, and their sum
+// as the total, into the volume panel in the normal colours.
+void write_volume_panel();
+// Computes the roof volume anew, writes the panel and shows the pending
+// message.
+void show_volumes();
