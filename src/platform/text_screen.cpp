@@ -3,6 +3,8 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "platform/dos_codes.h"
+
 TextScreen screen;
 
 namespace {
@@ -56,12 +58,12 @@ void reset_text_screen() {
     screen.window_right = SCREEN_COLUMNS;
     screen.row = 1;
     screen.column = 1;
-    screen.fg = 7;
-    screen.bg = 0;
+    screen.fg = DOS_LIGHT_GREY;
+    screen.bg = DOS_BLACK;
     screen.wrap = true;
     screen.cursor_visible = true;
     for (auto& line : screen.cells)
-        for (auto& cell : line) cell = Cell{' ', 7, 0};
+        for (auto& cell : line) cell = Cell{' ', DOS_LIGHT_GREY, DOS_BLACK};
 }
 
 void set_text_position(int row, int column) {

@@ -1,5 +1,6 @@
 #include "ui/keys.h"
 
+#include "platform/dos_codes.h"
 #include "platform/keyboard.h"
 #include "platform/scan_codes.h"
 #include "core/commands.h"
@@ -11,9 +12,9 @@ Command decode_ordinary_key(unsigned char c, int16_t* key_value) {
     if (c >= 32 && c <= 250) command = CMD_CHAR;
     if (c >= '0' && c <= '9') command = CMD_DIGIT;
     switch (c) {
-        case 8: return CMD_BACKSPACE;
-        case 13: return CMD_ENTER;
-        case 27: return CMD_ESC;
+        case KEY_BYTE_BACKSPACE: return CMD_BACKSPACE;
+        case KEY_BYTE_ENTER: return CMD_ENTER;
+        case KEY_BYTE_ESCAPE: return CMD_ESC;
         case ',':
         case '.':
             *key_value = ',';
