@@ -27,8 +27,9 @@
 namespace {
 
 // Carries out one command of the main menu; false when the user confirmed
-// the end of the program.
-bool dispatch(Command command) {
+// the end of the program. A key that answered no to the exit question is
+// left in `next` and carried out at once, without the main menu.
+bool dispatch(Command command, Command* next) {
     switch (command) {
         case CMD_F1: point_editor(); break;
         case CMD_F2: plane_editor(); break;
@@ -53,8 +54,12 @@ bool dispatch(Command command) {
             show_message(MSG_NORMAL, "Unterteilt in versch. Schierigkeitsgrade.");
             break;
         case CMD_F8:
-        case CMD_ESC:
-            return !ask_yes_no("Wollen Sie das Programm wirklich beenden? (J/N):");
+        case CMD_ESC: {
+            const KeyPress answer = ask_question("Wollen Sie das Programm wirklich beenden? (J/N):");
+            if (is_yes(answer)) return false;
+            *next = answer.command;
+            break;
+        }
         default: show_message(MSG_NORMAL, INVALID_INPUT_TEXT); break;
     }
     return true;
@@ -66,17 +71,17 @@ int run_tirk() {
     init_program_state();
     draw_main_screen();
     bool first_pass = true;
+    Command pending = CMD_NONE;  // the exit question's answer, to carry out next
     for (;;) {
         show_current_records();
         if (first_pass) {
             first_pass = false;
             show_message(MSG_NORMAL, VERSION_BANNER);
         }
-        draw_menu(layout.sub_menu_pos, point_menu_items);
-        if (state.last_command == CMD_NONE) run_menu(layout.main_menu_pos, main_menu_items, MENU_MAIN);
-        Command command = state.last_command;
-        state.last_command = CMD_NONE;
-        if (!dispatch(command)) break;
+        draw_menu(layout.sub_menu_pos, point_menu_table);
+        const Command command = pending != CMD_NONE ? pending : run_menu(layout.main_menu_pos, main_menu_table).command;
+        pending = CMD_NONE;
+        if (!dispatch(command, &pending)) break;
     }
     end_program();
     return 0;

@@ -49,8 +49,7 @@ void fail_room_volume(const char* message) {
 
 void height_area_menu() {
     for (;;) {
-        run_menu(layout.sub_menu_pos, height_menu_items, MENU_SUB);
-        switch (state.last_command) {
+        switch (run_menu(layout.sub_menu_pos, height_menu_table).command) {
             case CMD_F1:
                 enter_base_plane();
                 compute_room_volume();
@@ -63,7 +62,7 @@ void height_area_menu() {
             case CMD_F4: show_message(MSG_NORMAL, NOT_IN_THIS_VERSION_TEXT); break;
             case CMD_F7: show_help_page("HSCRN8"); break;
             case CMD_F8:
-            case CMD_ESC: state.last_command = CMD_NONE; return;
+            case CMD_ESC: return;
             case CMD_LEFT:
             case CMD_RIGHT:
             case CMD_BACKSPACE:

@@ -40,7 +40,7 @@ void run_base_field(DigitField* field, ScreenPos pos, char (&typed)[N]) {
         copy_text(typed, field->text);
         draw_entry_text(pos, typed);
     };
-    run_entry(EntryEnd::ENTER, draw, [&] { digit_field_key(field); });
+    run_entry(EntryEnd::ENTER, draw, [&](KeyPress press) { digit_field_key(field, press); });
 }
 
 }  // namespace

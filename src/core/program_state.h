@@ -13,13 +13,14 @@ constexpr int FILE_NAME_SIZE = 10;
 // Any directory path the system accepts, the final '/' and the terminator
 // included.
 constexpr int DATA_DIR_SIZE = PATH_MAX;
-constexpr int MENU_KINDS = 4;
+// The menus that remember their highlighted item, each in its own slot:
+// the main menu, the sub-menus of points, heights, files and help (which
+// share one), the plane menu and the list menu.
+enum MenuMemory : int16_t { MEMORY_MAIN, MEMORY_SUB, MEMORY_PLANES, MEMORY_LIST, MENU_MEMORIES };
 
 struct ProgramState {
-    Command last_command;                  // code of the last key read
-    int16_t last_key;                      // character of an ordinary key, or scan code of an extended key
     char message_text[MESSAGE_TEXT_SIZE];  // pending message, shown by the display operations
-    int16_t menu_highlight[MENU_KINDS];    // remembered highlighted item per menu kind
+    int16_t menu_highlight[MENU_MEMORIES]; // remembered highlighted item per menu memory
 
     Point* points[MAX_POINTS + 1];         // corner point table; slot 0 is never used
     int16_t point_count;                   // number of points, at most 99

@@ -87,12 +87,11 @@ constexpr const char* HELP_MENU_PROMPT =
 void help_menu() {
     show_message(MSG_NORMAL, HELP_MENU_PROMPT);
     for (;;) {
-        run_menu(layout.sub_menu_pos, help_menu_items, MENU_SUB);
-        if (const char* section = help_menu_section(state.last_command)) {
+        const Command command = run_menu(layout.sub_menu_pos, help_menu_table).command;
+        if (const char* section = help_menu_section(command)) {
             show_message(MSG_NORMAL, HELP_MENU_PROMPT);
             show_help_page(section);
-        } else if (state.last_command == CMD_F8 || state.last_command == CMD_ESC) {
-            state.last_command = CMD_NONE;
+        } else if (command == CMD_F8 || command == CMD_ESC) {
             return;
         } else {
             show_message(MSG_NORMAL, INVALID_INPUT_TEXT);

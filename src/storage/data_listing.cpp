@@ -23,13 +23,12 @@ void list_on_monitor() {
 
 void list_menu() {
     for (;;) {
-        run_menu(layout.sub_menu_pos, list_menu_items, MENU_LIST);
-        switch (state.last_command) {
+        switch (run_menu(layout.sub_menu_pos, list_menu_table).command) {
             case CMD_F1: list_on_monitor(); break;
             case CMD_F2:
             case CMD_F3: show_message(MSG_NORMAL, NOT_IN_THIS_VERSION_TEXT); break;
             case CMD_F8:
-            case CMD_ESC: state.last_command = CMD_NONE; return;
+            case CMD_ESC: return;
             default: show_message(MSG_NORMAL, INVALID_INPUT_TEXT); break;
         }
     }

@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "core/commands.h"
-#include "core/program_state.h"
 #include "platform/text_screen.h"
 #include "ui/keys.h"
 #include "ui/message_line.h"
@@ -15,13 +14,16 @@ bool is_yes_key(int16_t key) { return key == 'J' || key == 'j' || key == 'Y' || 
 
 }  // namespace
 
-bool ask_yes_no(const char* question) {
+KeyPress ask_question(const char* question) {
     clear_message_line();
     hide_cursor();
     set_text_colour(layout.msgline_fg);
     set_background_colour(layout.msgline_bg);
     write_message_field(question);
     wait_until_key_available();
-    read_command();
-    return state.last_command == CMD_CHAR && is_yes_key(state.last_key);
+    return read_command();
 }
+
+bool is_yes(KeyPress answer) { return answer.command == CMD_CHAR && is_yes_key(answer.key); }
+
+bool ask_yes_no(const char* question) { return is_yes(ask_question(question)); }

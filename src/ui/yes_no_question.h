@@ -1,6 +1,11 @@
 // The yes/no question on the message line.
 #pragma once
 
-// True when the answer is J, j, Y or y, false for any other key. The
-// answering key stays in last_command and last_key.
+#include "core/commands.h"
+
+// Writes the question and returns the key that answered it.
+KeyPress ask_question(const char* question);
+// Whether the answer is J, j, Y or y; any other key is no.
+bool is_yes(KeyPress answer);
+// Asks the question; true when the answer is yes.
 bool ask_yes_no(const char* question);

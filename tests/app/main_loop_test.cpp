@@ -88,6 +88,18 @@ TEST(MainLoop, FunctionKeyAsAnswerStartsItsCommandWithoutTheMainMenu) {
     EXPECT_EQ(state.menu_highlight[0], 7) << "the main menu must not have run again";
 }
 
+// A sub-menu that returns leaves no command behind: the next key is the
+// main menu's, here F4, which computes the volume.
+TEST(MainLoop, EverySubMenuReturnsToTheMainMenuWithNoCommandLeft) {
+    for (int sub_menu : {3, 5, 6, 7})
+        for (const Keys& back : {Keys().esc(), Keys().f(8)}) {
+            RunResult result = run_tirk_with(Keys().f(sub_menu).then(back).f(4));
+            EXPECT_FALSE(result.ended) << sub_menu;
+            EXPECT_EQ(state.menu_highlight[MEMORY_MAIN], 3) << sub_menu;
+            EXPECT_EQ(screen_text(25, 3, 31), "Es sind keine Punkte vorhanden!") << sub_menu;
+        }
+}
+
 TEST(MainLoop, SubMenuAreaIsBlankWhenTheMainMenuWaitsAgain) {
     run_tirk_with(Keys().f(1).esc());
     for (int r = 12; r <= 18; ++r) EXPECT_TRUE(range_has_colours(r, 57, 24, (Colours{0, 0}))) << r;

@@ -179,9 +179,6 @@ TEST_P(FileMenuKeys, AnswerAsTheMenuSays) {
     menu_ready();
     EXPECT_EQ(run_file_menu(GetParam().keys), GetParam().returns);
     EXPECT_EQ(message_line(), GetParam().message);
-    if (GetParam().returns) {
-        EXPECT_EQ(state.last_command, CMD_NONE);
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, FileMenuKeys, testing::ValuesIn(MENU_KEYS));
