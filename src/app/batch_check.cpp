@@ -5,7 +5,7 @@
 #include "app/command_support.h"
 #include "calc/roof_check.h"
 #include "calc/roof_volume.h"
-#include "core/program_state.h"
+#include "ui/program_state.h"
 #include "ui/screen_layout.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "app/command_support.h"
 
-#include "core/program_state.h"
+#include "ui/program_state.h"
 #include "model/point_table.h"
 #include "platform/cp437_text.h"
 #include "storage/data_file.h"
@@ -16,8 +16,8 @@ const char* reason_for(DataFileRead result) {
 
 void empty_tables() {
     release_all_records();
-    state.point_count = 0;
-    state.plane_count = 0;
+    state.roof.point_count = 0;
+    state.roof.plane_count = 0;
     state.current_point = 0;
     state.current_plane = 0;
     state.message_text[0] = '\0';

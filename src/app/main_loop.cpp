@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "core/program_state.h"
+#include "ui/program_state.h"
 #include "app/screen_redraw.h"
 #include "app/startup.h"
 #include "calc/base_area.h"
@@ -16,7 +16,7 @@
 #include "platform/text_screen.h"
 #include "storage/data_listing.h"
 #include "storage/file_menu.h"
-#include "core/commands.h"
+#include "ui/commands.h"
 #include "ui/menu.h"
 #include "ui/message_line.h"
 #include "ui/yes_no_question.h"

@@ -3,7 +3,7 @@
 #include "calc/base_fields.h"
 #include "calc/roof_volume.h"
 #include "calc/volume_panel.h"
-#include "core/program_state.h"
+#include "ui/program_state.h"
 #include "model/plane_text.h"
 #include "model/point_display.h"
 #include "model/point_table.h"

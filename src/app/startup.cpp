@@ -7,8 +7,8 @@
 #include <cstring>
 
 #include "app/screen_redraw.h"
-#include "core/program_state.h"
-#include "core/text.h"
+#include "ui/program_state.h"
+#include "platform/text.h"
 #include "model/point_table.h"
 #include "platform/terminal.h"
 #include "platform/text_mode.h"

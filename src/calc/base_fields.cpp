@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/program_state.h"
-#include "core/text.h"
+#include "ui/program_state.h"
+#include "platform/text.h"
 #include "platform/text_screen.h"
-#include "core/commands.h"
+#include "ui/commands.h"
 #include "ui/keys.h"
 #include "ui/message_line.h"
 #include "ui/entry_field.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "core/records.h"
+#include "roof/roof_tables.h"
 
 struct Vector3 {
     double x;

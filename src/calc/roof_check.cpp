@@ -10,7 +10,7 @@
 
 #include "calc/newell_normal.h"
 #include "calc/roof_volume.h"
-#include "core/program_state.h"
+#include "ui/program_state.h"
 #include "model/point_lookup.h"
 
 namespace {
@@ -89,8 +89,8 @@ RoofFinding finding_of(RoofFindingKind kind, int16_t plane) {
 
 std::vector<CheckedPlane> checked_planes() {
     std::vector<CheckedPlane> planes;
-    for (int16_t i = 1; i <= state.plane_count; ++i) {
-        std::vector<int16_t> points = cleaned_list(*state.planes[i]);
+    for (int16_t i = 1; i <= state.roof.plane_count; ++i) {
+        std::vector<int16_t> points = cleaned_list(*state.roof.planes[i]);
         if (points.empty()) continue;
         const bool has_edges = distinct_existing_count(points) >= 3;
         planes.push_back(CheckedPlane{i, std::move(points), has_edges});

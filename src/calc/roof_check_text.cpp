@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "calc/roof_check.h"
-#include "core/program_state.h"
-#include "core/text.h"
+#include "ui/program_state.h"
+#include "platform/text.h"
 #include "platform/cp437.h"
 
 namespace {
@@ -37,8 +37,8 @@ void append_plane_list(Draft& text, const std::vector<int16_t>& planes) {
 // Planes with a non-empty list: a body of all of them is the whole roof.
 std::size_t planes_with_points() {
     std::size_t count = 0;
-    for (int16_t i = 1; i <= state.plane_count; ++i)
-        if (state.planes[i]->point_list[0] != 0) ++count;
+    for (int16_t i = 1; i <= state.roof.plane_count; ++i)
+        if (state.roof.planes[i]->point_list[0] != 0) ++count;
     return count;
 }
 

@@ -4,8 +4,8 @@
 // positive when the planes are listed counter-clockwise as seen from outside.
 #include "calc/roof_volume.h"
 
-#include "core/program_state.h"
-#include "core/text.h"
+#include "ui/program_state.h"
+#include "platform/text.h"
 #include "model/point_lookup.h"
 
 namespace {
@@ -44,6 +44,6 @@ double triple_product(const Point& a, const Point& b, const Point& c) {
 
 void compute_roof_volume() {
     state.roof_volume = 0.0;
-    for (int16_t i = 1; i <= state.plane_count; ++i) add_plane_fan(*state.planes[i]);
+    for (int16_t i = 1; i <= state.roof.plane_count; ++i) add_plane_fan(*state.roof.planes[i]);
     state.roof_volume = state.roof_volume / 6.0;
 }

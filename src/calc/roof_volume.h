@@ -1,7 +1,7 @@
 // The roof volume from the planes.
 #pragma once
 
-#include "core/records.h"
+#include "roof/roof_tables.h"
 
 double triple_product(const Point& a, const Point& b, const Point& c);
 void compute_roof_volume();

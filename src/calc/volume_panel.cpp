@@ -4,8 +4,8 @@
 
 #include "calc/roof_check.h"
 #include "calc/roof_volume.h"
-#include "core/program_state.h"
-#include "core/text.h"
+#include "ui/program_state.h"
+#include "platform/text.h"
 #include "platform/text_screen.h"
 #include "ui/message_line.h"
 #include "ui/screen.h"

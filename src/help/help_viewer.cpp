@@ -4,13 +4,13 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/program_state.h"
-#include "core/text_lines.h"
+#include "ui/program_state.h"
+#include "platform/text_lines.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "platform/installed_files.h"
 #include "platform/text_screen.h"
-#include "core/commands.h"
+#include "ui/commands.h"
 #include "ui/menu.h"
 #include "ui/message_line.h"
 #include "ui/page_writer.h"

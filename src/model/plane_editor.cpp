@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/program_state.h"
-#include "core/text.h"
+#include "ui/program_state.h"
+#include "platform/text.h"
 #include "help/help_viewer.h"
 #include "ui/empty_field.h"
 #include "ui/entry_field.h"
@@ -14,7 +14,7 @@
 #include "model/point_table.h"
 #include "platform/cp437.h"
 #include "platform/text_screen.h"
-#include "core/commands.h"
+#include "ui/commands.h"
 #include "ui/keys.h"
 #include "ui/menu.h"
 #include "ui/message_line.h"
@@ -123,7 +123,7 @@ void plane_editor() {
 }
 
 void plane_text_entry(KeyPress press) {
-    Plane* plane = state.planes[state.current_plane];
+    Plane* plane = state.roof.planes[state.current_plane];
     if (press.command == CMD_DIGIT || press.command == CMD_P) {
         read_plane_text(static_cast<char>(press.key));
         if (plane != nullptr) {

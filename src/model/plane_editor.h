@@ -2,7 +2,7 @@
 // lists.
 #pragma once
 
-#include "core/commands.h"
+#include "ui/commands.h"
 
 void plane_editor();
 // Acts on the key that reached the plane editor: a digit or P starts typing

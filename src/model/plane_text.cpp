@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/program_state.h"
-#include "core/text.h"
+#include "ui/program_state.h"
+#include "platform/text.h"
 #include "platform/text_screen.h"
 #include "ui/message_line.h"
 #include "ui/screen_layout.h"
@@ -62,7 +62,7 @@ bool parse_plane_text(Plane* plane) {
         }
         if (!ends_number(*p)) continue;  // blanks, full stops, line ends
         long value = digits_value(digits);
-        if (value >= 1 && value <= state.point_count) {
+        if (value >= 1 && value <= state.roof.point_count) {
             plane->point_list[index++] = static_cast<int16_t>(value);
             plane->point_list[index] = 0;
             append(result, RESULT_SIZE, digits);
@@ -95,7 +95,7 @@ void show_plane() {
     set_text_position(layout.plane_label_pos.row, layout.plane_label_pos.column + PLANE_NUMBER_OFFSET);
     write_text(number);
 
-    copy_text(state.plane_entry, state.planes[state.current_plane]->plane_text);
+    copy_text(state.plane_entry, state.roof.planes[state.current_plane]->plane_text);
     for (std::size_t i = std::strlen(state.plane_entry); i < PLANE_TEXT_MAX; ++i) state.plane_entry[i] = '_';
     state.plane_entry[PLANE_TEXT_MAX] = '\0';
     set_text_position(layout.plane_text_pos.row, layout.plane_text_pos.column);

@@ -1,7 +1,7 @@
 // The plane text: parsing it into a point list, and showing the current plane.
 #pragma once
 
-#include "core/records.h"
+#include "roof/roof_tables.h"
 
 // Rebuilds the plane's point_list from its plane_text and rewrites the text
 // in its normal form. false when a number names no point: the text is then

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "core/program_state.h"
+#include "ui/program_state.h"
 #include "help/help_viewer.h"
 #include "ui/empty_field.h"
 #include "ui/entry_field.h"
@@ -13,7 +13,7 @@
 #include "model/point_table.h"
 #include "platform/cp437.h"
 #include "platform/text_screen.h"
-#include "core/commands.h"
+#include "ui/commands.h"
 #include "ui/keys.h"
 #include "ui/menu.h"
 #include "ui/message_line.h"
@@ -150,7 +150,7 @@ void point_editor() {
 }
 
 void edit_coordinate(KeyPress press) {
-    Point* point = state.points[state.current_point];
+    Point* point = state.roof.points[state.current_point];
     switch (press.command) {
         case CMD_LEFT: previous_coordinate(); break;
         case CMD_RIGHT: next_coordinate(); break;

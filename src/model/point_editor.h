@@ -2,7 +2,7 @@
 // coordinates.
 #pragma once
 
-#include "core/commands.h"
+#include "ui/commands.h"
 
 void point_editor();
 // Acts on the key that reached the point editor: an arrow moves to the

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "core/program_state.h"
-#include "core/text.h"
+#include "ui/program_state.h"
+#include "platform/text.h"
 #include "platform/cp437.h"
 
 namespace {
@@ -89,11 +89,11 @@ const TableTexts PLANE_TEXTS = {
 };
 
 RecordTable<Point> point_table() {
-    return {state.points, state.point_count, state.current_point, MAX_POINTS, POINT_TEXTS};
+    return {state.roof.points, state.roof.point_count, state.current_point, MAX_POINTS, POINT_TEXTS};
 }
 
 RecordTable<Plane> plane_table() {
-    return {state.planes, state.plane_count, state.current_plane, MAX_PLANES, PLANE_TEXTS};
+    return {state.roof.planes, state.roof.plane_count, state.current_plane, MAX_PLANES, PLANE_TEXTS};
 }
 
 void say(const char* text) { copy_text(state.message_text, text); }

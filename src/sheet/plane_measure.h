@@ -3,7 +3,7 @@
 #pragma once
 
 #include "calc/newell_normal.h"
-#include "core/records.h"
+#include "roof/roof_tables.h"
 #include "sheet/sheet_input.h"
 
 // Newell's normal of the plane's polygon (calc/newell_normal.h). Numbers

@@ -2,7 +2,7 @@
 
 #include "calc/roof_check.h"
 #include "calc/roof_volume.h"
-#include "core/program_state.h"
+#include "ui/program_state.h"
 #include "sheet/sheet_marks.h"
 
 namespace {
@@ -17,8 +17,8 @@ SheetPlane sheet_plane(int16_t number, const Plane& plane) {
 
 SheetInput sheet_input_from_tables() {
     SheetInput input{};
-    for (int16_t i = 1; i <= state.point_count; ++i) input.points.push_back(*state.points[i]);
-    for (int16_t i = 1; i <= state.plane_count; ++i) input.planes.push_back(sheet_plane(i, *state.planes[i]));
+    for (int16_t i = 1; i <= state.roof.point_count; ++i) input.points.push_back(*state.roof.points[i]);
+    for (int16_t i = 1; i <= state.roof.plane_count; ++i) input.planes.push_back(sheet_plane(i, *state.roof.planes[i]));
     state.message_text[0] = '\0';  // what reading the file left there is no finding
     compute_roof_volume();
     input.roof_volume = state.roof_volume;

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
-#include "core/text.h"
-#include "core/text_lines.h"
+#include "ui/program_state.h"
+#include "platform/text.h"
+#include "platform/text_lines.h"
 #include "model/plane_text.h"
 #include "model/point_display.h"
 #include "model/point_table.h"
@@ -34,8 +34,8 @@ constexpr double WHOLE_NUMBER_TOLERANCE = 1e-6;
 
 // The first point whose coordinates a column cannot hold, or 0.
 int16_t first_point_out_of_range() {
-    for (int16_t i = 1; i <= state.point_count; ++i) {
-        const Point& point = *state.points[i];
+    for (int16_t i = 1; i <= state.roof.point_count; ++i) {
+        const Point& point = *state.roof.points[i];
         int16_t ignored;
         if (!coordinate_to_column(point.x, &ignored) || !coordinate_to_column(point.y, &ignored) ||
             !coordinate_to_column(point.z, &ignored))
@@ -49,8 +49,8 @@ void write_line(std::FILE* file, const char* text) { std::fprintf(file, "%s\r\n"
 void write_data_set(std::FILE* file) {
     write_line(file, DATA_FILE_HEADER);
     write_line(file, "POINT");
-    for (int16_t i = 1; i <= state.point_count; ++i) {
-        const Point& point = *state.points[i];
+    for (int16_t i = 1; i <= state.roof.point_count; ++i) {
+        const Point& point = *state.roof.points[i];
         int16_t x = 0, y = 0, z = 0;
         coordinate_to_column(point.x, &x);
         coordinate_to_column(point.y, &y);
@@ -59,7 +59,7 @@ void write_data_set(std::FILE* file) {
     }
     write_line(file, "exit");
     write_line(file, "PLANE");
-    for (int16_t i = 1; i <= state.plane_count; ++i) write_line(file, state.planes[i]->plane_text);
+    for (int16_t i = 1; i <= state.roof.plane_count; ++i) write_line(file, state.roof.planes[i]->plane_text);
     write_line(file, "exit");
 }
 
@@ -111,7 +111,7 @@ void read_point_line(const char* line, LoadTally& tally) {
     next_point();
     if (tally.point_lines <= MAX_POINTS) ++tally.point_lines;  // one beyond the limit tells enough
     if (state.current_point == 0) return;
-    Point& point = *state.points[state.current_point];
+    Point& point = *state.roof.points[state.current_point];
     point.x = column_metres(line, 0, tally.as_in_file);
     point.y = column_metres(line, COLUMN_WIDTH, tally.as_in_file);
     point.z = column_metres(line, 2 * COLUMN_WIDTH, tally.as_in_file);
@@ -124,7 +124,7 @@ void read_plane_line(const char* line, LoadTally& tally) {
     next_plane();
     if (tally.plane_lines <= MAX_PLANES) ++tally.plane_lines;  // one beyond the limit tells enough
     if (state.current_plane == 0) return;
-    Plane* plane = state.planes[state.current_plane];
+    Plane* plane = state.roof.planes[state.current_plane];
     copy_text(plane->plane_text, PLANE_TEXT_MAX + 1, line);
     parse_noting_a_cut(plane, tally);
     if (std::strcmp(plane->plane_text, line) != 0) tally.as_in_file = false;
@@ -154,7 +154,7 @@ LoadTally read_data_lines(std::FILE* file, std::vector<std::string>* cut_planes)
 // nowhere for want of memory; records behind the file's last one, kept from
 // before the load, are in no file.
 bool tables_hold_the_file(const LoadTally& tally) {
-    return tally.as_in_file && tally.point_lines == state.point_count && tally.plane_lines == state.plane_count;
+    return tally.as_in_file && tally.point_lines == state.roof.point_count && tally.plane_lines == state.roof.plane_count;
 }
 
 // An empty file has no header to refuse.
@@ -164,8 +164,8 @@ bool header_accepted(std::FILE* file) {
 }
 
 void show_loaded_records() {
-    state.current_point = state.point_count > 0 ? 1 : 0;
-    state.current_plane = state.plane_count > 0 ? 1 : 0;
+    state.current_point = state.roof.point_count > 0 ? 1 : 0;
+    state.current_plane = state.roof.plane_count > 0 ? 1 : 0;
     show_point();
     use_normal_colours();
     show_plane();

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/program_state.h"
+#include "ui/program_state.h"
 #include "platform/files.h"
 #include "storage/data_file.h"
 

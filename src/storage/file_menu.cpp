@@ -2,13 +2,13 @@
 
 #include <cstdio>
 
-#include "core/program_state.h"
+#include "ui/program_state.h"
 #include "help/help_viewer.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "storage/data_file.h"
 #include "storage/directory_listing.h"
-#include "core/commands.h"
+#include "ui/commands.h"
 #include "ui/entry_field.h"
 #include "ui/keys.h"
 #include "ui/menu.h"

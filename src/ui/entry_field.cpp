@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/commands.h"
+#include "ui/commands.h"
 #include "platform/text_screen.h"
 #include "ui/screen.h"
 

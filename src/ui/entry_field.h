@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/commands.h"
+#include "ui/commands.h"
 #include "platform/text_screen.h"
 #include "ui/keys.h"
 #include "ui/screen_layout.h"

@@ -3,8 +3,8 @@
 #include "platform/dos_codes.h"
 #include "platform/keyboard.h"
 #include "platform/scan_codes.h"
-#include "core/commands.h"
-#include "core/program_state.h"
+#include "ui/commands.h"
+#include "ui/program_state.h"
 #include "ui/message_line.h"
 
 Command decode_ordinary_key(unsigned char c, int16_t* key_value) {

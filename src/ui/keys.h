@@ -1,7 +1,7 @@
 // Reading the keyboard: every input loop of TIRK goes through these.
 #pragma once
 
-#include "core/commands.h"
+#include "ui/commands.h"
 
 // Blanks the message line, empties the pending message, then reads one key
 // press and returns it.

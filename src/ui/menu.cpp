@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "platform/text_screen.h"
-#include "core/commands.h"
-#include "core/program_state.h"
+#include "ui/commands.h"
+#include "ui/program_state.h"
 #include "ui/keys.h"
 #include "ui/screen_layout.h"
 

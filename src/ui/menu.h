@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "core/commands.h"
+#include "ui/commands.h"
 #include "ui/menu_tables.h"
 #include "ui/screen_layout.h"
 

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "core/commands.h"
-#include "core/program_state.h"
+#include "ui/commands.h"
+#include "ui/program_state.h"
 
 // One item: a text of 22 characters and its command, a function key.
 struct MenuItem {

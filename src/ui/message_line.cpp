@@ -3,7 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "core/program_state.h"
+#include "ui/program_state.h"
 #include "platform/text_screen.h"
 #include "ui/screen_layout.h"
 

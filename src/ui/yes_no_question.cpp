@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/commands.h"
+#include "ui/commands.h"
 #include "platform/text_screen.h"
 #include "ui/keys.h"
 #include "ui/message_line.h"

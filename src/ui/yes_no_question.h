@@ -1,7 +1,7 @@
 // The yes/no question on the message line.
 #pragma once
 
-#include "core/commands.h"
+#include "ui/commands.h"
 
 // Writes the question and returns the key that answered it.
 KeyPress ask_question(const char* question);

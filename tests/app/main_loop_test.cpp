@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "support/tirk_harness.h"
-#include "core/commands.h"
+#include "ui/commands.h"
 #include "ui/menu.h"
 
 namespace {
@@ -18,9 +18,9 @@ int main_menu_highlight_row() {
 TEST(MainLoop, StartsWithPointOneAndPlaneOneShown) {
     RunResult result = run_tirk_with(Keys());
     EXPECT_FALSE(result.ended);
-    EXPECT_EQ(state.point_count, 1);
+    EXPECT_EQ(state.roof.point_count, 1);
     EXPECT_EQ(state.current_point, 1);
-    EXPECT_EQ(state.plane_count, 1);
+    EXPECT_EQ(state.roof.plane_count, 1);
     EXPECT_EQ(state.current_plane, 1);
     EXPECT_EQ(screen_text(4, 4, 12), "ECKPUNKT:  1");
     EXPECT_EQ(screen_text(5, 4, 12), "X:    0.00 m");

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "core/text.h"
+#include "platform/text.h"
 #include "model/point_table.h"
 #include "support/tirk_harness.h"
-#include "core/commands.h"
+#include "ui/commands.h"
 #include "app/screen_redraw.h"
 #include "ui/screen.h"
 

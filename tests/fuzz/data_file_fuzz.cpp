@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "calc/roof_volume.h"
-#include "core/program_state.h"
+#include "ui/program_state.h"
 #include "e2e/support/process_run.h"
 #include "fuzz/fuzz_support.h"
 #include "fuzz/tirk_tables.h"

@@ -3,7 +3,7 @@
 
 #include "help/help_viewer.h"
 #include "help_fixture.h"
-#include "core/commands.h"
+#include "ui/commands.h"
 #include "ui/screen.h"
 
 namespace {

@@ -43,7 +43,7 @@ TEST(SheetMarks, PlaneLiftedOffItsPlaneIsMarkedNotFlat) {
     // The hip roof's ridge point P6 lifted by half a metre: both planes
     // through it that have four points are no longer flat; the triangle is.
     load_model(moved(hip_roof(10.0, 8.0, 3.0, 4.0), {0, 0, 2.5}));
-    state.points[6]->z += 0.5;
+    state.roof.points[6]->z += 0.5;
     const SheetInput input = sheet_input_from_tables();
     EXPECT_EQ(input.marks.bent_planes, (std::vector<int16_t>{2, 3}));
     EXPECT_TRUE(input.marks.open_edges.empty());

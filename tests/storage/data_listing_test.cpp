@@ -3,7 +3,7 @@
 
 #include "storage/data_listing.h"
 #include "storage_test_support.h"
-#include "core/commands.h"
+#include "ui/commands.h"
 
 namespace {
 

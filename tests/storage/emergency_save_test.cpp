@@ -62,8 +62,8 @@ TEST(EmergencySave, WritesNothingAndSaysNothingForAnUnchangedDataSet) {
 // The data set and the screen stay as they were when the copy failed.
 void expect_nothing_else_changed(int point_count) {
     EXPECT_TRUE(state.data_changed);
-    EXPECT_EQ(state.point_count, point_count);
-    EXPECT_EQ(state.plane_count, 2);
+    EXPECT_EQ(state.roof.point_count, point_count);
+    EXPECT_EQ(state.roof.plane_count, 2);
     EXPECT_EQ(message_line(), "");
 }
 

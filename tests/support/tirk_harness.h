@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/program_state.h"
+#include "ui/program_state.h"
 #include "platform/dos_codes.h"
 #include "platform/keyboard.h"
 #include "platform/scan_codes.h"

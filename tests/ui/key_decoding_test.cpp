@@ -1,9 +1,9 @@
 // What each key press means to the program: command code and key value.
 #include <gtest/gtest.h>
 
-#include "core/text.h"
+#include "platform/text.h"
 #include "support/tirk_harness.h"
-#include "core/commands.h"
+#include "ui/commands.h"
 #include "ui/keys.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "support/tirk_harness.h"
-#include "core/commands.h"
+#include "ui/commands.h"
 #include "ui/menu.h"
 
 namespace {

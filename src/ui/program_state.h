@@ -5,8 +5,8 @@
 #include <climits>
 #include <cstdint>
 
-#include "core/commands.h"
-#include "core/records.h"
+#include "ui/commands.h"
+#include "roof/roof_tables.h"
 
 constexpr int MESSAGE_TEXT_SIZE = 100;
 constexpr int FILE_NAME_SIZE = 10;
@@ -22,11 +22,8 @@ struct ProgramState {
     char message_text[MESSAGE_TEXT_SIZE];  // pending message, shown by the display operations
     int16_t menu_highlight[MENU_MEMORIES]; // remembered highlighted item per menu memory
 
-    Point* points[MAX_POINTS + 1];         // corner point table; slot 0 is never used
-    int16_t point_count;                   // number of points, at most 99
+    RoofTables roof;                       // the point and plane tables being edited
     int16_t current_point;                 // point being shown and edited; 0 = none
-    Plane* planes[MAX_PLANES + 1];         // roof plane table; slot 0 is never used
-    int16_t plane_count;                   // number of planes, at most 299
     int16_t current_plane;                 // plane being shown and edited; 0 = none
     bool data_changed;                     // the tables differ from what was last saved or loaded: set
                                            // by every new, changed or deleted point or plane (not by
