@@ -13,7 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "calc/roof_check.h"
+#include "roof/roof_check.h"
+#include "roof/roof_check_text.h"
 #include "ui/program_state.h"
 #include "platform/text.h"
 #include "model/plane_text.h"
@@ -59,7 +60,7 @@ void fill_planes() {
 double batch_microseconds(std::vector<RoofFinding>* findings) {
     const Clock::time_point start = Clock::now();
     for (int i = 0; i < CALLS_PER_BATCH; ++i) {
-        const std::vector<RoofFinding> found = check_roof();
+        const std::vector<RoofFinding> found = check_roof(state.roof);
         char text[FINDING_TEXT_SIZE];
         roof_check_message(found, text);
         if (i == 0) *findings = found;

@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "app/command_support.h"
-#include "calc/roof_check.h"
-#include "calc/roof_volume.h"
+#include "roof/roof_check.h"
+#include "roof/roof_check_text.h"
+#include "roof/roof_volume.h"
 #include "ui/program_state.h"
 #include "ui/screen_layout.h"
 
@@ -21,13 +22,12 @@ void put_indented_line(const char* cp437, std::FILE* out) {
 // Returns the file's exit status: a cut plane line counts as a finding, for
 // the roof it describes is not the one in the file.
 int report_roof(const char* path, const std::vector<std::string>& cut_planes, std::FILE* out) {
-    state.message_text[0] = '\0';  // what loading left there is no finding
-    compute_roof_volume();
+    const RoofVolume volume = roof_volume(state.roof);
     std::fprintf(out, "%s: DACH-VOLUMEN ", path);
-    std::fprintf(out, "% *.2lf m3\n", layout.volume_width, state.roof_volume);  // as the panel shows it
+    std::fprintf(out, "% *.2lf m3\n", layout.volume_width, volume.volume);  // as the panel shows it
     for (const std::string& note : cut_planes) put_indented_line(note.c_str(), out);
-    if (state.message_text[0] != '\0') put_indented_line(state.message_text, out);
-    const std::vector<RoofFinding> findings = check_roof();
+    if (volume.empty_plane) put_indented_line(EMPTY_PLANE_WARNING, out);
+    const std::vector<RoofFinding> findings = check_roof(state.roof);
     for (const RoofFinding& finding : findings) {
         char text[FINDING_TEXT_SIZE];
         finding_text(finding, text);

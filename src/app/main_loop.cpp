@@ -6,7 +6,7 @@
 #include "app/screen_redraw.h"
 #include "app/startup.h"
 #include "calc/base_area.h"
-#include "calc/roof_volume.h"
+#include "roof/roof_volume.h"
 #include "calc/volume_panel.h"
 #include "help/help_viewer.h"
 #include "model/plane_editor.h"

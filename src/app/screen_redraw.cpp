@@ -1,7 +1,7 @@
 #include "app/screen_redraw.h"
 
 #include "calc/base_fields.h"
-#include "calc/roof_volume.h"
+#include "roof/roof_volume.h"
 #include "calc/volume_panel.h"
 #include "ui/program_state.h"
 #include "model/plane_text.h"

@@ -7,7 +7,7 @@
 
 #include "ui/program_state.h"
 #include "model/point_lookup.h"
-#include "calc/roof_volume.h"
+#include "roof/roof_volume.h"
 #include "calc/volume_panel.h"
 #include "help/help_viewer.h"
 #include "platform/cp437.h"

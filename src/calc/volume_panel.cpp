@@ -2,8 +2,10 @@
 // frame of the main screen, and the message that comes with them.
 #include "calc/volume_panel.h"
 
-#include "calc/roof_check.h"
-#include "calc/roof_volume.h"
+#include "roof/roof_check.h"
+#include "roof/roof_check_text.h"
+#include "roof/roof_check_text.h"
+#include "roof/roof_volume.h"
 #include "ui/program_state.h"
 #include "platform/text.h"
 #include "platform/text_screen.h"
@@ -36,6 +38,12 @@ void write_volume_field(const VolumeField& field, double value) {
 
 }  // namespace
 
+void compute_roof_volume() {
+    const RoofVolume roof = roof_volume(state.roof);
+    state.roof_volume = roof.volume;
+    if (roof.empty_plane) copy_text(state.message_text, EMPTY_PLANE_WARNING);
+}
+
 void write_volume_panel() {
     state.total_volume = state.roof_volume + state.room_volume;
     const int16_t frame_inner_end = static_cast<int16_t>(layout.main_frame.column + layout.main_frame.width);
@@ -57,7 +65,7 @@ void show_volumes() {
     // the line tells what makes the roof volume not the volume of the roof.
     if (state.message_text[0] == '\0') {
         char finding[FINDING_TEXT_SIZE];
-        roof_check_message(check_roof(), finding);
+        roof_check_message(check_roof(state.roof), finding);
         copy_text(state.message_text, finding);
     }
     show_message(MSG_NORMAL, state.message_text);

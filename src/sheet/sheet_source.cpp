@@ -1,7 +1,7 @@
 #include "sheet/sheet_source.h"
 
-#include "calc/roof_check.h"
-#include "calc/roof_volume.h"
+#include "roof/roof_check.h"
+#include "roof/roof_volume.h"
 #include "ui/program_state.h"
 #include "sheet/sheet_marks.h"
 
@@ -19,10 +19,9 @@ SheetInput sheet_input_from_tables() {
     SheetInput input{};
     for (int16_t i = 1; i <= state.roof.point_count; ++i) input.points.push_back(*state.roof.points[i]);
     for (int16_t i = 1; i <= state.roof.plane_count; ++i) input.planes.push_back(sheet_plane(i, *state.roof.planes[i]));
-    state.message_text[0] = '\0';  // what reading the file left there is no finding
-    compute_roof_volume();
-    input.roof_volume = state.roof_volume;
-    input.marks = sheet_marks(check_roof());
-    if (state.message_text[0] != '\0') input.marks.findings.insert(input.marks.findings.begin(), state.message_text);
+    const RoofVolume volume = roof_volume(state.roof);
+    input.roof_volume = volume.volume;
+    input.marks = sheet_marks(check_roof(state.roof));
+    if (volume.empty_plane) input.marks.findings.insert(input.marks.findings.begin(), EMPTY_PLANE_WARNING);
     return input;
 }

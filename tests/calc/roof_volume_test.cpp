@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "calc/roof_volume.h"
+#include "roof/roof_volume.h"
 #include "calc/volume_panel.h"
 #include "calc/roof_model.h"
 #include "model/point_table.h"

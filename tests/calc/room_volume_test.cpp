@@ -6,7 +6,7 @@
 
 #include "calc/base_area.h"
 #include "calc/roof_model.h"
-#include "calc/roof_volume.h"
+#include "roof/roof_volume.h"
 #include "calc/volume_panel.h"
 #include "model/point_table.h"
 

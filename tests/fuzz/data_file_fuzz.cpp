@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "calc/roof_volume.h"
+#include "calc/volume_panel.h"
+#include "roof/roof_volume.h"
 #include "ui/program_state.h"
 #include "e2e/support/process_run.h"
 #include "fuzz/fuzz_support.h"

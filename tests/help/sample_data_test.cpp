@@ -9,8 +9,10 @@
 #include <utility>
 
 #include "calc/base_area.h"
-#include "calc/roof_check.h"
-#include "calc/roof_volume.h"
+#include "roof/roof_check.h"
+#include "roof/roof_check_text.h"
+#include "calc/volume_panel.h"
+#include "roof/roof_volume.h"
 #include "storage/data_file.h"
 #include "support/shipped_data.h"
 #include "support/tirk_harness.h"
@@ -153,7 +155,7 @@ TEST(SampleData, TheRoofCheckHasNoFinding) {
         draw_main_screen();
         load_data_file(name);
         ASSERT_EQ(state.roof.plane_count, 5) << name;
-        const std::vector<RoofFinding> findings = check_roof();
+        const std::vector<RoofFinding> findings = check_roof(state.roof);
         char text[FINDING_TEXT_SIZE];
         roof_check_message(findings, text);
         EXPECT_TRUE(findings.empty()) << name << ": " << text;

@@ -3,7 +3,8 @@
 // every finding's text in the check's order.
 #include <gtest/gtest.h>
 
-#include "calc/roof_check.h"
+#include "roof/roof_check.h"
+#include "roof/roof_check_text.h"
 #include "sheet/sheet_fixtures.h"
 #include "sheet/sheet_marks.h"
 

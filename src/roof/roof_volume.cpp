@@ -2,30 +2,27 @@
 // and each triangle adds the signed volume of the tetrahedron it forms with
 // the origin. Over a closed surface these add up to the enclosed volume,
 // positive when the planes are listed counter-clockwise as seen from outside.
-#include "calc/roof_volume.h"
+#include "roof/roof_volume.h"
 
-#include "ui/program_state.h"
-#include "platform/text.h"
-#include "model/point_lookup.h"
 
 namespace {
 
 // Adds the triangles (first, j, j + 1) of one plane to the running sum. A
 // triangle that names a missing point is left out, so the fan ends at the
 // list's terminator and skips numbers of deleted points.
-void add_plane_fan(const Plane& plane) {
+void add_plane_fan(const RoofTables& roof, const Plane& plane, RoofVolume& sum) {
     const int16_t* list = plane.point_list;
     if (list[0] == 0) {
-        copy_text(state.message_text, "Es sind keine Punkte vorhanden!");
+        sum.empty_plane = true;
         return;
     }
-    const Point* apex = named_point(list[0]);
+    const Point* apex = named_point(roof, list[0]);
     if (apex == nullptr) return;
     for (int j = 1; j + 1 < POINT_LIST_SIZE && list[j] != 0; ++j) {
-        const Point* middle = named_point(list[j]);
-        const Point* last = named_point(list[j + 1]);
+        const Point* middle = named_point(roof, list[j]);
+        const Point* last = named_point(roof, list[j + 1]);
         if (middle == nullptr || last == nullptr) continue;
-        state.roof_volume = state.roof_volume + triple_product(*apex, *middle, *last);
+        sum.volume = sum.volume + triple_product(*apex, *middle, *last);
     }
 }
 
@@ -42,8 +39,9 @@ double triple_product(const Point& a, const Point& b, const Point& c) {
     return t1 + t2 + t3 - t4 - t5 - t6;
 }
 
-void compute_roof_volume() {
-    state.roof_volume = 0.0;
-    for (int16_t i = 1; i <= state.roof.plane_count; ++i) add_plane_fan(*state.roof.planes[i]);
-    state.roof_volume = state.roof_volume / 6.0;
+RoofVolume roof_volume(const RoofTables& roof) {
+    RoofVolume sum{0.0, false};
+    for (int16_t i = 1; i <= roof.plane_count; ++i) add_plane_fan(roof, *roof.planes[i], sum);
+    sum.volume = sum.volume / 6.0;
+    return sum;
 }

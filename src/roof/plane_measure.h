@@ -1,5 +1,6 @@
-// Newell's normal of a polygon, which the roof check and the drawing sheet
-// both measure planes by.
+// The measures of a roof plane: Newell's normal of its polygon, which the
+// roof check and the drawing sheet both measure planes by, its true area and
+// its slope.
 #pragma once
 
 #include <vector>
@@ -17,3 +18,10 @@ struct Vector3 {
 // the corners (counter-clockwise seen from where it points), and it stays
 // sound for polygons that are not quite flat.
 Vector3 newell_normal(const std::vector<const Point*>& corners);
+
+// Area in square metres: half the length of Newell's normal.
+double plane_area(const Vector3& normal);
+
+// Slope in degrees from the horizontal, 0 to 90, whichever way the plane is
+// listed. A plane without area has no slope: -1.
+double plane_slope(const Vector3& normal);
