@@ -17,7 +17,7 @@
 #include "roof/roof_check_text.h"
 #include "ui/program_state.h"
 #include "platform/text.h"
-#include "model/plane_text.h"
+#include "model/plane_display.h"
 #include "model/point_table.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "roof/roof_volume.h"
 #include "calc/volume_panel.h"
 #include "ui/program_state.h"
-#include "model/plane_text.h"
+#include "model/plane_display.h"
 #include "model/point_display.h"
 #include "model/point_table.h"
 #include "platform/text_screen.h"

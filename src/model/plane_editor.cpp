@@ -10,7 +10,7 @@
 #include "help/help_viewer.h"
 #include "ui/empty_field.h"
 #include "ui/entry_field.h"
-#include "model/plane_text.h"
+#include "model/plane_display.h"
 #include "model/point_table.h"
 #include "platform/cp437.h"
 #include "platform/text_screen.h"

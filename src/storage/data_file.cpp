@@ -9,7 +9,7 @@
 #include "ui/program_state.h"
 #include "platform/text.h"
 #include "platform/text_lines.h"
-#include "model/plane_text.h"
+#include "model/plane_display.h"
 #include "model/point_display.h"
 #include "model/point_table.h"
 #include "platform/cp437.h"

@@ -8,7 +8,7 @@
 
 #include "model/model_fixtures.h"
 #include "model/plane_editor.h"
-#include "model/plane_text.h"
+#include "model/plane_display.h"
 
 namespace {
 
