@@ -15,16 +15,9 @@
 #include "platform/terminal.h"
 #include "storage/data_file.h"
 #include "storage/emergency_save.h"
-#include "support/tirk_harness.h"
+#include "fuzz/shipped_run.h"
 
 namespace {
-
-constexpr const char* SHIPPED_FILES[] = {"HSCRN.TXT", "EINFACH.DAT", "BEISPIEL.DAT"};
-
-void restore_data_dir(const std::string& dir) {
-    empty_directory(dir);
-    for (const char* name : SHIPPED_FILES) copy_whole_file(std::string(TIRK_SOURCE_DIR) + "/data/" + name, dir + name);
-}
 
 // The data file the tables make: points at the nearest limit where the
 // columns cannot hold them.
@@ -64,12 +57,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    const std::string& dir = scratch_dir();
-    restore_data_dir(dir);
-    GuardedWrites guard(WriteGuard::ABORT_OUTSIDE, dir);
-    Keys keys;
-    for (std::size_t i = 0; i < size; ++i) keys.byte(data[i]);
-    if (run_tirk_with(keys, dir).ended) return 0;  // ended by the user: nothing to rescue
+    if (run_keys_on_shipped_data(data, size).ended) return 0;  // ended by the user: nothing to rescue
+    GuardedWrites guard(WriteGuard::ABORT_OUTSIDE, scratch_dir());
     const bool changed = state.data_changed;
     const std::string expected = expected_file();
     char report[SIGNAL_END_REPORT_SIZE];
