@@ -86,8 +86,7 @@ enum Slot { SLOT_FREE, SLOT_REPLACEABLE, SLOT_TAKEN };
 
 Slot emergency_slot(const char* name) {
     char path[FILE_PATH_SIZE];
-    int length = std::snprintf(path, sizeof path, "%s%s.DAT", state.data_dir, name);
-    if (length < 0 || length >= static_cast<int>(sizeof path)) return SLOT_FREE;  // the save names the reason
+    if (!data_file_path(path, name)) return SLOT_FREE;  // the save names the reason
     FileStamp stamp;
     if (!file_stamp(path, stamp, false)) return SLOT_FREE;
     if (!stamp.ordinary || stamp.owner != geteuid()) return SLOT_TAKEN;
