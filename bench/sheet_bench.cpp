@@ -75,7 +75,7 @@ bool report_sheet_figures(const std::string& binary, const std::string& data_dir
     std::size_t bytes = 0;
     for (int i = 0; i < runs; ++i) {
         const Clock::time_point start = Clock::now();
-        const SheetInput input = sheet_input_from_tables();
+        const SheetInput input = sheet_input_from_tables(state.roof);
         bytes = sheet_svg(input).size();
         times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }

@@ -2,7 +2,6 @@
 
 #include "roof/roof_check.h"
 #include "roof/roof_volume.h"
-#include "ui/program_state.h"
 #include "sheet/sheet_marks.h"
 
 namespace {
@@ -15,13 +14,13 @@ SheetPlane sheet_plane(int16_t number, const Plane& plane) {
 
 }  // namespace
 
-SheetInput sheet_input_from_tables() {
+SheetInput sheet_input_from_tables(const RoofTables& roof) {
     SheetInput input{};
-    for (int16_t i = 1; i <= state.roof.point_count; ++i) input.points.push_back(*state.roof.points[i]);
-    for (int16_t i = 1; i <= state.roof.plane_count; ++i) input.planes.push_back(sheet_plane(i, *state.roof.planes[i]));
-    const RoofVolume volume = roof_volume(state.roof);
+    for (int16_t i = 1; i <= roof.point_count; ++i) input.points.push_back(*roof.points[i]);
+    for (int16_t i = 1; i <= roof.plane_count; ++i) input.planes.push_back(sheet_plane(i, *roof.planes[i]));
+    const RoofVolume volume = roof_volume(roof);
     input.roof_volume = volume.volume;
-    input.marks = sheet_marks(check_roof(state.roof));
+    input.marks = sheet_marks(check_roof(roof));
     if (volume.empty_plane) input.marks.findings.insert(input.marks.findings.begin(), EMPTY_PLANE_WARNING);
     return input;
 }

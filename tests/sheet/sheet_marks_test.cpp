@@ -45,7 +45,7 @@ TEST(SheetMarks, PlaneLiftedOffItsPlaneIsMarkedNotFlat) {
     // through it that have four points are no longer flat; the triangle is.
     load_model(moved(hip_roof(10.0, 8.0, 3.0, 4.0), {0, 0, 2.5}));
     state.roof.points[6]->z += 0.5;
-    const SheetInput input = sheet_input_from_tables();
+    const SheetInput input = sheet_input_from_tables(state.roof);
     EXPECT_EQ(input.marks.bent_planes, (std::vector<int16_t>{2, 3}));
     EXPECT_TRUE(input.marks.open_edges.empty());
     EXPECT_TRUE(input.marks.reversed_planes.empty());
