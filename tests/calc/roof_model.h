@@ -3,7 +3,7 @@
 #pragma once
 
 #include "ui/program_state.h"
-#include "model/point_table.h"
+#include "screens/edited_tables.h"
 #include "roof/roof_shapes.h"
 #include "support/tirk_harness.h"
 #include "ui/screen.h"

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "roof/roof_volume.h"
-#include "calc/volume_panel.h"
+#include "screens/volume_panel.h"
 #include "calc/roof_model.h"
-#include "model/point_table.h"
+#include "screens/edited_tables.h"
 
 namespace {
 
