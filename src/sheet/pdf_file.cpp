@@ -1,0 +1,179 @@
+#include "sheet/pdf_file.h"
+
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+
+namespace {
+
+constexpr double POINTS_PER_MM = 72.0 / 25.4;
+constexpr double PAGE_WIDTH_PT = A4_WIDTH_MM * POINTS_PER_MM;    // 841.89
+constexpr double PAGE_HEIGHT_PT = A4_HEIGHT_MM * POINTS_PER_MM;  // 595.28
+
+const char* const FONT_NAMES[] = {"Helvetica", "Helvetica-Bold", "Courier"};
+const char* const FONT_RESOURCES[] = {"/F1", "/F2", "/F3"};
+
+// Widths of the printable ASCII characters 32 to 126 in thousandths of the
+// type size, from the metrics of the standard fonts.
+const int16_t HELVETICA_WIDTHS[95] = {
+    278, 278, 355, 556, 556, 889, 667, 191, 333, 333, 389, 584, 278, 333, 278, 278, 556, 556, 556, 556,
+    556, 556, 556, 556, 556, 556, 278, 278, 584, 584, 584, 556, 1015, 667, 667, 722, 722, 667, 611, 778,
+    722, 278, 500, 667, 556, 833, 722, 778, 667, 778, 722, 667, 611, 722, 667, 944, 667, 667, 611, 278,
+    278, 278, 469, 556, 333, 556, 556, 500, 556, 556, 278, 556, 556, 222, 222, 500, 222, 833, 556, 556,
+    556, 556, 333, 500, 278, 556, 500, 722, 500, 500, 500, 334, 260, 334, 584};
+const int16_t HELVETICA_BOLD_WIDTHS[95] = {
+    278, 333, 474, 556, 556, 889, 722, 238, 333, 333, 389, 584, 278, 333, 278, 278, 556, 556, 556, 556,
+    556, 556, 556, 556, 556, 556, 333, 333, 584, 584, 584, 611, 975, 722, 722, 722, 722, 667, 611, 778,
+    722, 278, 556, 722, 611, 833, 722, 778, 667, 778, 722, 667, 611, 722, 667, 944, 667, 667, 611, 333,
+    278, 333, 584, 556, 333, 556, 611, 556, 611, 556, 333, 611, 611, 278, 278, 556, 278, 889, 611, 611,
+    611, 611, 389, 556, 333, 611, 556, 778, 556, 556, 500, 389, 280, 389, 584};
+
+std::string number(double value) {
+    char text[40];
+    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2);
+    std::string written(text, result.ptr);
+    if (written == "-0.00") written = "0.00";
+    return written;
+}
+
+std::string point_text(PdfPoint at) {
+    return number(at.x * POINTS_PER_MM) + " " + number(PAGE_HEIGHT_PT - at.y * POINTS_PER_MM);
+}
+
+// The characters of a UTF-8 text in WinAnsi (Windows-1252): Latin-1 as it
+// is, the few others the sheet could hold by their places there, '?' for
+// what the encoding has not.
+std::string win_ansi(const std::string& utf8) {
+    std::string out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const unsigned char c = static_cast<unsigned char>(utf8[i]);
+        uint32_t code = c;
+        int length = 1;
+        if (c >= 0xF0) length = 4, code = c & 0x07;
+        else if (c >= 0xE0) length = 3, code = c & 0x0F;
+        else if (c >= 0xC0) length = 2, code = c & 0x1F;
+        for (int k = 1; k < length && i + k < utf8.size(); ++k)
+            code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        i += length;
+        if (code == 0x20AC) out += static_cast<char>(0x80);       // €
+        else if (code == 0x2013) out += static_cast<char>(0x96);  // –
+        else if (code == 0x2014) out += static_cast<char>(0x97);  // —
+        else if (code == 0x2022) out += static_cast<char>(0x95);  // •
+        else if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) out += static_cast<char>(code);
+        else out += '?';
+    }
+    return out;
+}
+
+// A byte of WinAnsi in thousandths of the type size. The accented letters
+// take the width of their base letter, as the fonts' metrics have it.
+int character_width(PdfFont font, unsigned char c) {
+    if (font == PdfFont::MONO) return 600;
+    const int16_t* widths = font == PdfFont::SANS_BOLD ? HELVETICA_BOLD_WIDTHS : HELVETICA_WIDTHS;
+    const bool bold = font == PdfFont::SANS_BOLD;
+    switch (c) {
+        case 0xC4: return widths['A' - 32];
+        case 0xD6: return widths['O' - 32];
+        case 0xDC: return widths['U' - 32];
+        case 0xE4: return widths['a' - 32];
+        case 0xF6: return widths['o' - 32];
+        case 0xFC: return widths['u' - 32];
+        case 0xDF: return 611;                 // ß
+        case 0xB0: return 400;                 // °
+        case 0xB2: case 0xB3: return 333;      // ² ³
+        case 0xD7: return 584;                 // ×
+        case 0xB1: return 584;                 // ±
+        case 0x96: return 556;                 // –
+        default: break;
+    }
+    if (c >= 32 && c <= 126) return widths[c - 32];
+    return bold ? 611 : 556;
+}
+
+// A PDF string literal: the bytes with the three that would end or escape it
+// escaped.
+std::string string_literal(const std::string& bytes) {
+    std::string out = "(";
+    for (char c : bytes) {
+        if (c == '(' || c == ')' || c == '\\') out += '\\';
+        out += c;
+    }
+    return out + ")";
+}
+
+}  // namespace
+
+void pdf_stroke_style(PdfPage& page, PdfColour colour, double width, const std::vector<double>& dashes) {
+    page.content += number(colour.red) + " " + number(colour.green) + " " + number(colour.blue) + " RG ";
+    page.content += number(width * POINTS_PER_MM) + " w [";
+    for (double dash : dashes) page.content += number(dash * POINTS_PER_MM) + " ";
+    page.content += "] 0 d\n";
+}
+
+void pdf_fill_colour(PdfPage& page, PdfColour colour) {
+    page.content += number(colour.red) + " " + number(colour.green) + " " + number(colour.blue) + " rg\n";
+}
+
+void pdf_line(PdfPage& page, PdfPoint from, PdfPoint to) {
+    page.content += point_text(from) + " m " + point_text(to) + " l S\n";
+}
+
+void pdf_polygon(PdfPage& page, const std::vector<PdfPoint>& corners, bool fill, bool outline) {
+    if (corners.size() < 2 || (!fill && !outline)) return;
+    page.content += point_text(corners[0]) + " m";
+    for (std::size_t i = 1; i < corners.size(); ++i) page.content += " " + point_text(corners[i]) + " l";
+    page.content += fill && outline ? " b\n" : fill ? " h f\n" : " s\n";
+}
+
+double pdf_text_width(PdfFont font, double size, const std::string& utf8) {
+    long thousandths = 0;
+    for (char c : win_ansi(utf8)) thousandths += character_width(font, static_cast<unsigned char>(c));
+    return static_cast<double>(thousandths) * size / 1000.0;
+}
+
+void pdf_text(PdfPage& page, PdfPoint at, PdfFont font, double size, PdfAnchor anchor, const std::string& utf8) {
+    const double width = pdf_text_width(font, size, utf8);
+    if (anchor == PdfAnchor::MIDDLE) at.x -= width / 2;
+    if (anchor == PdfAnchor::END) at.x -= width;
+    page.content += "BT " + std::string(FONT_RESOURCES[static_cast<int>(font)]) + " " +
+                    number(size * POINTS_PER_MM) + " Tf " + point_text(at) + " Td " +
+                    string_literal(win_ansi(utf8)) + " Tj ET\n";
+}
+
+std::string pdf_document(const std::vector<PdfPage>& pages, const std::string& title) {
+    // Objects: 1 catalogue, 2 page tree, 3 to 5 fonts, 6 information, then
+    // a page and its content for each page.
+    std::vector<std::string> objects;
+    std::string kids;
+    for (std::size_t i = 0; i < pages.size(); ++i) kids += std::to_string(7 + 2 * i) + " 0 R ";
+    objects.push_back("<< /Type /Catalog /Pages 2 0 R >>");
+    objects.push_back("<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(pages.size()) + " >>");
+    for (const char* name : FONT_NAMES)
+        objects.push_back(std::string("<< /Type /Font /Subtype /Type1 /BaseFont /") + name +
+                          " /Encoding /WinAnsiEncoding >>");
+    objects.push_back("<< /Title " + string_literal(win_ansi(title)) + " /Producer (TIRK) >>");
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        objects.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + number(PAGE_WIDTH_PT) + " " +
+                          number(PAGE_HEIGHT_PT) + "] /Resources << /Font << /F1 3 0 R /F2 4 0 R /F3 5 0 R >> >> "
+                          "/Contents " + std::to_string(8 + 2 * i) + " 0 R >>");
+        objects.push_back("<< /Length " + std::to_string(pages[i].content.size()) + " >>\nstream\n" +
+                          pages[i].content + "endstream");
+    }
+    // A binary comment line tells transfer programs that the file is binary.
+    std::string out = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
+    std::vector<std::size_t> offsets;
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        offsets.push_back(out.size());
+        out += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    }
+    const std::size_t table = out.size();
+    out += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (std::size_t offset : offsets) {
+        char entry[24];
+        std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", offset);
+        out += entry;
+    }
+    out += "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R /Info 6 0 R >>\nstartxref\n" +
+           std::to_string(table) + "\n%%EOF\n";
+    return out;
+}

@@ -1,0 +1,46 @@
+// A PDF document of A4 landscape pages, drawn in millimetres from the top
+// left as the sheet's page is, with lines, filled shapes and texts in the
+// standard fonts every PDF viewer has (Helvetica, Helvetica-Bold, Courier),
+// which hold the German letters and ², ³ and ° in their WinAnsi encoding.
+#pragma once
+
+#include <string>
+#include <vector>
+
+inline constexpr double A4_WIDTH_MM = 297.0;
+inline constexpr double A4_HEIGHT_MM = 210.0;
+
+enum class PdfFont { SANS, SANS_BOLD, MONO };
+enum class PdfAnchor { START, MIDDLE, END };
+
+struct PdfColour {
+    double red, green, blue;  // 0 to 1
+};
+
+struct PdfPoint {
+    double x, y;  // millimetres from the page's top left corner, y downwards
+};
+
+// One page's drawing, as PDF drawing operators.
+struct PdfPage {
+    std::string content;
+};
+
+// The look of the next outlines: colour, width in millimetres, dashes (on
+// and off lengths in millimetres; none for a solid line).
+void pdf_stroke_style(PdfPage& page, PdfColour colour, double width, const std::vector<double>& dashes = {});
+void pdf_fill_colour(PdfPage& page, PdfColour colour);
+
+// A line, or a closed polygon, outlined and/or filled.
+void pdf_line(PdfPage& page, PdfPoint from, PdfPoint to);
+void pdf_polygon(PdfPage& page, const std::vector<PdfPoint>& corners, bool fill, bool outline);
+
+// A UTF-8 text of `size` millimetres (the height of the type) with its
+// anchor on the baseline at `at`, in the fill colour.
+void pdf_text(PdfPage& page, PdfPoint at, PdfFont font, double size, PdfAnchor anchor, const std::string& utf8);
+
+// The width of a text in millimetres, from the fonts' own metrics.
+double pdf_text_width(PdfFont font, double size, const std::string& utf8);
+
+// The pages as one PDF file.
+std::string pdf_document(const std::vector<PdfPage>& pages, const std::string& title);
