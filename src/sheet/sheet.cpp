@@ -3,11 +3,11 @@
 #include "sheet/sheet.h"
 
 #include "sheet/sheet_layout.h"
-#include "sheet/sheet_style.h"
+#include "page/page_style.h"
 #include "sheet/sheet_tables.h"
 #include "sheet/sheet_title.h"
 #include "sheet/sheet_views.h"
-#include "sheet/svg_text.h"
+#include "page/svg_text.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "platform/cp437.h"
 #include "sheet/plane_measure.h"
-#include "sheet/sheet_style.h"
-#include "sheet/svg_text.h"
+#include "page/page_style.h"
+#include "page/svg_text.h"
 
 namespace {
 

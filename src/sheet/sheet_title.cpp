@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "platform/cp437.h"
-#include "sheet/sheet_style.h"
-#include "sheet/svg_text.h"
+#include "page/page_style.h"
+#include "page/svg_text.h"
 
 namespace {
 

@@ -2,21 +2,8 @@
 // lies on the paper. Paper measures are millimetres, y running down.
 #pragma once
 
+#include "page/page.h"
 #include "sheet/projection.h"
-
-// A rectangle on the paper, in millimetres from the top left corner.
-struct Rect {
-    double x;
-    double y;
-    double width;
-    double height;
-};
-
-// A point on the paper, in millimetres from the top left corner.
-struct Paper {
-    double x;
-    double y;
-};
 
 // The usual architectural scales, largest drawing first, then the scales of
 // site plans for what does not fit at 1:1000 (coordinates reach 327 m).

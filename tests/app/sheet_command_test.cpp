@@ -14,7 +14,7 @@
 
 #include "app/sheet_command.h"
 #include "calc/roof_model.h"
-#include "sheet/sheet_style.h"
+#include "page/page_style.h"
 #include "sheet/projection.h"
 #include "sheet/sheet_fixtures.h"
 #include "storage/storage_test_support.h"
