@@ -15,7 +15,7 @@
 #include "app/sheet_command.h"
 #include "calc/roof_model.h"
 #include "page/page_style.h"
-#include "sheet/projection.h"
+#include "sheet/geometry.h"
 #include "sheet/sheet_fixtures.h"
 #include "storage/storage_test_support.h"
 #include "support/ordinary_user.h"

@@ -11,7 +11,7 @@
 #include "sheet/sheet.h"
 #include "sheet/sheet_fixtures.h"
 #include "page/page_style.h"
-#include "sheet/sheet_views.h"
+#include "sheet/views.h"
 #include "page/svg_text.h"
 
 namespace {
