@@ -1,4 +1,4 @@
-#include "sheet/pdf_file.h"
+#include "page/pdf_file.h"
 
 #include <charconv>
 #include <cstdint>

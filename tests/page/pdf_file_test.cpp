@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "e2e/support/process_run.h"
-#include "sheet/pdf_file.h"
+#include "page/pdf_file.h"
 #include "support/tirk_harness.h"
 
 namespace {
