@@ -8,7 +8,6 @@
 
 #include "core/program_state.h"
 #include "core/text.h"
-#include "model/point_lookup.h"
 #include "platform/text_screen.h"
 #include "ui/message_line.h"
 #include "ui/screen.h"
@@ -19,19 +18,19 @@ namespace {
 // Adds the triangles (first, j, j + 1) of one plane to the running sum. A
 // triangle that names a missing point is left out, so the fan ends at the
 // list's terminator and skips numbers of deleted points.
-void add_plane_fan(const Plane& plane) {
+void add_plane_fan(const RoofTables& tables, const Plane& plane, double& sum, bool& empty_plane) {
     const int16_t* list = plane.point_list;
     if (list[0] == 0) {
-        copy_text(state.message_text, "Es sind keine Punkte vorhanden!");
+        empty_plane = true;
         return;
     }
-    const Point* apex = named_point(list[0]);
+    const Point* apex = table_point(tables, list[0]);
     if (apex == nullptr) return;
     for (int j = 1; j + 1 < POINT_LIST_SIZE && list[j] != 0; ++j) {
-        const Point* middle = named_point(list[j]);
-        const Point* last = named_point(list[j + 1]);
+        const Point* middle = table_point(tables, list[j]);
+        const Point* last = table_point(tables, list[j + 1]);
         if (middle == nullptr || last == nullptr) continue;
-        state.roof_volume = state.roof_volume + triple_product(*apex, *middle, *last);
+        sum = sum + triple_product(*apex, *middle, *last);
     }
 }
 
@@ -69,10 +68,18 @@ double triple_product(const Point& a, const Point& b, const Point& c) {
     return t1 + t2 + t3 - t4 - t5 - t6;
 }
 
+double roof_volume_of(const RoofTables& tables, bool* empty_plane) {
+    double sum = 0.0;
+    bool empty = false;
+    for (int16_t i = 1; i <= tables.plane_count; ++i) add_plane_fan(tables, *tables.planes[i], sum, empty);
+    if (empty_plane != nullptr) *empty_plane = empty;
+    return sum / 6.0;
+}
+
 void compute_roof_volume() {
-    state.roof_volume = 0.0;
-    for (int16_t i = 1; i <= state.plane_count; ++i) add_plane_fan(*state.planes[i]);
-    state.roof_volume = state.roof_volume / 6.0;
+    bool empty_plane = false;
+    state.roof_volume = roof_volume_of(current_tables(), &empty_plane);
+    if (empty_plane) copy_text(state.message_text, "Es sind keine Punkte vorhanden!");
 }
 
 void write_volume_panel() {

@@ -1,0 +1,18 @@
+#include "calc/quantities.h"
+
+#include "calc/edge_graph.h"
+#include "calc/roof_volume.h"
+
+Takeoff take_off(const RoofTables& tables) {
+    Takeoff takeoff{plane_figures(tables), {}, {}, 0.0, 0.0, 0.0, 0.0, roof_volume_of(tables)};
+    takeoff.edges = roof_edges(tables, build_edge_graph(tables), takeoff.planes);
+    for (const RoofEdge& edge : takeoff.edges) takeoff.edge_sums[edge.kind] += edge.length;
+    for (const PlaneFigures& plane : takeoff.planes) {
+        switch (plane.kind) {
+            case PLANE_ROOF: (is_sloped(plane) ? takeoff.sloped_roof_area : takeoff.flat_roof_area) += plane.area; break;
+            case PLANE_WALL: takeoff.wall_area += plane.area; break;
+            case PLANE_FLOOR: takeoff.floor_area += plane.area; break;
+        }
+    }
+    return takeoff;
+}
