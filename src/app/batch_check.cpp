@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/command_support.h"
-#include "calc/roof_check.h"
+#include "app/roof_notes.h"
 #include "calc/roof_volume.h"
 #include "core/program_state.h"
 #include "ui/screen_layout.h"
@@ -16,24 +16,17 @@ void put_indented_line(const char* cp437, std::FILE* out) {
     std::fputc('\n', out);
 }
 
-// The roof volume as the panel shows it, the plane lines the reader had to
-// cut, the warning of an empty plane if there is one, and every finding.
-// Returns the file's exit status: a cut plane line counts as a finding, for
-// the roof it describes is not the one in the file.
+// The roof volume as the panel shows it, then the plane lines the reader
+// had to change, the warning of an empty plane if there is one, and every
+// finding. Returns the file's exit status: a changed plane line counts as a
+// finding, for the roof it describes is not the one in the file.
 int report_roof(const char* path, const std::vector<std::string>& cut_planes, std::FILE* out) {
-    state.message_text[0] = '\0';  // what loading left there is no finding
     compute_roof_volume();
     std::fprintf(out, "%s: DACH-VOLUMEN ", path);
     std::fprintf(out, "% *.2lf m3\n", layout.volume_width, state.roof_volume);  // as the panel shows it
-    for (const std::string& note : cut_planes) put_indented_line(note.c_str(), out);
-    if (state.message_text[0] != '\0') put_indented_line(state.message_text, out);
-    const std::vector<RoofFinding> findings = check_roof();
-    for (const RoofFinding& finding : findings) {
-        char text[FINDING_TEXT_SIZE];
-        finding_text(finding, text);
-        put_indented_line(text, out);
-    }
-    return findings.empty() && cut_planes.empty() ? CHECK_ALL_SOUND : CHECK_FOUND;
+    const RoofNotes notes = roof_notes(cut_planes);
+    for (const std::string& line : notes.lines) put_indented_line(line.c_str(), out);
+    return notes.found ? CHECK_FOUND : CHECK_ALL_SOUND;
 }
 
 }  // namespace

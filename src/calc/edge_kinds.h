@@ -53,7 +53,7 @@ struct RoofEdge {
     double length;      // metres
 };
 
-// Every piece of every edge of the graph, ordered by its corners.
+// Every piece of every edge of the graph, in the graph's order of corners.
 std::vector<RoofEdge> roof_edges(const RoofTables& tables, const EdgeGraph& graph,
                                  const std::vector<PlaneFigures>& figures);
 

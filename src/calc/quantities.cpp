@@ -1,11 +1,16 @@
 #include "calc/quantities.h"
 
+#include <algorithm>
+
 #include "calc/edge_graph.h"
 #include "calc/roof_volume.h"
 
 Takeoff take_off(const RoofTables& tables) {
     Takeoff takeoff{plane_figures(tables), {}, {}, 0.0, 0.0, 0.0, 0.0, roof_volume_of(tables)};
     takeoff.edges = roof_edges(tables, build_edge_graph(tables), takeoff.planes);
+    // The roof's edges kind by kind, as an offer lists them.
+    std::stable_sort(takeoff.edges.begin(), takeoff.edges.end(),
+                     [](const RoofEdge& a, const RoofEdge& b) { return a.kind < b.kind; });
     for (const RoofEdge& edge : takeoff.edges) takeoff.edge_sums[edge.kind] += edge.length;
     for (const PlaneFigures& plane : takeoff.planes) {
         switch (plane.kind) {

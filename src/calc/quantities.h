@@ -10,7 +10,7 @@
 
 struct Takeoff {
     std::vector<PlaneFigures> planes;
-    std::vector<RoofEdge> edges;
+    std::vector<RoofEdge> edges;        // by kind, within a kind in the graph's order
     double edge_sums[EDGE_KIND_COUNT];  // metres per kind of edge
     double sloped_roof_area;            // square metres, roof planes with a line of fall
     double flat_roof_area;              // square metres, level roof planes

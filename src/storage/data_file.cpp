@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/plane_line_notes.h"
 #include "core/program_state.h"
 #include "core/text.h"
 #include "core/text_lines.h"
@@ -127,6 +128,7 @@ void read_plane_line(const char* line, LoadTally& tally) {
     Plane* plane = state.planes[state.current_plane];
     copy_text(plane->plane_text, PLANE_TEXT_MAX + 1, line);
     parse_noting_a_cut(plane, tally);
+    if (tally.cut_planes != nullptr) note_plane_line(line, state.current_plane, *tally.cut_planes);
     if (std::strcmp(plane->plane_text, line) != 0) tally.as_in_file = false;
 }
 

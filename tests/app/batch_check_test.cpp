@@ -73,8 +73,25 @@ TEST(BatchCheck, WritesUtf8AndTheWarningOfAnEmptyPlane) {
     EXPECT_NE(r.out.find("\n  Es sind keine Punkte vorhanden!\n  Kante P3-P7 gehört zu 4 Ebenen (2, 3, 7, ...).\n"),
               std::string::npos)
         << r.out;
-    EXPECT_TRUE(check({data_file("LEER.DAT", data_file_text(RoofModel{box(1, 1, 1).points, {{}}}))}).status ==
-                CHECK_ALL_SOUND);
+}
+
+// Points and only an empty plane, points and no plane, a header alone and
+// an empty file: no plane has points, which is a finding; the warning of an
+// empty plane alone is none.
+TEST(BatchCheck, ADataSetWithoutPlanesOfPointsIsAFinding) {
+    const std::string header = "TIRK Datensatz Version 1.0\r\n";
+    const std::string cases[] = {data_file_text(RoofModel{box(1, 1, 1).points, {{}}}),
+                                 data_file_text(RoofModel{box(1, 1, 1).points, {}}), header, ""};
+    for (const std::string& text : cases) {
+        const BatchResult r = check({data_file("LEER.DAT", text)});
+        EXPECT_EQ(r.status, CHECK_FOUND) << text;
+        EXPECT_NE(r.out.find("\n  Keine Dachebenen vorhanden.\n"), std::string::npos) << r.out;
+    }
+    RoofModel with_empty_plane = box(1, 1, 1);
+    with_empty_plane.planes.push_back({});
+    const BatchResult r = check({data_file("FAST.DAT", data_file_text(with_empty_plane))});
+    EXPECT_EQ(r.status, CHECK_ALL_SOUND) << r.out;
+    EXPECT_NE(r.out.find("\n  Es sind keine Punkte vorhanden!\n"), std::string::npos) << r.out;
 }
 
 // A plane line naming a point the file has not (P7 typed for P1) is cut by
