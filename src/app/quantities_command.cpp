@@ -13,13 +13,17 @@
 
 namespace {
 
-// Why the output could not be written, German, UTF-8.
+// Why the output could not be written, German, UTF-8. The output is written
+// by the sheet's safe writer, as a file the user named.
 const char* write_reason(SheetWriteResult result) {
     switch (result) {
         case SHEET_WRITTEN: return "";
         case SHEET_NOT_CREATED: return "Die Ausgabe kann dort nicht angelegt werden.";
         case SHEET_WRITE_FAILED: return "Die Ausgabe konnte nicht vollständig geschrieben werden.";
         case SHEET_NOT_RENAMED: return "Die fertige Ausgabe kann den Namen nicht übernehmen.";
+        case SHEET_NOT_ORDINARY: return "Dort steht keine gewöhnliche Datei; die Ausgabe ersetzt sie nicht.";
+        case SHEET_LINK_REFUSED:
+            return "Eine fremde Verknüpfung im gemeinsamen Verzeichnis; die Ausgabe folgt ihr nicht.";
     }
     return "";
 }
@@ -60,7 +64,7 @@ int write_quantities_of_files(const std::vector<const char*>& paths, bool csv, c
         status = std::max(status, add_takeoff(path, reader_notes, csv, document));
     }
     empty_tables();
-    const SheetWriteResult result = write_sheet_file(target, document);
+    const SheetWriteResult result = write_sheet_file(target, document, SheetTarget::NAMED);
     if (result == SHEET_WRITTEN) return status;
     std::fprintf(errors, "TIRK: %s: %s\n", target, write_reason(result));
     return CHECK_FILE_UNREADABLE;
