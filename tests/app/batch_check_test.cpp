@@ -75,6 +75,31 @@ TEST(BatchCheck, WritesUtf8AndTheWarningOfAnEmptyPlane) {
         << r.out;
 }
 
+// A plane line longer than the 48 characters of a plane text, and a point
+// number 0 in a line (1,4,0,3,2, a slip for 10): the reader passes over
+// what the text cannot hold, and the check notes it and counts it.
+TEST(BatchCheck, APlaneLineCutAt48CharactersOrAZeroIsNoted) {
+    struct Case {
+        const char* line;
+        const char* note;
+    };
+    const Case cases[] = {
+        {"1,2,6,5,1,2,6,5,1,2,6,5,1,2,6,5,1,2,6,5,1,2,6,5,1", "  Ebene 2: Zeile nach 48 Zeichen abgeschnitten.\n"},
+        {"1,2,0,6,5", "  Ebene 2: Punktnummer 0 übergangen.\n"},
+        {"1,2,6,5,00", "  Ebene 2: Punktnummer 0 übergangen.\n"},
+    };
+    for (const Case& c : cases) {
+        std::string text = read_file(SAMPLES + "EINFACH.DAT");
+        text.replace(text.find("1,2,6,5"), 7, c.line);
+        const BatchResult r = check({data_file("LANG.DAT", text)});
+        EXPECT_EQ(r.status, CHECK_FOUND) << c.line;
+        EXPECT_EQ(r.out.find(c.note), r.out.find('\n') + 1) << r.out;
+    }
+    std::string sound = read_file(SAMPLES + "EINFACH.DAT");
+    sound.replace(sound.find("1,2,6,5"), 7, "1,2,,6,5");  // an empty number is no 0
+    EXPECT_EQ(check({data_file("LEERSTELLE.DAT", sound)}).status, CHECK_ALL_SOUND);
+}
+
 // Points and only an empty plane, points and no plane, a header alone and
 // an empty file: no plane has points, which is a finding; the warning of an
 // empty plane alone is none.
