@@ -13,9 +13,8 @@ namespace {
 constexpr double DISTANCE_EPSILON = 1e-9;
 constexpr double TOLERANCE_SQUARED = (CORNER_TOLERANCE + DISTANCE_EPSILON) * (CORNER_TOLERANCE + DISTANCE_EPSILON);
 
-// Corners are numbered 1 to 99, so a key below this number names each piece.
-constexpr int32_t EDGE_KEYS = (MAX_POINTS + 1) * (MAX_POINTS + 1);
-static_assert(EDGE_KEYS <= INT16_MAX);
+// Corners are numbered 1 to 99, so a 16-bit key names each piece.
+static_assert((MAX_POINTS + 1) * (MAX_POINTS + 1) <= INT16_MAX);
 
 int16_t edge_key(int16_t a, int16_t b) {
     return static_cast<int16_t>(a < b ? a * (MAX_POINTS + 1) + b : b * (MAX_POINTS + 1) + a);
@@ -96,9 +95,11 @@ void count_corners(GraphPlane& plane, const std::vector<int16_t>& corner_of) {
 void find_crossing(GraphPlane& plane, const RoofTables& tables) {
     std::fill(plane.crossing, plane.crossing + 4, int16_t{0});
     std::vector<int16_t> ring;
+    ring.reserve(plane.corners.size());
     for (int16_t corner : plane.corners)
         if (corner != 0) ring.push_back(corner);
     std::vector<const Point*> corners;
+    corners.reserve(ring.size());
     for (int16_t corner : ring) corners.push_back(table_point(tables, corner));
     const OutlineCrossing crossing = outline_crossing(corners);
     if (!crossing.found) return;
@@ -112,6 +113,7 @@ void find_crossing(GraphPlane& plane, const RoofTables& tables) {
 
 std::vector<GraphPlane> graph_planes(const RoofTables& tables, const std::vector<int16_t>& corner_of) {
     std::vector<GraphPlane> planes;
+    planes.reserve(static_cast<std::size_t>(tables.plane_count));
     for (int16_t i = 1; i <= tables.plane_count; ++i) {
         GraphPlane plane{i, cleaned_list(*tables.planes[i]), {}, 0, 0, {0, 0, 0, 0}, false};
         if (plane.points.empty()) continue;
@@ -137,6 +139,7 @@ std::vector<UsedCorner> used_corners(const RoofTables& tables, const std::vector
             for (int16_t corner : plane.corners)
                 if (corner != 0) used.set(static_cast<std::size_t>(corner));
     std::vector<UsedCorner> corners;
+    corners.reserve(used.count());
     for (int16_t c = 1; c <= MAX_POINTS; ++c)
         if (used.test(static_cast<std::size_t>(c))) corners.push_back(UsedCorner{c, table_point(tables, c)});
     return corners;
@@ -179,8 +182,12 @@ void corners_on_edge(const Point& a, const Point& b, int16_t from, int16_t to,
 // edge that touches a number without a point is no edge.
 std::vector<EdgeUse> uses_by_plane(const RoofTables& tables, const std::vector<GraphPlane>& planes) {
     const std::vector<UsedCorner> corners = used_corners(tables, planes);
+    std::size_t most = 0;
+    for (const GraphPlane& plane : planes) most += plane.corners.size();
     std::vector<EdgeUse> uses;
+    uses.reserve(2 * most);  // room for a few splits
     std::vector<SplitPoint> on_edge;
+    on_edge.reserve(corners.size());
     for (std::size_t index = 0; index < planes.size(); ++index) {
         if (!planes[index].has_edges) continue;
         const std::vector<int16_t>& ring = planes[index].corners;
@@ -202,15 +209,11 @@ std::vector<EdgeUse> uses_by_plane(const RoofTables& tables, const std::vector<G
     return uses;
 }
 
-// The same uses by key, and within a key by plane: a counting sort over the
-// keys, which keeps the plane order.
-std::vector<EdgeUse> sorted_by_key(const std::vector<EdgeUse>& by_plane) {
-    std::vector<int32_t> start(EDGE_KEYS + 1, 0);
-    for (const EdgeUse& use : by_plane) ++start[use.key + 1];
-    for (int32_t key = 0; key < EDGE_KEYS; ++key) start[key + 1] += start[key];
-    std::vector<EdgeUse> by_key(by_plane.size());
-    for (const EdgeUse& use : by_plane) by_key[static_cast<std::size_t>(start[use.key]++)] = use;
-    return by_key;
+// The same uses by key, and within a key by plane: a stable sort by key
+// keeps the plane order.
+std::vector<EdgeUse> sorted_by_key(std::vector<EdgeUse> uses) {
+    std::stable_sort(uses.begin(), uses.end(), [](const EdgeUse& a, const EdgeUse& b) { return a.key < b.key; });
+    return uses;
 }
 
 }  // namespace

@@ -6,7 +6,10 @@
 
 namespace {
 
-const double SQUARE_SINE = std::sin(SQUARE_DEGREES * M_PI / 180.0);
+// The sine of SQUARE_DEGREES, written out so that nothing is computed at
+// start-up.
+constexpr double SQUARE_SINE = 0.017452406437283512;
+static_assert(SQUARE_DEGREES == 1.0);
 
 Vector3 difference(const Point& a, const Point& b) { return Vector3{a.x - b.x, a.y - b.y, a.z - b.z}; }
 Vector3 cross(const Vector3& a, const Vector3& b) {

@@ -273,17 +273,15 @@ void find_empty_and_negative_bodies(const RoofTables& tables, const EdgeGraph& g
 
 void find_not_flat(const RoofTables& tables, const EdgeGraph& graph, std::vector<RoofFinding>& findings) {
     std::vector<std::vector<const Point*>> outlines;
-    std::vector<int16_t> numbers;
+    std::vector<const GraphPlane*> planes;  // the plane of each outline
     for (const GraphPlane& plane : graph.planes) {
         if (plane.corner_count < 3) continue;
         outlines.push_back(plane_corners(tables, plane.points));
-        numbers.push_back(plane.number);
+        planes.push_back(&plane);
     }
     for (const NotFlatPlane& bent : planes_not_flat(outlines)) {
-        RoofFinding finding = finding_of(FINDING_NOT_FLAT, numbers[bent.outline]);
-        const GraphPlane* plane = nullptr;
-        for (const GraphPlane& p : graph.planes)
-            if (p.number == finding.plane) plane = &p;
+        const GraphPlane* plane = planes[bent.outline];
+        RoofFinding finding = finding_of(FINDING_NOT_FLAT, plane->number);
         const std::vector<const Point*>& outline = outlines[bent.outline];
         for (int16_t number : plane->points)
             if (table_point(tables, number) == outline[bent.corner]) finding.point_a = number;
