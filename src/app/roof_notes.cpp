@@ -4,12 +4,6 @@
 #include "calc/roof_volume.h"
 #include "core/program_state.h"
 
-namespace {
-
-constexpr char NO_ROOF_PLANES[] = "Keine Dachebenen vorhanden.";
-
-}  // namespace
-
 RoofNotes roof_notes(const std::vector<std::string>& reader_notes) {
     RoofNotes notes{reader_notes, !reader_notes.empty()};
     bool empty_plane = false;

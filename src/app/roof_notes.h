@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+// The finding of a data set without a plane that has points.
+inline constexpr char NO_ROOF_PLANES[] = "Keine Dachebenen vorhanden.";
+
 struct RoofNotes {
     std::vector<std::string> lines;  // code page 437 texts, in this order
     bool found;                      // a note or finding other than the warning of an empty plane
