@@ -18,13 +18,14 @@
 #include <string>
 #include <vector>
 
-#include "app/quantities_command.h"
-#include "calc/quantities.h"
-#include "calc/roof_check.h"
-#include "core/program_state.h"
 #include "app/command_support.h"
-#include "core/text.h"
-#include "model/plane_text.h"
+#include "app/quantities_command.h"
+#include "roof/quantities.h"
+#include "roof/roof_check.h"
+#include "roof/roof_check_text.h"
+#include "ui/program_state.h"
+#include "platform/text.h"
+#include "model/plane_display.h"
 #include "model/point_table.h"
 
 namespace {
@@ -40,7 +41,7 @@ void fill_points() {
         next_point();
         const double z = 1.0 - 2.0 * (i + 0.5) / MAX_POINTS;
         const double r = std::sqrt(1.0 - z * z);
-        *state.points[state.current_point] =
+        *state.roof.points[state.current_point] =
             Point{10.0 * r * std::cos(golden_angle * i), 10.0 * r * std::sin(golden_angle * i), 10.0 * z};
     }
 }
@@ -57,17 +58,17 @@ std::string plane_text(int i) {
 void fill_planes() {
     for (int i = 0; i < MAX_PLANES; ++i) {
         next_plane();
-        Plane* plane = state.planes[state.current_plane];
+        Plane* plane = state.roof.planes[state.current_plane];
         copy_text(plane->plane_text, plane_text(i).c_str());
         parse_plane_text(plane);
     }
 }
 
 // Microseconds per check and message line, over one batch.
-double batch_microseconds(std::vector<RoofFinding>* findings) {
+double batch_microseconds(const RoofTables& roof, std::vector<RoofFinding>* findings) {
     const Clock::time_point start = Clock::now();
     for (int i = 0; i < CALLS_PER_BATCH; ++i) {
-        const std::vector<RoofFinding> found = check_roof();
+        const std::vector<RoofFinding> found = check_roof(roof);
         char text[FINDING_TEXT_SIZE];
         roof_check_message(found, text);
         if (i == 0) *findings = found;
@@ -76,10 +77,10 @@ double batch_microseconds(std::vector<RoofFinding>* findings) {
 }
 
 // Microseconds per take-off, over one batch; `edges` keeps the count.
-double takeoff_microseconds(std::size_t* edges) {
+double takeoff_microseconds(const RoofTables& roof, std::size_t* edges) {
     const Clock::time_point start = Clock::now();
     for (int i = 0; i < CALLS_PER_BATCH; ++i) {
-        const Takeoff takeoff = take_off(current_tables());
+        const Takeoff takeoff = take_off(roof);
         if (i == 0) *edges = takeoff.edges.size();
     }
     return std::chrono::duration<double, std::micro>(Clock::now() - start).count() / CALLS_PER_BATCH;
@@ -122,10 +123,10 @@ std::string row_of_houses() {
     return text + "exit\r\n";
 }
 
-void fill_row_of_houses(const std::string& path) {
+void fill_row_of_houses(const std::string& path, FileRoof& houses) {
     std::ofstream(path, std::ios::binary) << row_of_houses();
     std::vector<std::string> notes;
-    read_into_empty_tables(path.c_str(), stderr, &notes);
+    read_roof_of_file(path.c_str(), houses, stderr, &notes);
 }
 
 }  // namespace
@@ -135,17 +136,17 @@ int main(int argc, char** argv) {
     fill_points();
     fill_planes();
     int longest = 0;
-    for (int16_t i = 1; i <= state.plane_count; ++i) {
+    for (int16_t i = 1; i <= state.roof.plane_count; ++i) {
         int n = 0;
-        while (state.planes[i]->point_list[n] != 0) ++n;
+        while (state.roof.planes[i]->point_list[n] != 0) ++n;
         longest = std::max(longest, n);
     }
     std::vector<RoofFinding> findings;
-    const auto [check_median, check_minimum] = median_and_minimum(batches, [&] { return batch_microseconds(&findings); });
+    const auto [check_median, check_minimum] = median_and_minimum(batches, [&] { return batch_microseconds(state.roof, &findings); });
     int of_kind[FINDING_NEGATIVE_VOLUME + 1] = {};
     for (const RoofFinding& f : findings) ++of_kind[f.kind];
     std::printf("Roof check benchmark: %d points, %d planes of up to %d points, %zu findings\n",
-                state.point_count, state.plane_count, longest, findings.size());
+                state.roof.point_count, state.roof.plane_count, longest, findings.size());
     std::printf("  by kind (missing, too few, doubled, crossing, open, crowded, reversed, not flat,"
                 " no volume, negative):");
     for (int n : of_kind) std::printf(" %d", n);
@@ -154,18 +155,21 @@ int main(int argc, char** argv) {
                 "   (%d batches of %d calls; target: well under 1 ms)\n",
                 check_median, check_minimum, batches, CALLS_PER_BATCH);
     std::size_t edges = 0;
-    const auto [takeoff_median, takeoff_minimum] = median_and_minimum(batches, [&] { return takeoff_microseconds(&edges); });
+    const auto [takeoff_median, takeoff_minimum] = median_and_minimum(batches, [&] { return takeoff_microseconds(state.roof, &edges); });
     std::printf("  take-off                 median %.1f us, minimum %.1f us per call (%zu edges)\n", takeoff_median,
                 takeoff_minimum, edges);
 
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tirk_takeoff_bench";
     std::filesystem::create_directories(dir);
     const std::string houses = (dir / "HAEUSER.DAT").string();
-    fill_row_of_houses(houses);
-    const auto [sound_check, sound_check_minimum] = median_and_minimum(batches, [&] { return batch_microseconds(&findings); });
-    const auto [sound_takeoff, sound_takeoff_minimum] = median_and_minimum(batches, [&] { return takeoff_microseconds(&edges); });
-    std::printf("Sound data set: %d points, %d planes, %zu findings, %zu edges\n", state.point_count, state.plane_count,
-                findings.size(), edges);
+    FileRoof row;
+    fill_row_of_houses(houses, row);
+    const auto [sound_check, sound_check_minimum] =
+        median_and_minimum(batches, [&] { return batch_microseconds(row.roof, &findings); });
+    const auto [sound_takeoff, sound_takeoff_minimum] =
+        median_and_minimum(batches, [&] { return takeoff_microseconds(row.roof, &edges); });
+    std::printf("Sound data set: %d points, %d planes, %zu findings, %zu edges\n", row.roof.point_count,
+                row.roof.plane_count, findings.size(), edges);
     std::printf("  check and message line   median %.1f us, minimum %.1f us per call\n", sound_check, sound_check_minimum);
     std::printf("  take-off                 median %.1f us, minimum %.1f us per call\n", sound_takeoff,
                 sound_takeoff_minimum);

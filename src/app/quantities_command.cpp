@@ -6,8 +6,8 @@
 #include "app/batch_check.h"
 #include "app/command_support.h"
 #include "app/roof_notes.h"
-#include "calc/quantities.h"
-#include "calc/quantities_text.h"
+#include "roof/quantities.h"
+#include "roof/quantities_text.h"
 #include "platform/files.h"
 #include "sheet/sheet_file.h"
 
@@ -30,9 +30,10 @@ const char* write_reason(SheetWriteResult result) {
 
 // The take-off of the file in the tables, appended to the document; the
 // file's exit status.
-int add_takeoff(const char* path, const std::vector<std::string>& reader_notes, bool csv, std::string& document) {
-    const RoofNotes notes = roof_notes(reader_notes);
-    const Takeoff takeoff = take_off(current_tables());
+int add_takeoff(const char* path, const RoofTables& roof, const std::vector<std::string>& reader_notes, bool csv,
+                std::string& document) {
+    const RoofNotes notes = roof_notes(roof, reader_notes);
+    const Takeoff takeoff = take_off(roof);
     const TakeoffReport report{path, notes.lines, &takeoff};
     if (csv) {
         document += quantities_csv_rows(report);
@@ -57,13 +58,13 @@ int write_quantities_of_files(const std::vector<const char*>& paths, bool csv, c
     int status = CHECK_ALL_SOUND;
     for (const char* path : paths) {
         std::vector<std::string> reader_notes;
-        if (!read_into_empty_tables(path, errors, &reader_notes)) {
+        FileRoof file_roof;
+        if (!read_roof_of_file(path, file_roof, errors, &reader_notes)) {
             status = CHECK_FILE_UNREADABLE;
             continue;
         }
-        status = std::max(status, add_takeoff(path, reader_notes, csv, document));
+        status = std::max(status, add_takeoff(path, file_roof.roof, reader_notes, csv, document));
     }
-    empty_tables();
     const SheetWriteResult result = write_sheet_file(target, document, SheetTarget::NAMED);
     if (result == SHEET_WRITTEN) return status;
     std::fprintf(errors, "TIRK: %s: %s\n", target, write_reason(result));

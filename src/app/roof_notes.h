@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "roof/roof_tables.h"
+
 // The finding of a data set without a plane that has points.
 inline constexpr char NO_ROOF_PLANES[] = "Keine Dachebenen vorhanden.";
 
@@ -16,5 +18,5 @@ struct RoofNotes {
 
 // Over the tables as the reader left them, with `reader_notes` its notes of
 // plane lines it had to change. A data set without a plane that has points
-// is a finding: "Keine Dachebenen vorhanden.".
-RoofNotes roof_notes(const std::vector<std::string>& reader_notes);
+// is a finding: NO_ROOF_PLANES.
+RoofNotes roof_notes(const RoofTables& roof, const std::vector<std::string>& reader_notes);

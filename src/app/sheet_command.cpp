@@ -5,8 +5,8 @@
 #include "app/command_line.h"
 #include "app/command_support.h"
 #include "app/roof_notes.h"
-#include "calc/roof_check.h"
 #include "platform/file_names.h"
+#include "roof/roof_check.h"
 #include "platform/files.h"
 #include "sheet/sheet.h"
 #include "sheet/sheet_file.h"
@@ -51,15 +51,15 @@ int write_sheet_of_file(const char* data_path, const char* out_path, std::FILE* 
         return SHEET_FAILED;
     }
     std::vector<std::string> cut_planes;
-    if (!read_into_empty_tables(data_path, errors, &cut_planes)) return SHEET_FAILED;
-    SheetInput input = sheet_input_from_tables();
+    FileRoof file_roof;
+    if (!read_roof_of_file(data_path, file_roof, errors, &cut_planes)) return SHEET_FAILED;
+    SheetInput input = sheet_input_from_tables(file_roof.roof);
     // The plane lines the reader had to cut stand first among the findings,
     // and a data set without planes of points is one.
     input.marks.findings.insert(input.marks.findings.begin(), cut_planes.begin(), cut_planes.end());
-    if (!has_roof_planes(current_tables())) input.marks.findings.push_back(NO_ROOF_PLANES);
+    if (!has_roof_planes(file_roof.roof)) input.marks.findings.push_back(NO_ROOF_PLANES);
     input.title = title_of(data_path);
     const SheetWriteResult result = write_sheet_file(out_path, sheet_svg(input), target);
-    empty_tables();
     if (result == SHEET_WRITTEN) return SHEET_DONE;
     std::fprintf(errors, "TIRK: %s: ", out_path);
     write_utf8(sheet_write_reason(result), errors);

@@ -7,16 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "calc/roof_check.h"
+#include "roof/roof_check.h"
+#include "roof/roof_check_text.h"
 #include "calc/roof_model.h"
-#include "calc/roof_volume.h"
+#include "roof/roof_volume.h"
 #include "platform/cp437.h"
 
 namespace {
 
 std::vector<RoofFinding> check(const RoofModel& model) {
     load_model(model);
-    return check_roof();
+    return check_roof(state.roof);
 }
 
 std::string texts_of(const std::vector<RoofFinding>& findings) {
@@ -31,8 +32,7 @@ std::string texts_of(const std::vector<RoofFinding>& findings) {
 
 double volume_of(const RoofModel& model) {
     load_model(model);
-    compute_roof_volume();
-    return state.roof_volume;
+    return roof_volume(state.roof).volume;
 }
 
 // The gable roof of EINFACH, 8 x 6 m, ridge 3 m high, with its base typed as

@@ -7,10 +7,11 @@
 #include <map>
 #include <string>
 
-#include "calc/quantities.h"
-#include "calc/roof_check.h"
+#include "roof/quantities.h"
+#include "roof/roof_check.h"
+#include "roof/roof_check_text.h"
 #include "calc/roof_model.h"
-#include "storage/data_file.h"
+#include "app/command_support.h"
 #include "support/shipped_data.h"
 
 namespace {
@@ -40,10 +41,11 @@ void expect_sums(const KindLengths& found, const KindLengths& expected) {
 }
 
 Takeoff take_off_file(const char* name) {
-    start_fresh();
-    EXPECT_EQ(read_data_file((shipped_data_dir() + name).c_str()), DATA_FILE_READ);
-    EXPECT_TRUE(check_roof().empty());
-    return take_off(current_tables());
+    FileRoof file_roof;
+    std::vector<std::string> notes;
+    EXPECT_TRUE(read_roof_of_file((shipped_data_dir() + name).c_str(), file_roof, stderr, &notes));
+    EXPECT_TRUE(check_roof(file_roof.roof).empty());
+    return take_off(file_roof.roof);
 }
 
 const PlaneFigures& plane(const Takeoff& t, int16_t number) {
@@ -196,8 +198,8 @@ class Shape : public testing::TestWithParam<ShapeCase> {};
 
 TEST_P(Shape, HasTheEdgesARooferNames) {
     load_model(GetParam().model);
-    ASSERT_TRUE(check_roof().empty()) << "the shape itself is wrong";
-    expect_sums(sums_of(take_off(current_tables())), GetParam().sums);
+    ASSERT_TRUE(check_roof(state.roof).empty()) << "the shape itself is wrong";
+    expect_sums(sums_of(take_off(state.roof)), GetParam().sums);
 }
 
 INSTANTIATE_TEST_SUITE_P(Standard, Shape, testing::ValuesIn(shapes()),

@@ -6,7 +6,8 @@
 #include <iterator>
 #include <set>
 
-#include "calc/roof_check.h"
+#include "roof/roof_check.h"
+#include "roof/roof_check_text.h"
 #include "help/help_viewer.h"
 #include "help_fixture.h"
 #include "support/shipped_data.h"
@@ -137,7 +138,7 @@ TEST(HelpFile, ExplainsEveryMessageOfTheRoofCheck) {
         {FINDING_REVERSED_PLANE, 5, 3, 7, 2, {5}, 0.0},
         {FINDING_NOT_FLAT, 6, 9, 0, 0, {}, 0.12},
         {FINDING_DOUBLED_POINT, 5, 2, 0, 0, {}, 0.0},
-        {FINDING_SELF_CROSSING, 1, 1, 4, 0, {}, 0.0, 2, 3},
+        {FINDING_SELF_CROSSING, 1, 1, 4, 0, {}, 0.0, false, 2, 3},
         {FINDING_EMPTY_BODY, 1, 0, 0, 0, {1, 2}, 0.0},
     };
     for (const RoofFinding& example : examples) {
