@@ -7,7 +7,7 @@
 #include "app/command_support.h"
 #include "app/roof_notes.h"
 #include "roof/quantities.h"
-#include "roof/quantities_text.h"
+#include "app/quantities_text.h"
 #include "platform/files.h"
 #include "sheet/sheet_file.h"
 

@@ -10,9 +10,8 @@
 #include "roof/quantities.h"
 #include "roof/roof_check.h"
 #include "roof/roof_check_text.h"
-#include "calc/roof_model.h"
-#include "app/command_support.h"
-#include "support/shipped_data.h"
+#include "roof/roof_shapes.h"
+#include "roof/roof_file.h"
 
 namespace {
 
@@ -40,12 +39,14 @@ void expect_sums(const KindLengths& found, const KindLengths& expected) {
     }
 }
 
+// The take-off of a shipped sample, read with the program's reader.
 Takeoff take_off_file(const char* name) {
-    FileRoof file_roof;
-    std::vector<std::string> notes;
-    EXPECT_TRUE(read_roof_of_file((shipped_data_dir() + name).c_str(), file_roof, stderr, &notes));
-    EXPECT_TRUE(check_roof(file_roof.roof).empty());
-    return take_off(file_roof.roof);
+    RoofImage image(RoofModel{});
+    int16_t point = 0, plane = 0;
+    const std::string path = std::string(TIRK_SOURCE_DIR) + "/data/" + name;
+    EXPECT_EQ(read_roof_file(path.c_str(), image.roof, point, plane).result, DATA_FILE_READ);
+    EXPECT_TRUE(check_roof(image.roof).empty());
+    return take_off(image.roof);
 }
 
 const PlaneFigures& plane(const Takeoff& t, int16_t number) {
@@ -197,9 +198,9 @@ std::vector<ShapeCase> shapes() {
 class Shape : public testing::TestWithParam<ShapeCase> {};
 
 TEST_P(Shape, HasTheEdgesARooferNames) {
-    load_model(GetParam().model);
-    ASSERT_TRUE(check_roof(state.roof).empty()) << "the shape itself is wrong";
-    expect_sums(sums_of(take_off(state.roof)), GetParam().sums);
+    const RoofImage image(GetParam().model);
+    ASSERT_TRUE(check_roof(image.roof).empty()) << "the shape itself is wrong";
+    expect_sums(sums_of(take_off(image.roof)), GetParam().sums);
 }
 
 INSTANTIATE_TEST_SUITE_P(Standard, Shape, testing::ValuesIn(shapes()),

@@ -1,4 +1,4 @@
-#include "roof/quantities_text.h"
+#include "app/quantities_text.h"
 
 #include <cmath>
 #include <cstdarg>

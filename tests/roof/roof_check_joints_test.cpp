@@ -9,15 +9,15 @@
 
 #include "roof/roof_check.h"
 #include "roof/roof_check_text.h"
-#include "calc/roof_model.h"
+#include "roof/roof_shapes.h"
 #include "roof/roof_volume.h"
 #include "platform/cp437.h"
 
 namespace {
 
 std::vector<RoofFinding> check(const RoofModel& model) {
-    load_model(model);
-    return check_roof(state.roof);
+    const RoofImage image(model);
+    return check_roof(image.roof);
 }
 
 std::string texts_of(const std::vector<RoofFinding>& findings) {
@@ -25,14 +25,14 @@ std::string texts_of(const std::vector<RoofFinding>& findings) {
     for (const RoofFinding& f : findings) {
         char text[FINDING_TEXT_SIZE];
         finding_text(f, text);
-        all += to_utf8(text) + "\n";
+        all += std::string(text) + "\n";
     }
     return all;
 }
 
 double volume_of(const RoofModel& model) {
-    load_model(model);
-    return roof_volume(state.roof).volume;
+    const RoofImage image(model);
+    return roof_volume(image.roof).volume;
 }
 
 // The gable roof of EINFACH, 8 x 6 m, ridge 3 m high, with its base typed as
@@ -144,7 +144,7 @@ TEST(RoofCheck, ANegativeBodyIsNamedBesideOtherFindings) {
     EXPECT_EQ(findings[1].kind, FINDING_NEGATIVE_VOLUME);
     EXPECT_NEAR(findings[1].distance, -88.0, 1e-9);
     EXPECT_EQ(texts_of(findings), "Ebene 6 hat weniger als 3 Punkte.\n"
-                                  "Körper ab Ebene 1 im Uhrzeigersinn: Volumen negativ.\n");
+                                  "Körper ab Ebene 1 im Uhrzeigersinn: Volumen negativ.\n"_cp);
 
     RoofModel two = box(1, 1, 1);
     two.planes.pop_back();  // the first building misses its top
@@ -172,7 +172,7 @@ TEST(RoofCheck, APointTwiceInOnePlaneIsNamed) {
     EXPECT_EQ(findings[0].point_a, 2);
     char text[FINDING_TEXT_SIZE];
     roof_check_message(findings, text);
-    EXPECT_EQ(to_utf8(text), "Ebene 1: Punkt P2 doppelt.");
+    EXPECT_EQ(std::string(text), "Ebene 1: Punkt P2 doppelt.");
     for (const RoofFinding& f : findings) EXPECT_NE(f.kind, FINDING_CROWDED_EDGE) << texts_of(findings);
 }
 
@@ -201,7 +201,7 @@ TEST(RoofCheck, ABowTieIsNamedAndNoRightPlaneReversed) {
     EXPECT_EQ(findings[0].kind, FINDING_SELF_CROSSING);
     char text[FINDING_TEXT_SIZE];
     roof_check_message(findings, text);
-    EXPECT_EQ(to_utf8(text), "Ebene 1 überschneidet sich selbst (Kante P4-P2 kreuzt P3-P1).");
+    EXPECT_EQ(std::string(text), "Ebene 1 überschneidet sich selbst (Kante P4-P2 kreuzt P3-P1)."_cp);
     for (const RoofFinding& f : findings) {
         EXPECT_NE(f.kind, FINDING_REVERSED_PLANE) << texts_of(findings);
         EXPECT_NE(f.kind, FINDING_NEGATIVE_VOLUME) << texts_of(findings);
@@ -224,7 +224,7 @@ TEST(RoofCheck, APlaneAndItsMirrorAreABodyOfNoVolume) {
     pair.points = {{0, 0, 0}, {4, 0, 0}, {4, 3, 0}, {0, 3, 0}};
     pair.planes = {{1, 2, 3, 4}, {3, 2, 1, 4}};
     std::vector<RoofFinding> findings = check(pair);
-    EXPECT_EQ(texts_of(findings), "Körper ab Ebene 1 umschließt kein Volumen (Ebenen doppelt).\n");
+    EXPECT_EQ(texts_of(findings), "Körper ab Ebene 1 umschließt kein Volumen (Ebenen doppelt).\n"_cp);
 
     RoofModel beside = box(1, 1, 1);
     for (const Point& p : pair.points) beside.points.push_back({p.x + 5, p.y, p.z});

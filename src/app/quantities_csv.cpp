@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "roof/quantities_text.h"
+#include "app/quantities_text.h"
 #include "platform/cp437.h"
 #include "platform/cp437_text.h"
 
