@@ -70,23 +70,26 @@ std::vector<int16_t> corner_list(const std::vector<int16_t>& points, const std::
 }
 
 // Counts the different corners and finds the first one the list comes back
-// to, named by the number the list gives it there.
+// to, named by the number the list gives it there. A point that follows its
+// own corner is no return, nor is a last point at the first one's corner,
+// which closes the outline.
 void count_corners(GraphPlane& plane, const std::vector<int16_t>& corner_of) {
     std::bitset<MAX_POINTS + 1> seen;
     plane.corner_count = 0;
     plane.doubled = 0;
+    const int16_t first = corner_of_number(corner_of, plane.points.front());
     int16_t previous = 0;
-    for (int16_t number : plane.points) {
+    for (std::size_t i = 0; i < plane.points.size(); ++i) {
+        const int16_t number = plane.points[i];
         const int16_t corner = corner_of_number(corner_of, number);
-        if (corner == 0 || corner == previous) {
-            previous = corner;
-            continue;
-        }
+        const bool follows_itself = corner == 0 || corner == previous;
         previous = corner;
+        if (follows_itself) continue;
+        const bool closes = i + 1 == plane.points.size() && corner == first;
         if (!seen.test(static_cast<std::size_t>(corner))) {
             seen.set(static_cast<std::size_t>(corner));
             ++plane.corner_count;
-        } else if (plane.doubled == 0 && !(number == plane.points.back() && corner_of_number(corner_of, plane.points.front()) == corner)) {
+        } else if (plane.doubled == 0 && !closes) {
             plane.doubled = number;
         }
     }
