@@ -23,6 +23,12 @@ __attribute__((format(printf, 2, 3))) void add_line(std::string& out, const char
     out += '\n';
 }
 
+// Adds a fixed line of code page 437 text, as UTF-8.
+void add_text(std::string& out, const char* cp437) {
+    out += cp437_to_utf8(cp437);
+    out += '\n';
+}
+
 // A figure in a column of the given width, or "-" where the plane has none.
 std::string column(double value, int width, int decimals) {
     char text[64];
@@ -37,16 +43,16 @@ double pitch_percent(const PlaneFigures& plane) {
 
 void add_findings(std::string& out, const TakeoffReport& report) {
     if (report.notes.empty()) {
-        add_line(out, "  Befunde der Dachprüfung: keine"_cp);
+        add_text(out, "  Befunde der Dachprüfung: keine"_cp);
         return;
     }
-    add_line(out, "  Befunde der Dachprüfung (die Zahlen unten können deshalb falsch sein):"_cp);
+    add_text(out, "  Befunde der Dachprüfung (die Zahlen unten können deshalb falsch sein):"_cp);
     for (const std::string& note : report.notes) add_line(out, "    %s", note.c_str());
 }
 
 void add_planes(std::string& out, const Takeoff& t) {
-    add_line(out, "  Ebenen (Fall: Richtung des Gefälles in Grad im Uhrzeigersinn von +Y = Norden)"_cp);
-    add_line(out, "  Ebene Art         Fläche m2 Grundriss m2 Neigung ° Neigung %% Fall ° Sparren m"_cp);
+    add_text(out, "  Ebenen (Fall: Richtung des Gefälles in Grad im Uhrzeigersinn von +Y = Norden)"_cp);
+    add_text(out, "  Ebene Art         Fläche m2 Grundriss m2 Neigung ° Neigung % Fall ° Sparren m"_cp);
     for (const PlaneFigures& p : t.planes)
         add_line(out, "  %5d %-10s%s%s%s%s%s%s", p.number, plane_kind_name(p.kind), column(p.area, 10, 2).c_str(),
                  column(p.plan_area, 13, 2).c_str(), column(p.pitch, 10, 1).c_str(),
@@ -69,15 +75,15 @@ std::string planes_of(const RoofEdge& edge) {
 }
 
 void add_edges(std::string& out, const Takeoff& t) {
-    add_line(out, "  Kanten");
-    add_line(out, "  Kante     Art         Ebenen           Länge m"_cp);
+    add_text(out, "  Kanten");
+    add_text(out, "  Kante     Art         Ebenen           Länge m"_cp);
     for (const RoofEdge& e : t.edges)
         add_line(out, "  %-9s %-11s %-14s%s", corners_of(e).c_str(), edge_kind_name(e.kind), planes_of(e).c_str(),
                  column(e.length, 10, 2).c_str());
 }
 
 void add_sums(std::string& out, const Takeoff& t) {
-    add_line(out, "  Summen je Kantenart");
+    add_text(out, "  Summen je Kantenart");
     for (int kind = 0; kind < EDGE_KIND_COUNT; ++kind) {
         if (t.edge_sums[kind] <= 0.0) continue;
         const EdgeKind k = static_cast<EdgeKind>(kind);
@@ -87,11 +93,11 @@ void add_sums(std::string& out, const Takeoff& t) {
 }
 
 void add_areas(std::string& out, const Takeoff& t) {
-    add_line(out, "  Dachfläche   %s m2 (geneigt %.2f m2, flach %.2f m2)"_cp,
+    add_line(out, "  %-12s %s m2 (geneigt %.2f m2, flach %.2f m2)", "Dachfläche"_cp,
              column(t.sloped_roof_area + t.flat_roof_area, 10, 2).c_str(), t.sloped_roof_area, t.flat_roof_area);
-    add_line(out, "  Wandfläche   %s m2"_cp, column(t.wall_area, 10, 2).c_str());
-    add_line(out, "  Bodenfläche  %s m2"_cp, column(t.floor_area, 10, 2).c_str());
-    add_line(out, "  DACH-VOLUMEN % 10.2f m3", t.volume);
+    add_line(out, "  %-12s %s m2", "Wandfläche"_cp, column(t.wall_area, 10, 2).c_str());
+    add_line(out, "  %-12s %s m2", "Bodenfläche"_cp, column(t.floor_area, 10, 2).c_str());
+    add_line(out, "  %-12s % 10.2f m3", "DACH-VOLUMEN", t.volume);
 }
 
 }  // namespace
