@@ -7,6 +7,7 @@
 #include "app/command_support.h"
 #include "app/roof_notes.h"
 #include "roof/quantities.h"
+#include "app/quantities_csv.h"
 #include "app/quantities_text.h"
 #include "platform/files.h"
 #include "sheet/sheet_file.h"

@@ -1,12 +1,13 @@
 // The take-off as one table for a spreadsheet set to German: every row
 // names its file and what it is (Befund, Ebene, Kante, Summe, Fläche,
 // Volumen), so that the table can be sorted and filtered as it stands.
+#include "app/quantities_csv.h"
+
 #include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "app/quantities_text.h"
 #include "platform/cp437.h"
 #include "platform/cp437_text.h"
 
