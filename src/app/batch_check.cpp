@@ -3,8 +3,7 @@
 #include <algorithm>
 
 #include "app/command_support.h"
-#include "roof/roof_check.h"
-#include "roof/roof_check_text.h"
+#include "app/roof_notes.h"
 #include "roof/roof_volume.h"
 #include "ui/screen_layout.h"
 
@@ -16,24 +15,17 @@ void put_indented_line(const char* cp437, std::FILE* out) {
     std::fputc('\n', out);
 }
 
-// The roof volume as the panel shows it, the plane lines the reader had to
-// cut, the warning of an empty plane if there is one, and every finding.
-// Returns the file's exit status: a cut plane line counts as a finding, for
-// the roof it describes is not the one in the file.
+// The roof volume as the panel shows it, then the plane lines the reader
+// had to change, the warning of an empty plane if there is one, and every
+// finding. Returns the file's exit status: a changed plane line counts as a
+// finding, for the roof it describes is not the one in the file.
 int report_roof(const char* path, const RoofTables& roof, const std::vector<std::string>& cut_planes,
                 std::FILE* out) {
-    const RoofVolume volume = roof_volume(roof);
     std::fprintf(out, "%s: DACH-VOLUMEN ", path);
-    std::fprintf(out, "% *.2lf m3\n", layout.volume_width, volume.volume);  // as the panel shows it
-    for (const std::string& note : cut_planes) put_indented_line(note.c_str(), out);
-    if (volume.empty_plane) put_indented_line(EMPTY_PLANE_WARNING, out);
-    const std::vector<RoofFinding> findings = check_roof(roof);
-    for (const RoofFinding& finding : findings) {
-        char text[FINDING_TEXT_SIZE];
-        finding_text(finding, text);
-        put_indented_line(text, out);
-    }
-    return findings.empty() && cut_planes.empty() ? CHECK_ALL_SOUND : CHECK_FOUND;
+    std::fprintf(out, "% *.2lf m3\n", layout.volume_width, roof_volume(roof).volume);  // as the panel shows it
+    const RoofNotes notes = roof_notes(roof, cut_planes);
+    for (const std::string& line : notes.lines) put_indented_line(line.c_str(), out);
+    return notes.found ? CHECK_FOUND : CHECK_ALL_SOUND;
 }
 
 }  // namespace

@@ -21,6 +21,8 @@ constexpr OptionForm OPTION_FORMS[] = {
 };
 
 constexpr char SHEET_OPTION[] = "--sheet";
+constexpr char QUANTITIES_OPTION[] = "--quantities";
+constexpr char CSV_OPTION[] = "--csv";
 constexpr char OUTPUT_OPTION[] = "-o";
 
 constexpr char USAGE_TEXT[] =
@@ -28,6 +30,8 @@ constexpr char USAGE_TEXT[] =
     "        tirk --check DATEI ...     Datendateien prüfen, ohne Bildschirm\n"
     "        tirk --sheet DATEI         Zeichnung und Aufmaß als SVG-Blatt\n"
     "        tirk --sheet DATEI -o AUS  ebenso nach AUS (- für die Standardausgabe)\n"
+    "        tirk --quantities [--csv] [-o AUS] DATEI ...\n"
+    "                                   Aufmaß: Flächen, Kanten, Volumen\n"
     "        tirk --help                diese Hilfe\n"
     "        tirk --version             die Version\n"
     "\n"
@@ -44,7 +48,17 @@ constexpr char USAGE_TEXT[] =
     "zwei Ansichten, Isometrie, die Tabellen der Punkte und Ebenen mit Fläche und\n"
     "Neigung, das Dachvolumen und die Befunde der Dachprüfung. Ohne -o entsteht\n"
     "es neben DATEI, mit .svg statt .DAT im Namen.\n"
-    "Rückgabewert: 0 wenn das Blatt geschrieben ist, sonst 2.\n";
+    "Rückgabewert: 0 wenn das Blatt geschrieben ist, sonst 2.\n"
+    "\n"
+    "--quantities liest jede DATEI ebenso und schreibt ihr Aufmaß: zuerst die\n"
+    "Befunde der Dachprüfung, dann je Ebene Art, Fläche, Grundrissfläche, Neigung\n"
+    "in Grad und Prozent, Fallrichtung (Grad im Uhrzeigersinn von +Y = Norden)\n"
+    "und Sparrenlänge, je Kante Art (Traufe, First, Pultfirst, Grat, Kehle,\n"
+    "Ortgang, Knick, Anschluss), Ebenen und Länge, die laufenden Meter je Art,\n"
+    "Dach-, Wand- und Bodenfläche und das Dachvolumen. --csv schreibt dasselbe\n"
+    "als eine Tabelle für die Tabellenkalkulation (Semikolon, Dezimalkomma,\n"
+    "UTF-8). -o AUS schreibt nach AUS statt auf die Standardausgabe.\n"
+    "Rückgabewert wie bei --check; 2 auch, wenn AUS nicht geschrieben wurde.\n";
 
 CommandLine usage_error(const char* problem, const char* argument) {
     return CommandLine{USAGE_ERROR, {}, problem, argument, nullptr};
@@ -62,11 +76,30 @@ CommandLine sheet_form(int argc, char** argv) {
     return command;
 }
 
+// --quantities FILE ..., with --csv and -o OUT anywhere among the files.
+CommandLine quantities_form(int argc, char** argv) {
+    CommandLine command{TAKE_OFF, {}, nullptr, nullptr, nullptr};
+    for (int i = 2; i < argc; ++i) {
+        if (std::strcmp(argv[i], CSV_OPTION) == 0) {
+            command.csv = true;
+        } else if (std::strcmp(argv[i], OUTPUT_OPTION) == 0) {
+            if (i + 1 == argc) return usage_error("keine Ausgabedatei angegeben bei", argv[i]);
+            if (command.output != nullptr) return usage_error("überzähliges Argument", argv[i]);
+            command.output = argv[++i];
+        } else {
+            command.files.push_back(argv[i]);
+        }
+    }
+    if (command.files.empty()) return usage_error("keine Datei angegeben bei", argv[1]);
+    return command;
+}
+
 }  // namespace
 
 CommandLine parse_command_line(int argc, char** argv) {
     if (argc < 2) return CommandLine{RUN_INTERACTIVE, {}, nullptr, nullptr, nullptr};
     if (std::strcmp(argv[1], SHEET_OPTION) == 0) return sheet_form(argc, argv);
+    if (std::strcmp(argv[1], QUANTITIES_OPTION) == 0) return quantities_form(argc, argv);
     for (const OptionForm& form : OPTION_FORMS) {
         if (std::strcmp(argv[1], form.name) != 0) continue;
         CommandLine command{form.action, {}, nullptr, nullptr, nullptr};

@@ -1,10 +1,12 @@
 // TIRK: volume of a roof space, on a full-screen text terminal, or from the
-// command line the roof check of data files and the drawing sheet of one.
+// command line the roof check and the take-off of data files and the
+// drawing sheet of one.
 #include <cstdio>
 
 #include "app/batch_check.h"
 #include "app/command_line.h"
 #include "app/main_loop.h"
+#include "app/quantities_command.h"
 #include "app/sheet_command.h"
 #include "app/startup.h"
 #include "ui/program_state.h"
@@ -41,6 +43,7 @@ int main(int argc, char** argv) {
         case SHOW_VERSION: print_version(stdout); return 0;
         case CHECK_FILES: return check_data_files(command.files, stdout, stderr);
         case WRITE_SHEET: return write_sheet_of_file(command.files[0], command.output, stderr);
+        case TAKE_OFF: return write_quantities_of_files(command.files, command.csv, command.output, stderr);
         case USAGE_ERROR: report_usage_error(command); return 2;
     }
     return 2;

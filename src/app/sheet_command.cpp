@@ -4,7 +4,9 @@
 
 #include "app/command_line.h"
 #include "app/command_support.h"
+#include "app/roof_notes.h"
 #include "platform/file_names.h"
+#include "roof/roof_check.h"
 #include "platform/files.h"
 #include "sheet/sheet.h"
 #include "sheet/sheet_file.h"
@@ -52,8 +54,10 @@ int write_sheet_of_file(const char* data_path, const char* out_path, std::FILE* 
     FileRoof file_roof;
     if (!read_roof_of_file(data_path, file_roof, errors, &cut_planes)) return SHEET_FAILED;
     SheetInput input = sheet_input_from_tables(file_roof.roof);
-    // The plane lines the reader had to cut stand first among the findings.
+    // The plane lines the reader had to cut stand first among the findings,
+    // and a data set without planes of points is one.
     input.marks.findings.insert(input.marks.findings.begin(), cut_planes.begin(), cut_planes.end());
+    if (!has_roof_planes(file_roof.roof)) input.marks.findings.push_back(NO_ROOF_PLANES);
     input.title = title_of(data_path);
     const SheetWriteResult result = write_sheet_file(out_path, sheet_svg(input), target);
     if (result == SHEET_WRITTEN) return SHEET_DONE;

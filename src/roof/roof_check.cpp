@@ -5,35 +5,19 @@
 #include "roof/roof_check.h"
 
 #include <algorithm>
-#include <bitset>
 #include <cmath>
 
-#include "roof/plane_measure.h"
+#include "roof/edge_graph.h"
+#include "roof/plane_flatness.h"
 #include "roof/roof_volume.h"
 
 namespace {
 
-// A plane as the check sees it: its number and its cleaned point list.
-struct CheckedPlane {
-    int16_t number;
-    std::vector<int16_t> points;  // may still hold numbers that name no point
-    bool has_edges;               // at least three different existing points
-};
-
-// One plane running along an edge: the edge's key (both point numbers, the
-// smaller first), the plane, and the direction it runs.
-struct EdgeUse {
-    int16_t key;
-    int16_t plane_index;  // index into the checked planes
-    int16_t from;
-    int16_t to;
-};
-
 // Two planes that share an edge of exactly those two planes.
 struct EdgeLink {
-    int16_t first;  // indices into the checked planes
+    int16_t first;  // indices into the graph's planes
     int16_t second;
-    bool same_direction;  // both run from the same point to the same point
+    bool same_direction;  // both run from the same corner to the same corner
     int16_t from;         // the edge as the second plane runs along it
     int16_t to;
 };
@@ -41,66 +25,16 @@ struct EdgeLink {
 // Volumes closer to zero than this count as zero: far below the hundredth of
 // a cubic metre that the panel shows, far above the rounding of the sum.
 constexpr double VOLUME_EPSILON = 1e-9;
-// Lets a point lifted by exactly the tolerance count as flat despite the
-// rounding of its coordinates.
-constexpr double DISTANCE_EPSILON = 1e-9;
-
-// Edges join existing points, numbered 1 to 99, so a key below this number
-// names each edge.
-constexpr int32_t EDGE_KEYS = (MAX_POINTS + 1) * (MAX_POINTS + 1);
-static_assert(EDGE_KEYS <= INT16_MAX);
-
-int16_t edge_key(int16_t a, int16_t b) {
-    return static_cast<int16_t>(a < b ? a * (MAX_POINTS + 1) + b : b * (MAX_POINTS + 1) + a);
-}
-
-// The list without a point that follows itself and without a last point
-// equal to the first.
-std::vector<int16_t> cleaned_list(const Plane& plane) {
-    const int length = point_list_length(plane);
-    std::vector<int16_t> points;
-    points.reserve(static_cast<std::size_t>(length));
-    for (int i = 0; i < length; ++i)
-        if (points.empty() || points.back() != plane.point_list[i]) points.push_back(plane.point_list[i]);
-    while (points.size() > 1 && points.back() == points.front()) points.pop_back();
-    return points;
-}
-
-// The numbers of the list that name a point, in list order, into `existing`.
-void existing_points(const RoofTables& roof, const std::vector<int16_t>& points, std::vector<int16_t>& existing) {
-    existing.clear();
-    for (int16_t number : points)
-        if (named_point(roof, number) != nullptr) existing.push_back(number);
-}
-
-// How many different points the list names.
-int distinct_existing_count(const RoofTables& roof, const std::vector<int16_t>& points) {
-    std::bitset<MAX_POINTS + 1> seen;
-    for (int16_t number : points)
-        if (named_point(roof, number) != nullptr) seen.set(static_cast<std::size_t>(number));
-    return static_cast<int>(seen.count());
-}
 
 RoofFinding finding_of(RoofFindingKind kind, int16_t plane) {
     return RoofFinding{kind, plane, 0, 0, 0, {}, 0.0};
 }
 
-std::vector<CheckedPlane> checked_planes(const RoofTables& roof) {
-    std::vector<CheckedPlane> planes;
-    for (int16_t i = 1; i <= roof.plane_count; ++i) {
-        std::vector<int16_t> points = cleaned_list(*roof.planes[i]);
-        if (points.empty()) continue;
-        const bool has_edges = distinct_existing_count(roof, points) >= 3;
-        planes.push_back(CheckedPlane{i, std::move(points), has_edges});
-    }
-    return planes;
-}
-
-void find_missing_points(const RoofTables& roof, const std::vector<CheckedPlane>& planes, std::vector<RoofFinding>& findings) {
-    for (const CheckedPlane& plane : planes) {
+void find_missing_points(const RoofTables& tables, const EdgeGraph& graph, std::vector<RoofFinding>& findings) {
+    for (const GraphPlane& plane : graph.planes) {
         std::vector<int16_t> reported;
         for (int16_t number : plane.points) {
-            if (named_point(roof, number) != nullptr) continue;
+            if (named_point(tables, number) != nullptr) continue;
             if (std::find(reported.begin(), reported.end(), number) != reported.end()) continue;
             reported.push_back(number);
             RoofFinding finding = finding_of(FINDING_MISSING_POINT, plane.number);
@@ -110,50 +44,34 @@ void find_missing_points(const RoofTables& roof, const std::vector<CheckedPlane>
     }
 }
 
-void find_too_few_points(const std::vector<CheckedPlane>& planes, std::vector<RoofFinding>& findings) {
-    for (const CheckedPlane& plane : planes)
-        if (!plane.has_edges) findings.push_back(finding_of(FINDING_TOO_FEW_POINTS, plane.number));
-}
-
-// Every edge of every plane with edges, the closing pair included, in plane
-// order. An edge that touches a number without a point is not an edge.
-std::vector<EdgeUse> edge_uses_by_plane(const RoofTables& roof, const std::vector<CheckedPlane>& planes) {
-    std::size_t most = 0;
-    for (const CheckedPlane& plane : planes) most += plane.points.size();
-    std::vector<EdgeUse> uses;
-    uses.reserve(most);
-    for (std::size_t index = 0; index < planes.size(); ++index) {
-        const std::vector<int16_t>& points = planes[index].points;
-        if (!planes[index].has_edges) continue;
-        for (std::size_t i = 0; i < points.size(); ++i) {
-            const int16_t from = points[i];
-            const int16_t to = points[i + 1 < points.size() ? i + 1 : 0];
-            if (named_point(roof, from) == nullptr || named_point(roof, to) == nullptr) continue;
-            uses.push_back(EdgeUse{edge_key(from, to), static_cast<int16_t>(index), from, to});
+// Planes of too few corners, planes that come back to a corner, and planes
+// whose outline crosses itself: none of them has edges in the graph.
+void find_bad_outlines(const EdgeGraph& graph, std::vector<RoofFinding>& findings) {
+    for (const GraphPlane& plane : graph.planes) {
+        if (plane.corner_count < 3) {
+            findings.push_back(finding_of(FINDING_TOO_FEW_POINTS, plane.number));
+        } else if (plane.doubled != 0) {
+            RoofFinding finding = finding_of(FINDING_DOUBLED_POINT, plane.number);
+            finding.point_a = plane.doubled;
+            findings.push_back(finding);
+        } else if (plane.crossing[0] != 0) {
+            RoofFinding finding = finding_of(FINDING_SELF_CROSSING, plane.number);
+            finding.point_a = plane.crossing[0];
+            finding.point_b = plane.crossing[1];
+            finding.point_c = plane.crossing[2];
+            finding.point_d = plane.crossing[3];
+            findings.push_back(finding);
         }
     }
-    return uses;
 }
 
-// The same uses sorted by edge, and within an edge by plane: a counting sort
-// over the edge keys, which keeps the plane order.
-std::vector<EdgeUse> edge_uses(const RoofTables& roof, const std::vector<CheckedPlane>& planes) {
-    const std::vector<EdgeUse> by_plane = edge_uses_by_plane(roof, planes);
-    std::vector<int32_t> start(EDGE_KEYS + 1, 0);
-    for (const EdgeUse& use : by_plane) ++start[use.key + 1];
-    for (int32_t key = 0; key < EDGE_KEYS; ++key) start[key + 1] += start[key];
-    std::vector<EdgeUse> by_edge(by_plane.size());
-    for (const EdgeUse& use : by_plane) by_edge[static_cast<std::size_t>(start[use.key]++)] = use;
-    return by_edge;
-}
-
-RoofFinding crowded_edge(const std::vector<CheckedPlane>& planes, const EdgeUse* begin, const EdgeUse* end) {
+RoofFinding crowded_edge(const EdgeGraph& graph, const EdgeUse* begin, const EdgeUse* end) {
     RoofFinding finding = finding_of(FINDING_CROWDED_EDGE, 0);
     finding.point_a = std::min(begin->from, begin->to);
     finding.point_b = std::max(begin->from, begin->to);
     finding.other_planes.reserve(static_cast<std::size_t>(end - begin));
     for (const EdgeUse* use = begin; use != end; ++use) {
-        const int16_t number = planes[use->plane_index].number;
+        const int16_t number = graph.planes[use->plane_index].number;
         if (finding.other_planes.empty() || finding.other_planes.back() != number)
             finding.other_planes.push_back(number);
     }
@@ -161,28 +79,33 @@ RoofFinding crowded_edge(const std::vector<CheckedPlane>& planes, const EdgeUse*
     return finding;
 }
 
-// Open and crowded edges become findings; every edge of exactly two planes
-// becomes a link between them, for the orientation.
-std::vector<EdgeLink> sort_edges(const RoofTables& roof, const std::vector<CheckedPlane>& planes, std::vector<RoofFinding>& findings) {
-    const std::vector<EdgeUse> uses = edge_uses(roof, planes);
+// Open and crowded edges become findings, and their planes cannot be part
+// of a closed body; every edge of exactly two planes becomes a link between
+// them, for the orientation.
+std::vector<EdgeLink> sort_edges(const EdgeGraph& graph, std::vector<bool>& unclosed,
+                                 std::vector<RoofFinding>& findings) {
+    const std::vector<EdgeUse>& uses = graph.uses;
     std::vector<RoofFinding> crowded;
     std::vector<EdgeLink> links;
     for (std::size_t start = 0; start < uses.size();) {
         std::size_t end = start;
         while (end < uses.size() && uses[end].key == uses[start].key) ++end;
         const EdgeUse& first = uses[start];
+        const bool linked = end - start == 2 && first.plane_index != uses[start + 1].plane_index;
         if (end - start == 1) {
-            RoofFinding finding = finding_of(FINDING_OPEN_EDGE, planes[first.plane_index].number);
+            RoofFinding finding = finding_of(FINDING_OPEN_EDGE, graph.planes[first.plane_index].number);
             finding.point_a = first.from;
             finding.point_b = first.to;
             findings.push_back(finding);
         } else if (end - start > 2) {
-            crowded.push_back(crowded_edge(planes, &uses[start], &uses[start] + (end - start)));
-        } else if (first.plane_index != uses[start + 1].plane_index) {
+            crowded.push_back(crowded_edge(graph, &uses[start], &uses[start] + (end - start)));
+        } else if (linked) {
             const EdgeUse& second = uses[start + 1];
             links.push_back(EdgeLink{first.plane_index, second.plane_index, first.from == second.from,
                                      second.from, second.to});
         }
+        if (!linked)
+            for (std::size_t k = start; k < end; ++k) unclosed[static_cast<std::size_t>(uses[k].plane_index)] = true;
         start = end;
     }
     findings.insert(findings.end(), crowded.begin(), crowded.end());
@@ -192,14 +115,15 @@ std::vector<EdgeLink> sort_edges(const RoofTables& roof, const std::vector<Check
 // The planes joined by links, each with the side it lies on: planes on the
 // same side run along their shared edges in opposite directions.
 struct Bodies {
-    std::vector<int16_t> body;     // per checked plane: the number of its body
-    std::vector<bool> flipped;     // per checked plane: on the other side from the body's first plane
-    std::vector<int16_t> members;  // the checked planes, body after body, each body in ascending order
+    std::vector<int16_t> body;     // per graph plane: the number of its body
+    std::vector<bool> flipped;     // per graph plane: on the other side from the body's first plane
+    std::vector<int16_t> members;  // the graph planes, body after body, each body in ascending order
     std::vector<int32_t> start;    // per body: where its planes begin in members; one more at the end
     int16_t count = 0;
 };
 
-Bodies join_bodies(const std::vector<CheckedPlane>& planes, const std::vector<EdgeLink>& links) {
+Bodies join_bodies(const EdgeGraph& graph, const std::vector<EdgeLink>& links) {
+    const std::vector<GraphPlane>& planes = graph.planes;
     // The links of each plane, plane after plane: those of plane i are
     // links_of[first_link[i]] up to links_of[first_link[i + 1]].
     std::vector<int32_t> first_link(planes.size() + 1, 0);
@@ -242,13 +166,13 @@ Bodies join_bodies(const std::vector<CheckedPlane>& planes, const std::vector<Ed
 // A plane of the other side that runs along a shared edge in the same
 // direction as `plane`; fills the neighbour and the edge of the finding,
 // which both planes run along from `from` to `to`.
-void name_neighbour(const std::vector<CheckedPlane>& planes, const std::vector<EdgeLink>& links,
-                    const Bodies& bodies, int16_t plane, RoofFinding& finding) {
+void name_neighbour(const EdgeGraph& graph, const std::vector<EdgeLink>& links, const Bodies& bodies,
+                    int16_t plane, RoofFinding& finding) {
     for (const EdgeLink& link : links) {
         if (!link.same_direction || (link.first != plane && link.second != plane)) continue;
         const int16_t other = link.first == plane ? link.second : link.first;
         if (bodies.flipped[other] == bodies.flipped[plane]) continue;
-        finding.neighbour = planes[other].number;
+        finding.neighbour = graph.planes[other].number;
         finding.point_a = link.from;
         finding.point_b = link.to;
         return;
@@ -257,8 +181,8 @@ void name_neighbour(const std::vector<CheckedPlane>& planes, const std::vector<E
 
 // Within each body the planes of the smaller side are the ones to reverse;
 // when both sides are equal, the side of the body's first plane is kept.
-void find_reversed_planes(const std::vector<CheckedPlane>& planes, const std::vector<EdgeLink>& links,
-                          const Bodies& bodies, std::vector<RoofFinding>& findings) {
+void find_reversed_planes(const EdgeGraph& graph, const std::vector<EdgeLink>& links, const Bodies& bodies,
+                          std::vector<RoofFinding>& findings) {
     for (int16_t body = 0; body < bodies.count; ++body) {
         std::vector<int16_t> sides[2];
         for (int32_t m = bodies.start[body]; m < bodies.start[body + 1]; ++m) {
@@ -267,96 +191,128 @@ void find_reversed_planes(const std::vector<CheckedPlane>& planes, const std::ve
         }
         const std::vector<int16_t>& reverse = sides[1].size() <= sides[0].size() ? sides[1] : sides[0];
         std::vector<int16_t> group;
-        for (int16_t index : reverse) group.push_back(planes[index].number);
+        for (int16_t index : reverse) group.push_back(graph.planes[index].number);
         for (int16_t index : reverse) {
-            RoofFinding finding = finding_of(FINDING_REVERSED_PLANE, planes[index].number);
+            RoofFinding finding = finding_of(FINDING_REVERSED_PLANE, graph.planes[index].number);
             finding.other_planes = group;
-            name_neighbour(planes, links, bodies, index, finding);
+            name_neighbour(graph, links, bodies, index, finding);
             findings.push_back(finding);
         }
     }
 }
 
-// Newell's normal of the polygon of existing points.
-Vector3 normal_of(const RoofTables& roof, const std::vector<int16_t>& points) {
-    std::vector<const Point*> corners;
-    corners.reserve(points.size());
-    for (int16_t number : points) corners.push_back(named_point(roof, number));
-    return newell_normal(corners);
-}
-
-// The point of the plane farthest from the plane through its centre with the
-// Newell normal; a plane without area has no such plane and is left alone.
-void find_not_flat(const RoofTables& roof, const std::vector<CheckedPlane>& planes, std::vector<RoofFinding>& findings) {
-    std::vector<int16_t> points;
-    for (const CheckedPlane& plane : planes) {
-        if (!plane.has_edges) continue;
-        existing_points(roof, plane.points, points);
-        const Vector3 normal = normal_of(roof, points);
-        const double length = std::sqrt(normal.x * normal.x + normal.y * normal.y + normal.z * normal.z);
-        if (length < VOLUME_EPSILON) continue;
-        Vector3 centre{0.0, 0.0, 0.0};
-        for (int16_t number : points) {
-            const Point& p = *named_point(roof, number);
-            centre = Vector3{centre.x + p.x, centre.y + p.y, centre.z + p.z};
-        }
-        const double n = static_cast<double>(points.size());
-        centre = Vector3{centre.x / n, centre.y / n, centre.z / n};
-        RoofFinding finding = finding_of(FINDING_NOT_FLAT, plane.number);
-        for (int16_t number : points) {
-            const Point& p = *named_point(roof, number);
-            const double off = std::fabs((p.x - centre.x) * normal.x + (p.y - centre.y) * normal.y +
-                                         (p.z - centre.z) * normal.z) / length;
-            if (off > finding.distance) finding.distance = off, finding.point_a = number;
-        }
-        if (finding.distance > FLATNESS_TOLERANCE + DISTANCE_EPSILON) findings.push_back(finding);
-    }
-}
-
 // The volume of one plane's fan, as the roof volume forms it, times six.
-double fan_volume(const RoofTables& roof, const std::vector<int16_t>& points) {
+// Numbers without a point are passed over, as the roof volume does.
+double fan_volume(const RoofTables& tables, const std::vector<int16_t>& points) {
+    const std::vector<const Point*> corners = plane_corners(tables, points);
     double sum = 0.0;
-    const Point& apex = *named_point(roof, points[0]);
-    for (std::size_t j = 1; j + 1 < points.size(); ++j)
-        sum += triple_product(apex, *named_point(roof, points[j]), *named_point(roof, points[j + 1]));
+    for (std::size_t j = 1; j + 1 < corners.size(); ++j) sum += triple_product(*corners[0], *corners[j], *corners[j + 1]);
     return sum;
 }
 
-// Only asked of a closed roof whose planes agree: a body with a negative
-// volume has every plane listed clockwise as seen from outside.
-void find_negative_bodies(const RoofTables& roof, const std::vector<CheckedPlane>& planes, const Bodies& bodies,
-                          std::vector<RoofFinding>& findings) {
+// Whether the body's planes pair off, each with one that runs over the same
+// corners the other way round: together they close every edge and enclose
+// nothing.
+bool planes_pair_off(const EdgeGraph& graph, const std::vector<int16_t>& members) {
+    std::vector<bool> paired(members.size(), false);
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        if (paired[i]) continue;
+        std::vector<int16_t> back = graph.planes[members[i]].corners;
+        std::reverse(back.begin(), back.end());
+        bool found = false;
+        for (std::size_t j = i + 1; j < members.size() && !found; ++j) {
+            const std::vector<int16_t>& other = graph.planes[members[j]].corners;
+            if (paired[j] || other.size() != back.size()) continue;
+            const auto at = std::find(other.begin(), other.end(), back.front());
+            if (at == other.end()) continue;
+            std::vector<int16_t> turned(at, other.end());
+            turned.insert(turned.end(), other.begin(), at);
+            if (turned == back) paired[i] = paired[j] = found = true;
+        }
+        if (!found) return false;
+    }
+    return true;
+}
+
+// Whether the body is closed, its planes agree and none is to be reversed:
+// then its volume is that of the body, and the sign and size tell.
+bool body_is_whole(const std::vector<int16_t>& members, const std::vector<EdgeLink>& links, const Bodies& bodies,
+                   const std::vector<bool>& unclosed, int16_t body) {
+    for (int16_t i : members)
+        if (unclosed[static_cast<std::size_t>(i)] || bodies.flipped[static_cast<std::size_t>(i)]) return false;
+    for (const EdgeLink& link : links)
+        if (bodies.body[link.first] == body && link.same_direction) return false;  // a surface with no inside
+    return true;
+}
+
+// Bodies that are whole and hold no volume or a negative one.
+void find_empty_and_negative_bodies(const RoofTables& tables, const EdgeGraph& graph, const std::vector<EdgeLink>& links,
+                                    const Bodies& bodies, const std::vector<bool>& unclosed,
+                                    std::vector<RoofFinding>& findings) {
     for (int16_t body = 0; body < bodies.count; ++body) {
+        const std::vector<int16_t> members(bodies.members.begin() + bodies.start[body],
+                                           bodies.members.begin() + bodies.start[body + 1]);
+        if (!body_is_whole(members, links, bodies, unclosed, body)) continue;
         RoofFinding finding = finding_of(FINDING_NEGATIVE_VOLUME, 0);
-        for (int32_t m = bodies.start[body]; m < bodies.start[body + 1]; ++m) {
-            const int16_t i = bodies.members[static_cast<std::size_t>(m)];
-            finding.other_planes.push_back(planes[i].number);
-            finding.distance += fan_volume(roof, planes[i].points);
+        for (int16_t i : members) {
+            finding.other_planes.push_back(graph.planes[i].number);
+            finding.distance += fan_volume(tables, graph.planes[i].points);
         }
         finding.distance /= 6.0;
         finding.plane = finding.other_planes.front();
-        finding.whole_roof = finding.other_planes.size() == planes.size();
-        if (finding.distance < -VOLUME_EPSILON) findings.push_back(finding);
+        finding.whole_roof = finding.other_planes.size() == graph.planes.size();
+        if (planes_pair_off(graph, members)) {
+            finding.kind = FINDING_EMPTY_BODY;
+            finding.distance = 0.0;
+            findings.push_back(finding);
+        } else if (finding.distance < -VOLUME_EPSILON) {
+            findings.push_back(finding);
+        }
+    }
+}
+
+void find_not_flat(const RoofTables& tables, const EdgeGraph& graph, std::vector<RoofFinding>& findings) {
+    std::vector<std::vector<const Point*>> outlines;
+    std::vector<const GraphPlane*> planes;  // the plane of each outline
+    for (const GraphPlane& plane : graph.planes) {
+        if (plane.corner_count < 3) continue;
+        outlines.push_back(plane_corners(tables, plane.points));
+        planes.push_back(&plane);
+    }
+    for (const NotFlatPlane& bent : planes_not_flat(outlines)) {
+        const GraphPlane* plane = planes[bent.outline];
+        RoofFinding finding = finding_of(FINDING_NOT_FLAT, plane->number);
+        const std::vector<const Point*>& outline = outlines[bent.outline];
+        for (int16_t number : plane->points)
+            if (named_point(tables, number) == outline[bent.corner]) finding.point_a = number;
+        finding.distance = bent.distance;
+        findings.push_back(finding);
     }
 }
 
 }  // namespace
 
-std::vector<RoofFinding> check_roof(const RoofTables& roof) {
-    const std::vector<CheckedPlane> planes = checked_planes(roof);
+std::vector<RoofFinding> check_roof(const RoofTables& tables) {
+    const EdgeGraph graph = build_edge_graph(tables);
     std::vector<RoofFinding> findings;
-    find_missing_points(roof, planes, findings);
-    find_too_few_points(planes, findings);
-    const std::vector<EdgeLink> links = sort_edges(roof, planes, findings);
-    const Bodies bodies = join_bodies(planes, links);
-    find_reversed_planes(planes, links, bodies, findings);
-    const bool closed_and_agreeing = findings.empty();
-    find_not_flat(roof, planes, findings);
-    if (closed_and_agreeing) find_negative_bodies(roof, planes, bodies, findings);
+    find_missing_points(tables, graph, findings);
+    find_bad_outlines(graph, findings);
+    std::vector<bool> unclosed(graph.planes.size(), false);
+    const std::vector<EdgeLink> links = sort_edges(graph, unclosed, findings);
+    const Bodies bodies = join_bodies(graph, links);
+    find_reversed_planes(graph, links, bodies, findings);
+    find_not_flat(tables, graph, findings);
+    find_empty_and_negative_bodies(tables, graph, links, bodies, unclosed, findings);
     std::stable_sort(findings.begin(), findings.end(), [](const RoofFinding& a, const RoofFinding& b) {
         if (a.kind != b.kind) return a.kind < b.kind;
         if (a.plane != b.plane) return a.plane < b.plane;
         return a.point_a != b.point_a ? a.point_a < b.point_a : a.point_b < b.point_b;
     });
     return findings;
+}
+
+bool has_roof_planes(const RoofTables& tables) {
+    for (int16_t i = 1; i <= tables.plane_count; ++i)
+        if (tables.planes[i]->point_list[0] != 0) return true;
+    return false;
 }

@@ -4,12 +4,17 @@
 //
 // Every plane with a non-empty list is looked at in its cleaned form: a
 // point that follows itself is taken once, and a last point equal to the
-// first is dropped (1,2,3,4,1 is the quadrilateral 1,2,3,4).
+// first is dropped (1,2,3,4,1 is the quadrilateral 1,2,3,4). Edges and
+// corners are those of the edge graph: points within a centimetre of each
+// other are one corner, and an edge that passes through a corner of another
+// plane counts as split there, so that a roof closed in space is closed for
+// the check.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
+#include "roof/plane_flatness.h"
 #include "roof/roof_tables.h"
 
 // The kinds of findings, most important first. The message line shows a
@@ -17,16 +22,15 @@
 enum RoofFindingKind : int16_t {
     FINDING_MISSING_POINT,    // a number of the list names no point
     FINDING_TOO_FEW_POINTS,   // fewer than three different points
+    FINDING_DOUBLED_POINT,    // the list comes back to a corner it has left
+    FINDING_SELF_CROSSING,    // the outline crosses itself
     FINDING_OPEN_EDGE,        // an edge that no other plane has: the body is not closed
     FINDING_CROWDED_EDGE,     // an edge that more than two planes have
     FINDING_REVERSED_PLANE,   // the plane is listed the other way round from its body
     FINDING_NOT_FLAT,         // a point lies off the plane by more than FLATNESS_TOLERANCE
+    FINDING_EMPTY_BODY,       // a closed body whose every plane is matched by one running back
     FINDING_NEGATIVE_VOLUME,  // a closed body whose planes are all listed clockwise
 };
-
-// How far a point may lie from its plane, in metres, before the plane counts
-// as not flat: one centimetre, the step in which coordinates are stored.
-constexpr double FLATNESS_TOLERANCE = 0.01;
 
 // Room for the text of a finding: 70 characters, the width of the message
 // field, and the terminator.
@@ -35,6 +39,11 @@ constexpr int FINDING_TEXT_SIZE = 71;
 // One finding. Which fields mean something depends on the kind:
 //   MISSING_POINT   plane; point_a = the number that names no point
 //   TOO_FEW_POINTS  plane
+//   DOUBLED_POINT   plane; point_a = the point listed again (as the list names it)
+//   SELF_CROSSING   plane; point_a -> point_b crosses point_c -> point_d, corners
+//                   in the plane's order. The plane is left out of the edges,
+//                   so its neighbours' edges along it are open, and no plane is
+//                   called reversed for its sake.
 //   OPEN_EDGE       plane = the one plane that has the edge; point_a -> point_b
 //                   in that plane's order
 //   CROWDED_EDGE    point_a -> point_b (the smaller number first);
@@ -49,12 +58,16 @@ constexpr int FINDING_TEXT_SIZE = 71;
 //                   plane across edges of exactly two planes; a body whose
 //                   sides contradict themselves (a surface with no inside,
 //                   like a Moebius strip) is not reported.
-//   NOT_FLAT        plane; point_a = the point farthest from the plane,
-//                   distance = how far, in metres
+//   NOT_FLAT        plane; point_a = the point whose removal leaves the others
+//                   flattest (ties broken as planes_not_flat says); distance =
+//                   how far it lies from the plane of the others, in metres
+//   EMPTY_BODY      plane = the lowest plane of the body; other_planes = every
+//                   plane of the body; whole_roof as for NEGATIVE_VOLUME
 //   NEGATIVE_VOLUME plane = the lowest plane of the body; other_planes = every
 //                   plane of the body, ascending; distance = the body's volume
 //                   in cubic metres (negative); whole_roof = the body has every
-//                   plane with points
+//                   plane with points. Asked of every body that is closed and
+//                   whose planes agree, whatever is found elsewhere.
 // Unused number fields are 0.
 struct RoofFinding {
     RoofFindingKind kind;
@@ -65,8 +78,14 @@ struct RoofFinding {
     std::vector<int16_t> other_planes;
     double distance;
     bool whole_roof = false;
+    int16_t point_c = 0;
+    int16_t point_d = 0;
 };
 
 // Every finding over the current tables, ordered by kind (most important
 // first) and within a kind by plane number, then by edge.
 std::vector<RoofFinding> check_roof(const RoofTables& roof);
+
+// Whether any plane has a point: a data set without is no roof, which the
+// forms of the command line name ("Keine Dachebenen vorhanden.").
+bool has_roof_planes(const RoofTables& roof);

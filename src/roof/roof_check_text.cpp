@@ -33,6 +33,14 @@ void append_plane_list(Draft& text, const std::vector<int16_t>& planes) {
     if (planes.size() > LISTED_PLANES) append(text, ", ...");
 }
 
+// A distance in centimetres: whole ones, or tenths where whole ones would
+// not show that it exceeds the centimetre of the tolerance (1.3 cm, 3 cm).
+void append_centimetres(Draft& text, double metres) {
+    const double centimetres = metres * 100.0;
+    if (centimetres < 1.5) append(text, "%.1f cm", centimetres);
+    else append(text, "%.0f cm", centimetres);
+}
+
 // The text of a finding without its full stop.
 void append_clause(Draft& text, const RoofFinding& f) {
     switch (f.kind) {
@@ -41,6 +49,13 @@ void append_clause(Draft& text, const RoofFinding& f) {
             break;
         case FINDING_TOO_FEW_POINTS:
             append(text, "Ebene %d hat weniger als 3 Punkte", f.plane);
+            break;
+        case FINDING_DOUBLED_POINT:
+            append(text, "Ebene %d: Punkt P%d doppelt", f.plane, f.point_a);
+            break;
+        case FINDING_SELF_CROSSING:
+            append(text, "Ebene %d überschneidet sich selbst (Kante P%d-P%d kreuzt P%d-P%d)"_cp, f.plane,
+                   f.point_a, f.point_b, f.point_c, f.point_d);
             break;
         case FINDING_OPEN_EDGE:
             append(text, "Dach offen: Kante P%d-P%d nur in Ebene %d", f.point_a, f.point_b,
@@ -59,8 +74,12 @@ void append_clause(Draft& text, const RoofFinding& f) {
                               f.plane, f.neighbour, f.point_a, f.point_b);
             break;
         case FINDING_NOT_FLAT:
-            append(text, "Ebene %d ist nicht eben: P%d liegt %.2f m daneben", f.plane,
-                          f.point_a, f.distance);
+            append(text, "Ebene %d ist nicht eben: P%d liegt ", f.plane, f.point_a);
+            append_centimetres(text, f.distance);
+            append(text, " daneben");
+            break;
+        case FINDING_EMPTY_BODY:
+            append(text, "Körper ab Ebene %d umschließt kein Volumen (Ebenen doppelt)"_cp, f.plane);
             break;
         case FINDING_NEGATIVE_VOLUME:
             if (f.whole_roof)
@@ -77,10 +96,13 @@ const char* counted_things(RoofFindingKind kind) {
     switch (kind) {
         case FINDING_MISSING_POINT: return "fehlende Punkte";
         case FINDING_TOO_FEW_POINTS: return "Ebenen";
+        case FINDING_DOUBLED_POINT: return "Ebenen";
+        case FINDING_SELF_CROSSING: return "Ebenen";
         case FINDING_OPEN_EDGE: return "offene Kanten";
         case FINDING_CROWDED_EDGE: return "solche Kanten";
         case FINDING_REVERSED_PLANE: return "Ebenen";
         case FINDING_NOT_FLAT: return "Ebenen";
+        case FINDING_EMPTY_BODY: return "Körper"_cp;
         case FINDING_NEGATIVE_VOLUME: return "Körper"_cp;
     }
     return "";

@@ -7,6 +7,7 @@
 
 #include "platform/text.h"
 #include "platform/text_lines.h"
+#include "roof/plane_line_notes.h"
 #include "roof/plane_text.h"
 #include "roof/table_steps.h"
 
@@ -137,6 +138,7 @@ void read_plane_line(const char* line, LoadTally& tally) {
     Plane* plane = tally.roof.planes[tally.current_plane];
     copy_text(plane->plane_text, PLANE_TEXT_MAX + 1, line);
     parse_noting_a_cut(plane, tally);
+    note_plane_line(line, tally.current_plane, tally.read.cut_planes);
     if (std::strcmp(plane->plane_text, line) != 0) tally.read.as_in_file = false;
 }
 

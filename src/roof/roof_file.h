@@ -23,7 +23,8 @@ struct RoofFileRead {
     DataFileRead result;
     bool as_in_file;                      // DATA_FILE_READ: the tables hold exactly the file's records
     std::vector<std::string> cut_planes;  // a note for every plane line cut at a number naming no point
-                                          // ("Ebene 4: P7 : Punkt existiert nicht!")
+                                          // ("Ebene 4: P7 : Punkt existiert nicht!"), longer than a plane
+                                          // text or holding a point number 0 (note_plane_line)
     std::string last_text;                // the last text the reading had for the user (a table's, or
                                           // a cut line's " P7 : Punkt existiert nicht!"); empty: none
 };

@@ -73,8 +73,50 @@ TEST(BatchCheck, WritesUtf8AndTheWarningOfAnEmptyPlane) {
     EXPECT_NE(r.out.find("\n  Es sind keine Punkte vorhanden!\n  Kante P3-P7 gehört zu 4 Ebenen (2, 3, 7, ...).\n"),
               std::string::npos)
         << r.out;
-    EXPECT_TRUE(check({data_file("LEER.DAT", data_file_text(RoofModel{box(1, 1, 1).points, {{}}}))}).status ==
-                CHECK_ALL_SOUND);
+}
+
+// A plane line longer than the 48 characters of a plane text, and a point
+// number 0 in a line (1,4,0,3,2, a slip for 10): the reader passes over
+// what the text cannot hold, and the check notes it and counts it.
+TEST(BatchCheck, APlaneLineCutAt48CharactersOrAZeroIsNoted) {
+    struct Case {
+        const char* line;
+        const char* note;
+    };
+    const Case cases[] = {
+        {"1,2,6,5,1,2,6,5,1,2,6,5,1,2,6,5,1,2,6,5,1,2,6,5,1", "  Ebene 2: Zeile nach 48 Zeichen abgeschnitten.\n"},
+        {"1,2,0,6,5", "  Ebene 2: Punktnummer 0 übergangen.\n"},
+        {"1,2,6,5,00", "  Ebene 2: Punktnummer 0 übergangen.\n"},
+    };
+    for (const Case& c : cases) {
+        std::string text = read_file(SAMPLES + "EINFACH.DAT");
+        text.replace(text.find("1,2,6,5"), 7, c.line);
+        const BatchResult r = check({data_file("LANG.DAT", text)});
+        EXPECT_EQ(r.status, CHECK_FOUND) << c.line;
+        EXPECT_EQ(r.out.find(c.note), r.out.find('\n') + 1) << r.out;
+    }
+    std::string sound = read_file(SAMPLES + "EINFACH.DAT");
+    sound.replace(sound.find("1,2,6,5"), 7, "1,2,,6,5");  // an empty number is no 0
+    EXPECT_EQ(check({data_file("LEERSTELLE.DAT", sound)}).status, CHECK_ALL_SOUND);
+}
+
+// Points and only an empty plane, points and no plane, a header alone and
+// an empty file: no plane has points, which is a finding; the warning of an
+// empty plane alone is none.
+TEST(BatchCheck, ADataSetWithoutPlanesOfPointsIsAFinding) {
+    const std::string header = "TIRK Datensatz Version 1.0\r\n";
+    const std::string cases[] = {data_file_text(RoofModel{box(1, 1, 1).points, {{}}}),
+                                 data_file_text(RoofModel{box(1, 1, 1).points, {}}), header, ""};
+    for (const std::string& text : cases) {
+        const BatchResult r = check({data_file("LEER.DAT", text)});
+        EXPECT_EQ(r.status, CHECK_FOUND) << text;
+        EXPECT_NE(r.out.find("\n  Keine Dachebenen vorhanden.\n"), std::string::npos) << r.out;
+    }
+    RoofModel with_empty_plane = box(1, 1, 1);
+    with_empty_plane.planes.push_back({});
+    const BatchResult r = check({data_file("FAST.DAT", data_file_text(with_empty_plane))});
+    EXPECT_EQ(r.status, CHECK_ALL_SOUND) << r.out;
+    EXPECT_NE(r.out.find("\n  Es sind keine Punkte vorhanden!\n"), std::string::npos) << r.out;
 }
 
 // A plane line naming a point the file has not (P7 typed for P1) is cut by

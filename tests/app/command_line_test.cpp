@@ -36,6 +36,8 @@ TEST(CommandLine, EachFormGivesItsAction) {
         {{"--check", "A.DAT", "--help", "/tmp/B.DAT"}, CHECK_FILES, {"A.DAT", "--help", "/tmp/B.DAT"}},
         {{"--sheet", "daten/EINFACH.DAT"}, WRITE_SHEET, {"daten/EINFACH.DAT"}},
         {{"--sheet", "A.DAT", "-o", "-"}, WRITE_SHEET, {"A.DAT"}},
+        {{"--quantities", "A.DAT"}, TAKE_OFF, {"A.DAT"}},
+        {{"--quantities", "A.DAT", "--csv", "-o", "B.csv", "C.DAT"}, TAKE_OFF, {"A.DAT", "C.DAT"}},
     };
     for (const Case& c : cases) {
         const CommandLine command = parsed(c.words);
@@ -55,6 +57,8 @@ TEST(CommandLine, AnythingElseIsAUsageErrorNamingTheArgument) {
         {{"--sheet"}, "--sheet"}, {{"--sheet", "-o", "B.svg"}, "--sheet"}, {{"--sheet", "A.DAT", "B.svg"}, "B.svg"},
         {{"--sheet", "A.DAT", "-o"}, "-o"}, {{"--sheet", "A.DAT", "-o", "B.svg", "C"}, "C"},
         {{"--sheet", "A.DAT", "B.DAT"}, "B.DAT"},
+        {{"--quantities"}, "--quantities"}, {{"--quantities", "--csv", "-o", "B.csv"}, "--quantities"},
+        {{"--quantities", "A.DAT", "-o"}, "-o"}, {{"--quantities", "A.DAT", "-o", "B", "-o", "C"}, "-o"},
     };
     for (const Case& c : cases) {
         const CommandLine command = parsed(c.words);
@@ -72,6 +76,18 @@ TEST(CommandLine, SheetTakesItsOutputAfterMinusO) {
     EXPECT_STREQ(to_file.output, "/tmp/blatt.svg");
     EXPECT_STREQ(parsed({"--sheet", "A.DAT", "-o", "-"}).output, "-");
     EXPECT_EQ(parsed({"--check", "A.DAT"}).output, nullptr);
+}
+
+TEST(CommandLine, QuantitiesTakeCsvAndOutputAnywhereAmongTheFiles) {
+    const CommandLine plain = parsed({"--quantities", "A.DAT"});
+    EXPECT_FALSE(plain.csv);
+    EXPECT_EQ(plain.output, nullptr);
+    const CommandLine both = parsed({"--quantities", "-o", "-", "A.DAT", "--csv"});
+    EXPECT_TRUE(both.csv);
+    ASSERT_NE(both.output, nullptr);
+    EXPECT_STREQ(both.output, "-");
+    EXPECT_EQ(files_of(both), std::vector<std::string>{"A.DAT"});
+    EXPECT_FALSE(parsed({"--check", "A.DAT", "--csv"}).csv);
 }
 
 }  // namespace

@@ -131,6 +131,16 @@ TEST(SheetCommand, APlaneLineCutAtAMissingPointIsTheFirstFinding) {
     EXPECT_LT(note, svg.find(">Es sind keine Punkte vorhanden!<")) << "before the empty plane's warning";
 }
 
+// A header alone: the sheet is drawn, and says that there are no planes.
+TEST(SheetCommand, ADataSetWithoutPlanesIsAFindingOnTheSheet) {
+    const std::string dir = make_temp_dir();
+    write_file(dir + "LEER.DAT", "TIRK Datensatz Version 1.0\r\n");
+    ASSERT_EQ(sheet(dir + "LEER.DAT").status, SHEET_DONE);
+    const std::string svg = read_file(dir + "LEER.svg");
+    EXPECT_NE(svg.find(">Keine Dachebenen vorhanden.<"), std::string::npos);
+    EXPECT_EQ(svg.find("Keine Beanstandung"), std::string::npos);
+}
+
 TEST(SheetCommand, UnreadableDataFileGivesTwoAndNoSheet) {
     const std::string dir = make_temp_dir();
     write_file(dir + "FREMD.DAT", "Kein Datensatz\r\nPOINT\r\nexit\r\n");

@@ -31,7 +31,8 @@ void PrintTo(const SpoiledCase& c, std::ostream* os) { *os << c.name; }
 
 // Planes 1 to 4 are the walls, 5 the floor and 6 the top of the box. A
 // corner of the top lifted by half a metre stays in its two walls, which
-// stay flat; the top's four corners then lie an eighth of it off.
+// stay flat; the top is named by that corner, half a metre off the plane of
+// the other three.
 std::vector<SpoiledCase> spoiled_cases() {
     return {
         {"too_few_points", cube_with([](RoofModel& m) { m.planes.push_back({1, 2}); }),
@@ -42,7 +43,7 @@ std::vector<SpoiledCase> spoiled_cases() {
         {"plane_reversed", cube_with([](RoofModel& m) { m.planes[5] = {8, 7, 6, 5}; }),
          "Ebene 6 verkehrt herum (gegen Ebene 1 an Kante P6-P5)."},
         {"point_lifted", cube_with([](RoofModel& m) { m.points[6].z += 0.5; }),
-         "Ebene 6 ist nicht eben: P5 liegt 0.12 m daneben."},
+         "Ebene 6 ist nicht eben: P7 liegt 50 cm daneben."},
         {"all_clockwise", reversed(box(4, 3, 2)), "Alle Ebenen im Uhrzeigersinn angegeben: Volumen negativ."},
     };
 }

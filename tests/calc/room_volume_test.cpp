@@ -37,6 +37,8 @@ RoofModel rectangle_floor() {
     return model;
 }
 
+// The two planes close each other's edges and enclose nothing, which the
+// roof check names after the room volume.
 TEST(RoomVolume, RectangleTimesHeightInBothDirections) {
     for (const char* base : {"1", "2"}) {
         load_model(rectangle_floor());
@@ -44,7 +46,7 @@ TEST(RoomVolume, RectangleTimesHeightInBothDirections) {
         EXPECT_DOUBLE_EQ(state.room_volume, 4.0 * 3.0 * 2.5) << "base " << base;
         EXPECT_EQ(screen_text(21, 21, 13), "     30.00 m3") << screen_dump();
         EXPECT_DOUBLE_EQ(state.total_volume, state.roof_volume + 30.0);
-        EXPECT_EQ(message_line(), padded(""));
+        EXPECT_EQ(message_line(), padded("Körper ab Ebene 1 umschließt kein Volumen (Ebenen doppelt)."));
     }
 }
 

@@ -1,7 +1,8 @@
-// The command-line forms on any bytes as a data file: the roof check and the
-// drawing sheet, as `tirk --check FILE` and `tirk --sheet FILE` run them.
-// They end with a status they document, print nothing a terminal would take
-// as a control sequence, and write nothing but the sheet beside the file.
+// The command-line forms on any bytes as a data file: the roof check, the
+// drawing sheet and the take-off, as `tirk --check FILE`, `tirk --sheet FILE`
+// and `tirk --quantities [--csv] FILE -o OUT` run them. They end with a
+// status they document, print nothing a terminal would take as a control
+// sequence, and write nothing but the sheet and the take-off beside the file.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "app/batch_check.h"
+#include "app/quantities_command.h"
 #include "app/sheet_command.h"
 #include "e2e/support/process_run.h"
 #include "fuzz/fuzz_support.h"
@@ -67,5 +69,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const std::string sheet = read_whole_file(dir + "FUZZ.svg");
     if (drawn == SHEET_DONE && sheet.find("</svg>") == std::string::npos) finding("a sheet said done is not whole");
     check_printable("--sheet (errors)", errors);
+
+    const std::string takeoff_path = dir + "AUFMASS.TXT";
+    for (const bool csv : {false, true}) {
+        const int taken = run_form(
+            [&](std::FILE*, std::FILE* e) {
+                return write_quantities_of_files({data_path.c_str()}, csv, takeoff_path.c_str(), e);
+            },
+            out, errors);
+        if (taken != checked) finding("the take-off ended with another status than the check");
+        const std::string takeoff = read_whole_file(takeoff_path);
+        if (!csv) check_printable("--quantities", takeoff);
+        if (csv && takeoff.rfind("\xEF\xBB\xBF", 0) != 0) finding("a CSV without its byte-order mark");
+        check_printable("--quantities (errors)", errors);
+    }
     return 0;
 }

@@ -137,6 +137,9 @@ TEST(HelpFile, ExplainsEveryMessageOfTheRoofCheck) {
         {FINDING_CROWDED_EDGE, 2, 3, 7, 0, {2, 5, 9}, 0.0},
         {FINDING_REVERSED_PLANE, 5, 3, 7, 2, {5}, 0.0},
         {FINDING_NOT_FLAT, 6, 9, 0, 0, {}, 0.12},
+        {FINDING_DOUBLED_POINT, 5, 2, 0, 0, {}, 0.0},
+        {FINDING_SELF_CROSSING, 1, 1, 4, 0, {}, 0.0, false, 2, 3},
+        {FINDING_EMPTY_BODY, 1, 0, 0, 0, {1, 2}, 0.0},
     };
     for (const RoofFinding& example : examples) {
         char text[FINDING_TEXT_SIZE];
@@ -145,6 +148,10 @@ TEST(HelpFile, ExplainsEveryMessageOfTheRoofCheck) {
     }
     EXPECT_NE(help.find("Alle Ebenen im Uhrzeigersinn angegeben: Volumen negativ."), std::string::npos);
     EXPECT_NE(help.find("tirk --check DATEI"), std::string::npos);
+    EXPECT_NE(help.find("tirk --quantities DATEI"), std::string::npos);
+    EXPECT_NE(help.find("Keine Dachebenen vorhanden."), std::string::npos);
+    for (const char* kind : {"Traufe", "First", "Pultfirst", "Grat", "Kehle", "Ortgang", "Knick", "Anschluss"})
+        EXPECT_NE(help.find(std::string(kind) + ":"), std::string::npos) << kind;
     EXPECT_EQ(running_text("HSCRN1").find(to_cp437("prüft nicht")), std::string::npos);
 }
 

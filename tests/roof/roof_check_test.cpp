@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <utility>
 
+#include "roof/plane_measure.h"
 #include "roof/roof_check.h"
 #include "roof/roof_check_text.h"
 #include "roof/roof_shapes.h"
@@ -126,9 +128,12 @@ TEST_P(CorrectSolid, AllPlanesReversedGiveANegativeVolume) {
 // Point 1 lifted: the planes of four or more corners through it that are
 // not upright walls are no longer flat (a triangle always is, and a wall
 // keeps the point in its plane); by half a metre the check says so, by 4 mm
-// it does not.
+// it does not. Each such plane names P1, as far off the plane of its other
+// corners as the lift reaches across that plane: half a metre times the
+// upward part of the plane's unit normal.
 TEST_P(CorrectSolid, APointLiftedHalfAMetreMakesItsPlanesNotFlat) {
-    RoofModel model = GetParam().model;
+    const RoofModel solid = GetParam().model;
+    RoofModel model = solid;
     model.points[0].z += 0.004;
     EXPECT_TRUE(check(model).empty()) << message_of(check(model));
 
@@ -138,9 +143,11 @@ TEST_P(CorrectSolid, APointLiftedHalfAMetreMakesItsPlanesNotFlat) {
         ASSERT_EQ(f.kind, FINDING_NOT_FLAT) << message_of(check(model));
         found.insert(f.plane);
         EXPECT_GT(f.distance, FLATNESS_TOLERANCE);
-        EXPECT_LT(f.distance, 0.5);
-        const PlaneList& list = model.planes[f.plane - 1];
-        EXPECT_NE(std::find(list.begin(), list.end(), f.point_a), list.end());
+        EXPECT_EQ(f.point_a, 1);
+        std::vector<const Point*> corners;
+        for (int16_t number : solid.planes[f.plane - 1]) corners.push_back(&solid.points[number - 1]);
+        const Vector3 n = newell_normal(corners);
+        EXPECT_NEAR(f.distance, 0.5 * std::fabs(n.z) / std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z), 1e-9);
     }
     EXPECT_EQ(found, GetParam().bent_by_lifting_point_1);
 }

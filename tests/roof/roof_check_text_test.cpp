@@ -22,6 +22,13 @@ RoofFinding of_the_whole_roof(RoofFinding f) {
     return f;
 }
 
+RoofFinding crossing(int16_t plane, int16_t a, int16_t b, int16_t c, int16_t d) {
+    RoofFinding f = finding(FINDING_SELF_CROSSING, plane, a, b);
+    f.point_c = c;
+    f.point_d = d;
+    return f;
+}
+
 std::string text_of(const RoofFinding& f) {
     char text[FINDING_TEXT_SIZE];
     finding_text(f, text);
@@ -69,8 +76,22 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"reversed_inside_its_group", finding(FINDING_REVERSED_PLANE, 5, 0, 0, 0, {5}),
                  "Ebene 5 verkehrt herum.", "Ebenen 5, 5 und 1 weitere verkehrt herum."},
         TextCase{"not_flat", finding(FINDING_NOT_FLAT, 6, 9, 0, 0, {}, 0.1249),
-                 "Ebene 6 ist nicht eben: P9 liegt 0.12 m daneben.",
-                 "Ebene 6 ist nicht eben: P9 liegt 0.12 m daneben (3 Ebenen)."},
+                 "Ebene 6 ist nicht eben: P9 liegt 12 cm daneben.",
+                 "Ebene 6 ist nicht eben: P9 liegt 12 cm daneben (3 Ebenen)."},
+        TextCase{"not_flat_by_little", finding(FINDING_NOT_FLAT, 6, 9, 0, 0, {}, 0.013),
+                 "Ebene 6 ist nicht eben: P9 liegt 1.3 cm daneben.",
+                 "Ebene 6 ist nicht eben: P9 liegt 1.3 cm daneben (3 Ebenen)."},
+        TextCase{"not_flat_by_three", finding(FINDING_NOT_FLAT, 6, 9, 0, 0, {}, 0.03),
+                 "Ebene 6 ist nicht eben: P9 liegt 3 cm daneben.",
+                 "Ebene 6 ist nicht eben: P9 liegt 3 cm daneben (3 Ebenen)."},
+        TextCase{"doubled", finding(FINDING_DOUBLED_POINT, 5, 2), "Ebene 5: Punkt P2 doppelt.",
+                 "Ebene 5: Punkt P2 doppelt (3 Ebenen)."},
+        TextCase{"self_crossing", crossing(1, 1, 4, 2, 3),
+                 "Ebene 1 überschneidet sich selbst (Kante P1-P4 kreuzt P2-P3)."_cp,
+                 "Ebene 1 überschneidet sich selbst (Kante P1-P4 kreuzt P2-P3) (3 Ebe..."_cp},
+        TextCase{"empty_body", finding(FINDING_EMPTY_BODY, 1, 0, 0, 0, {1, 2}),
+                 "Körper ab Ebene 1 umschließt kein Volumen (Ebenen doppelt)."_cp,
+                 "Körper ab Ebene 1 umschließt kein Volumen (Ebenen doppelt) (3 Körper)."_cp},
         TextCase{"negative_whole_roof",
                  of_the_whole_roof(finding(FINDING_NEGATIVE_VOLUME, 1, 0, 0, 0, {1, 2, 3, 4, 5, 6}, -1.0)),
                  "Alle Ebenen im Uhrzeigersinn angegeben: Volumen negativ.",
@@ -105,6 +126,9 @@ TEST(FindingText, StaysWithinTheSeventyCharactersOfTheField) {
         finding(FINDING_CROWDED_EDGE, 297, 98, 99, 0, many),
         finding(FINDING_REVERSED_PLANE, 298, 98, 99, 299, many),
         finding(FINDING_NOT_FLAT, 299, 99, 0, 0, {}, 1134.5),
+        finding(FINDING_DOUBLED_POINT, 299, 99),
+        crossing(299, 98, 99, 97, 96),
+        finding(FINDING_EMPTY_BODY, 299, 0, 0, 0, {299}),
         finding(FINDING_NEGATIVE_VOLUME, 299, 0, 0, 0, {299}, -1.0),
     };
     for (const RoofFinding& f : largest) {

@@ -1,0 +1,73 @@
+#include "app/quantities_command.h"
+
+#include <algorithm>
+#include <string>
+
+#include "app/batch_check.h"
+#include "app/command_support.h"
+#include "app/roof_notes.h"
+#include "roof/quantities.h"
+#include "app/quantities_csv.h"
+#include "app/quantities_text.h"
+#include "platform/files.h"
+#include "sheet/sheet_file.h"
+
+namespace {
+
+// Why the output could not be written, German, UTF-8. The output is written
+// by the sheet's safe writer, as a file the user named.
+const char* write_reason(SheetWriteResult result) {
+    switch (result) {
+        case SHEET_WRITTEN: return "";
+        case SHEET_NOT_CREATED: return "Die Ausgabe kann dort nicht angelegt werden.";
+        case SHEET_WRITE_FAILED: return "Die Ausgabe konnte nicht vollständig geschrieben werden.";
+        case SHEET_NOT_RENAMED: return "Die fertige Ausgabe kann den Namen nicht übernehmen.";
+        case SHEET_NOT_ORDINARY: return "Dort steht keine gewöhnliche Datei; die Ausgabe ersetzt sie nicht.";
+        case SHEET_LINK_REFUSED:
+            return "Eine fremde Verknüpfung im gemeinsamen Verzeichnis; die Ausgabe folgt ihr nicht.";
+    }
+    return "";
+}
+
+// The take-off of the file in the tables, appended to the document; the
+// file's exit status.
+int add_takeoff(const char* path, const RoofTables& roof, const std::vector<std::string>& reader_notes, bool csv,
+                std::string& document) {
+    const RoofNotes notes = roof_notes(roof, reader_notes);
+    const Takeoff takeoff = take_off(roof);
+    const TakeoffReport report{path, notes.lines, &takeoff};
+    if (csv) {
+        document += quantities_csv_rows(report);
+    } else {
+        if (!document.empty()) document += '\n';
+        document += quantities_text(report);
+    }
+    return notes.found ? CHECK_FOUND : CHECK_ALL_SOUND;
+}
+
+}  // namespace
+
+int write_quantities_of_files(const std::vector<const char*>& paths, bool csv, const char* out_path,
+                              std::FILE* errors) {
+    const char* target = out_path == nullptr ? STANDARD_OUTPUT_PATH : out_path;
+    for (const char* path : paths)
+        if (same_file(target, path)) {
+            std::fprintf(errors, "TIRK: %s: die Ausgabe ersetzte eine Datendatei.\n", target);
+            return CHECK_FILE_UNREADABLE;
+        }
+    std::string document = csv ? quantities_csv_header() : "";
+    int status = CHECK_ALL_SOUND;
+    for (const char* path : paths) {
+        std::vector<std::string> reader_notes;
+        FileRoof file_roof;
+        if (!read_roof_of_file(path, file_roof, errors, &reader_notes)) {
+            status = CHECK_FILE_UNREADABLE;
+            continue;
+        }
+        status = std::max(status, add_takeoff(path, file_roof.roof, reader_notes, csv, document));
+    }
+    const SheetWriteResult result = write_sheet_file(target, document, SheetTarget::NAMED);
+    if (result == SHEET_WRITTEN) return status;
+    std::fprintf(errors, "TIRK: %s: %s\n", target, write_reason(result));
+    return CHECK_FILE_UNREADABLE;
+}

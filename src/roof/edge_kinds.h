@@ -1,0 +1,63 @@
+// The kind of each edge of the roof, from the two planes that meet there,
+// in the words roofers use.
+//
+// Each plane's outward normal n (the plane listed counter-clockwise seen
+// from outside) and its direction into the plane from the edge, u = n x e
+// with e the edge as the plane runs along it, tell:
+// - whether a plane rises from the edge (u points up by more than
+//   SQUARE_DEGREES), falls from it (down by more) or runs level from it;
+// - whether the fold is convex (the second plane turns away behind the
+//   first, u2 . n1 < 0) or concave (the planes form a trough);
+// - the edge is horizontal when its ends differ in height by at most
+//   CORNER_TOLERANCE.
+// Roof plane and roof plane: level with each other (a fold of less than
+// SQUARE_DEGREES): Stoss; horizontal, both falling from it, convex: First;
+// horizontal, both rising from it: Kehle; horizontal otherwise: Knick;
+// sloped and convex: Grat; sloped and concave: Kehle.
+// Roof plane and wall: a wall rising above the edge: Anschluss; a wall below
+// a horizontal edge: Traufe when the roof plane rises from it or is flat,
+// Pultfirst when it falls from it; a wall below a sloped edge: Ortgang.
+// Roof plane and floor: Traufe when the edge is horizontal, else Ortgang.
+// Walls and floors among themselves: no roof edge. An edge that not exactly
+// two planes with figures have is unclear.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "roof/edge_graph.h"
+#include "roof/plane_figures.h"
+
+enum EdgeKind : int16_t {
+    EDGE_TRAUFE,
+    EDGE_FIRST,
+    EDGE_PULTFIRST,
+    EDGE_GRAT,
+    EDGE_KEHLE,
+    EDGE_ORTGANG,
+    EDGE_KNICK,
+    EDGE_ANSCHLUSS,
+    EDGE_STOSS,     // two roof planes in one plane
+    EDGE_NOT_ROOF,  // among walls and floors
+    EDGE_UNCLEAR,   // open, of more than two planes, or of a plane without figures
+    EDGE_KIND_COUNT,
+};
+
+// One piece of an edge between two corners.
+struct RoofEdge {
+    int16_t from;       // corners, as the first plane runs along the edge
+    int16_t to;
+    int16_t planes[2];  // plane numbers; the second is 0 for an open edge
+    int16_t plane_count;
+    EdgeKind kind;
+    double length;      // metres
+};
+
+// Every piece of every edge of the graph, in the graph's order of corners.
+std::vector<RoofEdge> roof_edges(const RoofTables& tables, const EdgeGraph& graph,
+                                 const std::vector<PlaneFigures>& figures);
+
+// The German name of the kind, in code page 437.
+const char* edge_kind_name(EdgeKind kind);
+// Whether edges of the kind are edges of the roof, summed in running metres.
+inline bool is_roof_edge(EdgeKind kind) { return kind <= EDGE_ANSCHLUSS; }

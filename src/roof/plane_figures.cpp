@@ -1,0 +1,71 @@
+#include "roof/plane_figures.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "roof/edge_graph.h"
+#include "platform/cp437.h"
+
+namespace {
+
+// A plane whose Newell normal is shorter than this, in square metres, spans
+// no area.
+constexpr double AREA_EPSILON = 1e-9;
+constexpr double DEGREES_PER_RADIAN = 180.0 / M_PI;
+
+double degrees(double radians) { return radians * DEGREES_PER_RADIAN; }
+
+PlaneKind kind_of(double pitch, double up) {
+    if (pitch >= 90.0 - SQUARE_DEGREES && pitch <= 90.0 + SQUARE_DEGREES) return PLANE_WALL;
+    return up > 0.0 ? PLANE_ROOF : PLANE_FLOOR;
+}
+
+// The extent of the points along the direction of fall, a horizontal
+// direction tilted into the plane.
+double rafter_length(const std::vector<const Point*>& corners, const Vector3& n) {
+    // The line of fall: the plane's steepest direction, -Z with its part
+    // along the normal taken away.
+    const Vector3 down{n.x * n.z, n.y * n.z, n.z * n.z - 1.0};
+    const double length = std::sqrt(down.x * down.x + down.y * down.y + down.z * down.z);
+    double low = HUGE_VAL, high = -HUGE_VAL;
+    for (const Point* p : corners) {
+        const double along = (p->x * down.x + p->y * down.y + p->z * down.z) / length;
+        low = std::min(low, along);
+        high = std::max(high, along);
+    }
+    return high - low;
+}
+
+}  // namespace
+
+std::vector<PlaneFigures> plane_figures(const RoofTables& tables) {
+    std::vector<PlaneFigures> figures;
+    std::vector<int16_t> list;
+    for (int16_t i = 1; i <= tables.plane_count; ++i) {
+        const Plane& plane = *tables.planes[i];
+        list.assign(plane.point_list, plane.point_list + point_list_length(plane));
+        const std::vector<const Point*> corners = plane_corners(tables, list);
+        if (corners.size() < 3) continue;
+        const Vector3 n = newell_normal(corners);
+        const double twice_area = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
+        if (twice_area < AREA_EPSILON) continue;
+        const Vector3 unit{n.x / twice_area, n.y / twice_area, n.z / twice_area};
+        const double pitch = degrees(std::acos(std::min(1.0, std::fabs(unit.z))));
+        PlaneFigures f{i, kind_of(pitch, unit.z), twice_area / 2.0, std::fabs(n.z) / 2.0, pitch, -1.0, -1.0, unit};
+        if (f.kind == PLANE_ROOF && pitch >= SQUARE_DEGREES) {
+            f.fall = std::fmod(degrees(std::atan2(unit.x, unit.y)) + 360.0, 360.0);
+            f.rafter = rafter_length(corners, unit);
+        }
+        figures.push_back(f);
+    }
+    return figures;
+}
+
+const char* plane_kind_name(PlaneKind kind) {
+    switch (kind) {
+        case PLANE_ROOF: return "Dachfläche"_cp;
+        case PLANE_WALL: return "Wand";
+        case PLANE_FLOOR: return "Boden";
+    }
+    return "";
+}

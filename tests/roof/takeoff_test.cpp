@@ -1,0 +1,209 @@
+// The take-off: the shipped samples and a table of standard shapes, each
+// figure worked out here from the shape's measures, and the edge kinds
+// the roofer would name.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+
+#include "roof/quantities.h"
+#include "roof/roof_check.h"
+#include "roof/roof_check_text.h"
+#include "roof/roof_shapes.h"
+#include "roof/roof_file.h"
+
+namespace {
+
+using KindLengths = std::map<EdgeKind, double>;
+
+// The running metres per kind, only of the kinds that occur.
+KindLengths sums_of(const Takeoff& takeoff) {
+    KindLengths sums;
+    for (int kind = 0; kind < EDGE_KIND_COUNT; ++kind)
+        if (takeoff.edge_sums[kind] > 0.0) sums[static_cast<EdgeKind>(kind)] = takeoff.edge_sums[kind];
+    return sums;
+}
+
+std::string names_of(const KindLengths& sums) {
+    std::string text;
+    for (const auto& [kind, length] : sums) text += std::string(edge_kind_name(kind)) + " " + std::to_string(length) + "\n";
+    return text;
+}
+
+void expect_sums(const KindLengths& found, const KindLengths& expected) {
+    ASSERT_EQ(found.size(), expected.size()) << names_of(found);
+    for (const auto& [kind, length] : expected) {
+        ASSERT_EQ(found.count(kind), 1u) << edge_kind_name(kind) << " missing:\n" << names_of(found);
+        EXPECT_NEAR(found.at(kind), length, 1e-9) << edge_kind_name(kind);
+    }
+}
+
+// The take-off of a shipped sample, read with the program's reader.
+Takeoff take_off_file(const char* name) {
+    RoofImage image(RoofModel{});
+    int16_t point = 0, plane = 0;
+    const std::string path = std::string(TIRK_SOURCE_DIR) + "/data/" + name;
+    EXPECT_EQ(read_roof_file(path.c_str(), image.roof, point, plane).result, DATA_FILE_READ);
+    EXPECT_TRUE(check_roof(image.roof).empty());
+    return take_off(image.roof);
+}
+
+const PlaneFigures& plane(const Takeoff& t, int16_t number) {
+    for (const PlaneFigures& p : t.planes)
+        if (p.number == number) return p;
+    ADD_FAILURE() << "no plane " << number;
+    return t.planes.front();
+}
+
+const double DEGREES = 180.0 / M_PI;
+
+// EINFACH: a gable over 8 x 6 m, ridge 3 m above the eaves; the base is
+// plane 1, the roof planes 2 and 3, the gable walls 4 and 5.
+TEST(Takeoff, GableRoofOfEinfach) {
+    const Takeoff t = take_off_file("EINFACH.DAT");
+    const double rafter = std::hypot(3.0, 3.0);
+    expect_sums(sums_of(t), {{EDGE_TRAUFE, 2 * 8.0}, {EDGE_FIRST, 8.0}, {EDGE_ORTGANG, 4 * rafter},
+                             {EDGE_NOT_ROOF, 2 * 6.0}});
+    ASSERT_EQ(t.planes.size(), 5u);
+    EXPECT_EQ(plane(t, 1).kind, PLANE_FLOOR);
+    EXPECT_NEAR(plane(t, 1).area, 48.0, 1e-9);
+    for (int16_t roof : {2, 3}) {
+        const PlaneFigures& p = plane(t, roof);
+        EXPECT_EQ(p.kind, PLANE_ROOF);
+        EXPECT_NEAR(p.pitch, 45.0, 1e-9);
+        EXPECT_NEAR(std::tan(p.pitch / DEGREES) * 100.0, 100.0, 1e-9);
+        EXPECT_NEAR(p.rafter, rafter, 1e-9);
+        EXPECT_NEAR(p.area, 8.0 * rafter, 1e-9);
+        EXPECT_NEAR(p.plan_area, 8.0 * 3.0, 1e-9);
+    }
+    EXPECT_NEAR(plane(t, 2).fall, 180.0, 1e-9);  // plane 2 falls to -Y, south
+    EXPECT_NEAR(plane(t, 3).fall, 0.0, 1e-9);
+    for (int16_t wall : {4, 5}) EXPECT_EQ(plane(t, wall).kind, PLANE_WALL);
+    EXPECT_NEAR(t.sloped_roof_area, 2 * 8.0 * rafter, 1e-9);
+    EXPECT_NEAR(t.wall_area, 2 * 6.0 * 3.0 / 2, 1e-9);
+    EXPECT_NEAR(t.floor_area, 48.0, 1e-9);
+    EXPECT_NEAR(t.volume, 72.0, 1e-9);
+}
+
+// BEISPIEL: a hip over 10 x 8 m, ridge 2 m long and 3 m high; hips of 4 m
+// in plan each way, so rafters of 5 m on every plane and a pitch of 3 to 4.
+TEST(Takeoff, HipRoofOfBeispiel) {
+    const Takeoff t = take_off_file("BEISPIEL.DAT");
+    const double hip = std::sqrt(4.0 * 4.0 + 4.0 * 4.0 + 3.0 * 3.0);
+    expect_sums(sums_of(t), {{EDGE_TRAUFE, 36.0}, {EDGE_FIRST, 2.0}, {EDGE_GRAT, 4 * hip}});
+    for (int16_t roof = 2; roof <= 5; ++roof) {
+        const PlaneFigures& p = plane(t, roof);
+        EXPECT_EQ(p.kind, PLANE_ROOF);
+        EXPECT_NEAR(p.pitch, std::atan2(3.0, 4.0) * DEGREES, 1e-9);
+        EXPECT_NEAR(std::tan(p.pitch / DEGREES) * 100.0, 75.0, 1e-9);
+        EXPECT_NEAR(p.rafter, 5.0, 1e-9);
+    }
+    EXPECT_NEAR(plane(t, 3).fall, 90.0, 1e-9);  // the hip end at X = 10 falls east
+    EXPECT_NEAR(plane(t, 5).fall, 270.0, 1e-9);
+    EXPECT_NEAR(t.sloped_roof_area, 5.0 / 4.0 * 80.0, 1e-9);  // plan area over the cosine of the pitch
+    EXPECT_NEAR(t.volume, 8.0 * 3.0 * (10.0 / 2 - 4.0 / 3), 1e-9);
+}
+
+// An L of two wings 8 m wide at 45 degrees with hipped ends: footprint
+// (0,0) (16,0) (16,8) (8,8) (8,16) (0,16); both ridges 4 m high meet at
+// P7 above (4,4), the outer corner's hip and the inner corner's valley too.
+RoofModel l_shaped_hip() {
+    RoofModel m;
+    m.points = {{0, 0, 0}, {16, 0, 0}, {16, 8, 0}, {8, 8, 0}, {8, 16, 0}, {0, 16, 0},
+                {4, 4, 4}, {12, 4, 4}, {4, 12, 4}};
+    m.planes = {{1, 6, 5, 4, 3, 2}, {1, 2, 8, 7}, {2, 3, 8}, {3, 4, 7, 8}, {6, 1, 7, 9}, {5, 6, 9}, {4, 5, 9, 7}};
+    return m;
+}
+
+// A mansard over 10 x 8 m: steep planes from the eaves up to a break 1 m in
+// and 3 m high, shallow ones on to the ridge at 4 m; pentagonal gable walls.
+RoofModel mansard() {
+    RoofModel m;
+    m.points = {{0, 0, 0},  {10, 0, 0}, {10, 8, 0}, {0, 8, 0}, {0, 1, 3},  {10, 1, 3},
+                {10, 7, 3}, {0, 7, 3},  {0, 4, 4},  {10, 4, 4}};
+    m.planes = {{1, 4, 3, 2}, {1, 2, 6, 5}, {5, 6, 10, 9}, {3, 4, 8, 7}, {7, 8, 9, 10}, {4, 1, 5, 9, 8},
+                {2, 3, 7, 10, 6}};
+    return m;
+}
+
+// A shed over 6 x 4 m: 2 m high at the front (Y = 0), 3 m at the back.
+RoofModel shed() {
+    RoofModel m = box(6, 4, 2);
+    m.points[6].z = 3;  // P7 and P8, the back of the top
+    m.points[7].z = 3;
+    return m;
+}
+
+// A lean-to against a house: the house stands on Y 4 to 8, 5 m high with a
+// flat roof; the lean-to in front of it falls from 3 m at the house to 2 m.
+// The house's front wall above the lean-to meets its roof along P7-P8.
+RoofModel lean_to() {
+    RoofModel m;
+    m.points = {{0, 0, 0}, {6, 0, 0}, {6, 8, 0}, {0, 8, 0}, {0, 0, 2}, {6, 0, 2}, {6, 4, 3}, {0, 4, 3},
+                {6, 4, 5}, {0, 4, 5}, {6, 8, 5}, {0, 8, 5}};
+    m.planes = {{1, 4, 3, 2}, {1, 2, 6, 5}, {5, 6, 7, 8}, {8, 7, 9, 10}, {10, 9, 11, 12}, {3, 4, 12, 11},
+                {4, 1, 5, 8, 10, 12}, {2, 3, 11, 9, 7, 6}};
+    return m;
+}
+
+// A half-hip over 10 x 8 m at 45 degrees, ridge 4 m high: the gable walls
+// stop 2 m up, where small hips rise to the ridge's ends 2 m in.
+RoofModel half_hip() {
+    RoofModel m;
+    m.points = {{0, 0, 0},  {10, 0, 0}, {10, 8, 0}, {0, 8, 0}, {0, 2, 2},  {0, 6, 2},
+                {10, 2, 2}, {10, 6, 2}, {2, 4, 4}, {8, 4, 4}};
+    m.planes = {{1, 4, 3, 2}, {1, 2, 7, 10, 9, 5}, {3, 4, 6, 9, 10, 8}, {4, 1, 5, 6}, {6, 5, 9},
+                {2, 3, 8, 7}, {7, 8, 10}};
+    return m;
+}
+
+struct ShapeCase {
+    const char* name;
+    RoofModel model;
+    KindLengths sums;
+};
+void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
+
+const double D = std::sqrt(48.0);  // a hip or valley at 45 degrees over 4 m in plan
+
+std::vector<ShapeCase> shapes() {
+    return {
+        {"l_shaped_hip", l_shaped_hip(),
+         {{EDGE_TRAUFE, 64.0}, {EDGE_FIRST, 16.0}, {EDGE_GRAT, 5 * D}, {EDGE_KEHLE, D}}},
+        {"mansard", mansard(),
+         {{EDGE_TRAUFE, 20.0},
+          {EDGE_KNICK, 20.0},
+          {EDGE_FIRST, 10.0},
+          {EDGE_ORTGANG, 8 * std::sqrt(10.0)},
+          {EDGE_NOT_ROOF, 16.0}}},
+        {"shed", shed(),
+         {{EDGE_TRAUFE, 6.0}, {EDGE_PULTFIRST, 6.0}, {EDGE_ORTGANG, 2 * std::sqrt(17.0)}, {EDGE_NOT_ROOF, 20.0 + 10.0}}},
+        {"lean_to", lean_to(),
+         {{EDGE_TRAUFE, 6.0 + 20.0},
+          {EDGE_ANSCHLUSS, 6.0},
+          {EDGE_ORTGANG, 2 * std::sqrt(17.0)},
+          // the base, the back corners, the front corners and the house's
+          // corners above the lean-to
+          {EDGE_NOT_ROOF, 28.0 + 2 * 5.0 + 2 * 2.0 + 2 * 2.0}}},
+        {"half_hip", half_hip(),
+         {{EDGE_TRAUFE, 20.0 + 8.0},
+          {EDGE_FIRST, 6.0},
+          {EDGE_GRAT, 4 * std::sqrt(12.0)},
+          {EDGE_ORTGANG, 4 * std::sqrt(8.0)},
+          {EDGE_NOT_ROOF, 16.0}}},
+    };
+}
+
+class Shape : public testing::TestWithParam<ShapeCase> {};
+
+TEST_P(Shape, HasTheEdgesARooferNames) {
+    const RoofImage image(GetParam().model);
+    ASSERT_TRUE(check_roof(image.roof).empty()) << "the shape itself is wrong";
+    expect_sums(sums_of(take_off(image.roof)), GetParam().sums);
+}
+
+INSTANTIATE_TEST_SUITE_P(Standard, Shape, testing::ValuesIn(shapes()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
