@@ -4,12 +4,13 @@
 # tmux (the terminal emulator of the end-to-end tests), dpkg-dev (the
 # package's dependencies), man-db, groff-base and mandoc (the manual page is
 # shown and checked), and for the tests of the drawing sheet libxml2-utils
-# (an XML checker), librsvg2-bin (an SVG renderer) and python3. Does
+# (an XML checker), librsvg2-bin (an SVG renderer), python3, python3-ezdxf
+# (reads the CAD files back) and poppler-utils (reads the PDF sheet back). Does
 # nothing, and says nothing, when everything is there.
 set -euo pipefail
 
 packages=(g++ cmake make pkg-config libncurses-dev libgtest-dev tmux bash dpkg-dev man-db groff-base mandoc
-          libxml2-utils librsvg2-bin python3)
+          libxml2-utils librsvg2-bin python3 python3-ezdxf poppler-utils)
 
 installed() {
     dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"

@@ -21,6 +21,7 @@ constexpr OptionForm OPTION_FORMS[] = {
 };
 
 constexpr char SHEET_OPTION[] = "--sheet";
+constexpr char EXPORT_OPTION[] = "--export";
 constexpr char QUANTITIES_OPTION[] = "--quantities";
 constexpr char CSV_OPTION[] = "--csv";
 constexpr char OUTPUT_OPTION[] = "-o";
@@ -30,6 +31,8 @@ constexpr char USAGE_TEXT[] =
     "        tirk --check DATEI ...     Datendateien prüfen, ohne Bildschirm\n"
     "        tirk --sheet DATEI         Zeichnung und Aufmaß als SVG-Blatt\n"
     "        tirk --sheet DATEI -o AUS  ebenso nach AUS (- für die Standardausgabe)\n"
+    "        tirk --export DATEI -o AUS.dxf|AUS.obj\n"
+    "                                   das Dach für CAD (DXF) oder 3-D (OBJ)\n"
     "        tirk --quantities [--csv] [-o AUS] DATEI ...\n"
     "                                   Aufmaß: Flächen, Kanten, Volumen\n"
     "        tirk --help                diese Hilfe\n"
@@ -49,6 +52,13 @@ constexpr char USAGE_TEXT[] =
     "Neigung, das Dachvolumen und die Befunde der Dachprüfung. Ohne -o entsteht\n"
     "es neben DATEI, mit .svg statt .DAT im Namen.\n"
     "Rückgabewert: 0 wenn das Blatt geschrieben ist, sonst 2.\n"
+    "\n"
+    "--export liest DATEI ebenso und schreibt das Dach in Metern nach AUS: auf\n"
+    ".dxf eine DXF-Zeichnung (R12, ASCII) mit jeder Ebene als 3DFACE-Dreiecken auf\n"
+    "den Layern DACHFLAECHEN, WAENDE und BODEN und jeder Kante als Linie auf einem\n"
+    "Layer ihrer Art (KANTE_TRAUFE, KANTE_FIRST, KANTE_GRAT, KANTE_KEHLE,\n"
+    "KANTE_ORTGANG, ...); auf .obj ein Wavefront-OBJ der Ebenen. - schreibt DXF\n"
+    "auf die Standardausgabe. Rückgabewert wie bei --sheet.\n"
     "\n"
     "--quantities liest jede DATEI ebenso und schreibt ihr Aufmaß: zuerst die\n"
     "Befunde der Dachprüfung, dann je Ebene Art, Fläche, Grundrissfläche, Neigung\n"
@@ -76,6 +86,16 @@ CommandLine sheet_form(int argc, char** argv) {
     return command;
 }
 
+// --export FILE -o OUT: the output is not optional, its name says the format.
+CommandLine export_form(int argc, char** argv) {
+    if (argc < 3 || std::strcmp(argv[2], OUTPUT_OPTION) == 0) return usage_error("keine Datei angegeben bei", argv[1]);
+    if (argc == 3) return usage_error("keine Ausgabedatei (-o AUS) angegeben bei", argv[1]);
+    if (std::strcmp(argv[3], OUTPUT_OPTION) != 0) return usage_error("überzähliges Argument", argv[3]);
+    if (argc == 4) return usage_error("keine Ausgabedatei angegeben bei", argv[3]);
+    if (argc > 5) return usage_error("überzähliges Argument", argv[5]);
+    return CommandLine{EXPORT_CAD, {argv[2]}, nullptr, nullptr, argv[4]};
+}
+
 // --quantities FILE ..., with --csv and -o OUT anywhere among the files.
 CommandLine quantities_form(int argc, char** argv) {
     CommandLine command{TAKE_OFF, {}, nullptr, nullptr, nullptr};
@@ -99,6 +119,7 @@ CommandLine quantities_form(int argc, char** argv) {
 CommandLine parse_command_line(int argc, char** argv) {
     if (argc < 2) return CommandLine{RUN_INTERACTIVE, {}, nullptr, nullptr, nullptr};
     if (std::strcmp(argv[1], SHEET_OPTION) == 0) return sheet_form(argc, argv);
+    if (std::strcmp(argv[1], EXPORT_OPTION) == 0) return export_form(argc, argv);
     if (std::strcmp(argv[1], QUANTITIES_OPTION) == 0) return quantities_form(argc, argv);
     for (const OptionForm& form : OPTION_FORMS) {
         if (std::strcmp(argv[1], form.name) != 0) continue;

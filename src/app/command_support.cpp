@@ -2,6 +2,7 @@
 
 #include "platform/cp437_text.h"
 #include "roof/roof_file.h"
+#include "sheet/sheet_file.h"
 
 namespace {
 
@@ -25,3 +26,16 @@ bool read_roof_of_file(const char* path, FileRoof& file_roof, std::FILE* errors,
 }
 
 void write_utf8(const char* cp437, std::FILE* out) { std::fputs(cp437_to_utf8(cp437).c_str(), out); }
+
+const char* output_write_reason(SheetWriteResult result) {
+    switch (result) {
+        case SHEET_WRITTEN: return "";
+        case SHEET_NOT_CREATED: return "Die Ausgabe kann dort nicht angelegt werden.";
+        case SHEET_WRITE_FAILED: return "Die Ausgabe konnte nicht vollständig geschrieben werden.";
+        case SHEET_NOT_RENAMED: return "Die fertige Ausgabe kann den Namen nicht übernehmen.";
+        case SHEET_NOT_ORDINARY: return "Dort steht keine gewöhnliche Datei; die Ausgabe ersetzt sie nicht.";
+        case SHEET_LINK_REFUSED:
+            return "Eine fremde Verknüpfung im gemeinsamen Verzeichnis; die Ausgabe folgt ihr nicht.";
+    }
+    return "";
+}

@@ -9,6 +9,7 @@
 
 #include "roof/roof_tables.h"
 #include "roof/table_steps.h"
+#include "sheet/sheet_file.h"
 
 // Tables of a roof read from one file, given back when they go.
 struct FileRoof {
@@ -29,3 +30,7 @@ bool read_roof_of_file(const char* path, FileRoof& file_roof, std::FILE* errors,
 
 // A text of the program (code page 437) as UTF-8.
 void write_utf8(const char* cp437, std::FILE* out);
+
+// Why an output other than the sheet (a take-off, a CAD file) could not be
+// written by the sheet's safe writer, German, UTF-8.
+const char* output_write_reason(SheetWriteResult result);

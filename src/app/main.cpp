@@ -1,10 +1,11 @@
 // TIRK: volume of a roof space, on a full-screen text terminal, or from the
 // command line the roof check and the take-off of data files and the
-// drawing sheet of one.
+// drawing sheet of one and its roof for CAD.
 #include <cstdio>
 
 #include "app/batch_check.h"
 #include "app/command_line.h"
+#include "app/export_command.h"
 #include "app/main_loop.h"
 #include "app/quantities_command.h"
 #include "app/sheet_command.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
         case SHOW_VERSION: print_version(stdout); return 0;
         case CHECK_FILES: return check_data_files(command.files, stdout, stderr);
         case WRITE_SHEET: return write_sheet_of_file(command.files[0], command.output, stderr);
+        case EXPORT_CAD: return export_roof_of_file(command.files[0], command.output, stderr);
         case TAKE_OFF: return write_quantities_of_files(command.files, command.csv, command.output, stderr);
         case USAGE_ERROR: report_usage_error(command); return 2;
     }

@@ -14,21 +14,6 @@
 
 namespace {
 
-// Why the output could not be written, German, UTF-8. The output is written
-// by the sheet's safe writer, as a file the user named.
-const char* write_reason(SheetWriteResult result) {
-    switch (result) {
-        case SHEET_WRITTEN: return "";
-        case SHEET_NOT_CREATED: return "Die Ausgabe kann dort nicht angelegt werden.";
-        case SHEET_WRITE_FAILED: return "Die Ausgabe konnte nicht vollständig geschrieben werden.";
-        case SHEET_NOT_RENAMED: return "Die fertige Ausgabe kann den Namen nicht übernehmen.";
-        case SHEET_NOT_ORDINARY: return "Dort steht keine gewöhnliche Datei; die Ausgabe ersetzt sie nicht.";
-        case SHEET_LINK_REFUSED:
-            return "Eine fremde Verknüpfung im gemeinsamen Verzeichnis; die Ausgabe folgt ihr nicht.";
-    }
-    return "";
-}
-
 // The take-off of the file in the tables, appended to the document; the
 // file's exit status.
 int add_takeoff(const char* path, const RoofTables& roof, const std::vector<std::string>& reader_notes, bool csv,
@@ -68,6 +53,6 @@ int write_quantities_of_files(const std::vector<const char*>& paths, bool csv, c
     }
     const SheetWriteResult result = write_sheet_file(target, document, SheetTarget::NAMED);
     if (result == SHEET_WRITTEN) return status;
-    std::fprintf(errors, "TIRK: %s: %s\n", target, write_reason(result));
+    std::fprintf(errors, "TIRK: %s: %s\n", target, output_write_reason(result));
     return CHECK_FILE_UNREADABLE;
 }

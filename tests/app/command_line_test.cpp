@@ -37,6 +37,7 @@ TEST(CommandLine, EachFormGivesItsAction) {
         {{"--sheet", "daten/EINFACH.DAT"}, WRITE_SHEET, {"daten/EINFACH.DAT"}},
         {{"--sheet", "A.DAT", "-o", "-"}, WRITE_SHEET, {"A.DAT"}},
         {{"--quantities", "A.DAT"}, TAKE_OFF, {"A.DAT"}},
+        {{"--export", "A.DAT", "-o", "dach.dxf"}, EXPORT_CAD, {"A.DAT"}},
         {{"--quantities", "A.DAT", "--csv", "-o", "B.csv", "C.DAT"}, TAKE_OFF, {"A.DAT", "C.DAT"}},
     };
     for (const Case& c : cases) {
@@ -58,6 +59,9 @@ TEST(CommandLine, AnythingElseIsAUsageErrorNamingTheArgument) {
         {{"--sheet", "A.DAT", "-o"}, "-o"}, {{"--sheet", "A.DAT", "-o", "B.svg", "C"}, "C"},
         {{"--sheet", "A.DAT", "B.DAT"}, "B.DAT"},
         {{"--quantities"}, "--quantities"}, {{"--quantities", "--csv", "-o", "B.csv"}, "--quantities"},
+        {{"--export"}, "--export"}, {{"--export", "A.DAT"}, "--export"}, {{"--export", "-o", "B.dxf"}, "--export"},
+        {{"--export", "A.DAT", "B.dxf"}, "B.dxf"}, {{"--export", "A.DAT", "-o"}, "-o"},
+        {{"--export", "A.DAT", "-o", "B.dxf", "C.obj"}, "C.obj"},
         {{"--quantities", "A.DAT", "-o"}, "-o"}, {{"--quantities", "A.DAT", "-o", "B", "-o", "C"}, "-o"},
     };
     for (const Case& c : cases) {
@@ -76,6 +80,9 @@ TEST(CommandLine, SheetTakesItsOutputAfterMinusO) {
     EXPECT_STREQ(to_file.output, "/tmp/blatt.svg");
     EXPECT_STREQ(parsed({"--sheet", "A.DAT", "-o", "-"}).output, "-");
     EXPECT_EQ(parsed({"--check", "A.DAT"}).output, nullptr);
+    const CommandLine export_to = parsed({"--export", "A.DAT", "-o", "/tmp/dach.obj"});
+    ASSERT_NE(export_to.output, nullptr);
+    EXPECT_STREQ(export_to.output, "/tmp/dach.obj");
 }
 
 TEST(CommandLine, QuantitiesTakeCsvAndOutputAnywhereAmongTheFiles) {

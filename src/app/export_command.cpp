@@ -1,0 +1,51 @@
+#include "app/export_command.h"
+
+#include <cstring>
+#include <strings.h>
+
+#include "app/command_support.h"
+#include "app/sheet_command.h"
+#include "platform/files.h"
+#include "sheet/cad_files.h"
+#include "sheet/cad_roof.h"
+#include "sheet/sheet_file.h"
+
+namespace {
+
+bool ends_in(const char* path, const char* ending) {
+    const std::size_t length = std::strlen(path);
+    const std::size_t tail = std::strlen(ending);
+    return length > tail && strcasecmp(path + length - tail, ending) == 0;
+}
+
+}  // namespace
+
+ExportFormat export_format(const char* out_path) {
+    if (std::strcmp(out_path, STANDARD_OUTPUT_PATH) == 0 || ends_in(out_path, ".dxf")) return ExportFormat::DXF;
+    if (ends_in(out_path, ".obj")) return ExportFormat::OBJ;
+    return ExportFormat::UNKNOWN;
+}
+
+int export_roof_of_file(const char* data_path, const char* out_path, std::FILE* errors) {
+    const ExportFormat format = export_format(out_path);
+    if (format == ExportFormat::UNKNOWN) {
+        std::fprintf(errors, "TIRK: %s: der Name endet weder auf .dxf noch auf .obj.\n", out_path);
+        return SHEET_FAILED;
+    }
+    if (same_file(out_path, data_path)) {
+        std::fprintf(errors, "TIRK: %s: die Ausgabe ersetzte die Datendatei selbst.\n", out_path);
+        return SHEET_FAILED;
+    }
+    // The reader's notes of cut plane lines belong to the sheet and the
+    // take-off; the CAD file takes the roof as it was read.
+    std::vector<std::string> cut_planes;
+    FileRoof file_roof;
+    if (!read_roof_of_file(data_path, file_roof, errors, &cut_planes)) return SHEET_FAILED;
+    const RoofTables& roof = file_roof.roof;
+    const std::string document =
+        format == ExportFormat::DXF ? dxf_document(roof_cad_model(roof)) : obj_document(roof, plane_layers(roof));
+    const SheetWriteResult result = write_sheet_file(out_path, document, SheetTarget::NAMED);
+    if (result == SHEET_WRITTEN) return SHEET_DONE;
+    std::fprintf(errors, "TIRK: %s: %s\n", out_path, output_write_reason(result));
+    return SHEET_FAILED;
+}
