@@ -1,5 +1,8 @@
 #include "app/command_support.h"
 
+#include <cstring>
+#include <strings.h>
+
 #include "platform/cp437_text.h"
 #include "roof/roof_file.h"
 #include "sheet/sheet_file.h"
@@ -38,4 +41,10 @@ const char* output_write_reason(SheetWriteResult result) {
             return "Eine fremde Verknüpfung im gemeinsamen Verzeichnis; die Ausgabe folgt ihr nicht.";
     }
     return "";
+}
+
+bool path_ends_in(const char* path, const char* ending) {
+    const std::size_t length = std::strlen(path);
+    const std::size_t tail = std::strlen(ending);
+    return length > tail && strcasecmp(path + length - tail, ending) == 0;
 }

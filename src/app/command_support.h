@@ -34,3 +34,7 @@ void write_utf8(const char* cp437, std::FILE* out);
 // Why an output other than the sheet (a take-off, a CAD file) could not be
 // written by the sheet's safe writer, German, UTF-8.
 const char* output_write_reason(SheetWriteResult result);
+
+// Whether the path ends in `ending` (".pdf") in any case, after at least one
+// more character.
+bool path_ends_in(const char* path, const char* ending);

@@ -1,7 +1,6 @@
 #include "app/export_command.h"
 
 #include <cstring>
-#include <strings.h>
 
 #include "app/command_support.h"
 #include "app/sheet_command.h"
@@ -10,19 +9,9 @@
 #include "sheet/cad_roof.h"
 #include "sheet/sheet_file.h"
 
-namespace {
-
-bool ends_in(const char* path, const char* ending) {
-    const std::size_t length = std::strlen(path);
-    const std::size_t tail = std::strlen(ending);
-    return length > tail && strcasecmp(path + length - tail, ending) == 0;
-}
-
-}  // namespace
-
 ExportFormat export_format(const char* out_path) {
-    if (std::strcmp(out_path, STANDARD_OUTPUT_PATH) == 0 || ends_in(out_path, ".dxf")) return ExportFormat::DXF;
-    if (ends_in(out_path, ".obj")) return ExportFormat::OBJ;
+    if (std::strcmp(out_path, STANDARD_OUTPUT_PATH) == 0 || path_ends_in(out_path, ".dxf")) return ExportFormat::DXF;
+    if (path_ends_in(out_path, ".obj")) return ExportFormat::OBJ;
     return ExportFormat::UNKNOWN;
 }
 

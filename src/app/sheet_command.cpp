@@ -53,13 +53,15 @@ int write_sheet_of_file(const char* data_path, const char* out_path, std::FILE* 
     std::vector<std::string> cut_planes;
     FileRoof file_roof;
     if (!read_roof_of_file(data_path, file_roof, errors, &cut_planes)) return SHEET_FAILED;
+    // A named output ending in ".pdf" takes the PDF of the sheet.
     SheetInput input = sheet_input_from_tables(file_roof.roof);
     // The plane lines the reader had to cut stand first among the findings,
     // and a data set without planes of points is one.
     input.marks.findings.insert(input.marks.findings.begin(), cut_planes.begin(), cut_planes.end());
     if (!has_roof_planes(file_roof.roof)) input.marks.findings.push_back(NO_ROOF_PLANES);
     input.title = title_of(data_path);
-    const SheetWriteResult result = write_sheet_file(out_path, sheet_svg(input), target);
+    const std::string document = path_ends_in(out_path, ".pdf") ? sheet_pdf(input) : sheet_svg(input);
+    const SheetWriteResult result = write_sheet_file(out_path, document, target);
     if (result == SHEET_WRITTEN) return SHEET_DONE;
     std::fprintf(errors, "TIRK: %s: ", out_path);
     write_utf8(sheet_write_reason(result), errors);

@@ -27,8 +27,9 @@ inline constexpr char CLASS_FINDING[] = "finding";    // one finding
 inline constexpr char HATCH_PATTERN_ID[] = "hatch";  // as the rule of .hatched names it
 inline constexpr char HATCH_COLOUR[] = "#c00000";
 
-// The rules of the classes; the print rule for the page is written with the
-// page's measures beside them.
+// The rules of the classes for the SVG; the print rule for the page is
+// written with the page's measures beside them. The PDF writer's table of
+// looks (pdf_page.cpp) draws each class alike: change both together.
 inline constexpr char SHEET_STYLES[] =
     ".outline{fill:none;stroke:#000;stroke-width:.18;stroke-linejoin:round}\n"
     ".shaded{stroke:#333;stroke-width:.12;stroke-linejoin:round}\n"
@@ -49,10 +50,16 @@ inline constexpr char SHEET_STYLES[] =
     ".sound{font-size:2.2px;fill:#006000}\n"
     ".finding{font-size:2.2px;fill:#b00000}\n";
 
-// The attribute class="..." of one to three classes.
-inline std::string class_attribute(const char* first, const char* second = nullptr, const char* third = nullptr) {
-    std::string attribute = std::string("class=\"") + first;
+// One to three class names, separated by blanks, as an element of the page
+// names them.
+inline std::string class_names(const char* first, const char* second = nullptr, const char* third = nullptr) {
+    std::string names = first;
     for (const char* more : {second, third})
-        if (more != nullptr) attribute = attribute + ' ' + more;
-    return attribute + '"';
+        if (more != nullptr) names = names + ' ' + more;
+    return names;
+}
+
+// The attribute class="..." of one to three classes, as the SVG has it.
+inline std::string class_attribute(const char* first, const char* second = nullptr, const char* third = nullptr) {
+    return "class=\"" + class_names(first, second, third) + '"';
 }

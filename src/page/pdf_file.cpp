@@ -125,6 +125,15 @@ void pdf_polygon(PdfPage& page, const std::vector<PdfPoint>& corners, bool fill,
     page.content += fill && outline ? " b\n" : fill ? " h f\n" : " s\n";
 }
 
+void pdf_begin_clip(PdfPage& page, const std::vector<PdfPoint>& corners) {
+    // No corners: an empty path, which cuts everything away.
+    page.content += corners.empty() ? "q 0 0 m" : "q";
+    for (std::size_t i = 0; i < corners.size(); ++i) page.content += " " + point_text(corners[i]) + (i == 0 ? " m" : " l");
+    page.content += " h W n\n";
+}
+
+void pdf_end_clip(PdfPage& page) { page.content += "Q\n"; }
+
 double pdf_text_width(PdfFont font, double size, const std::string& utf8) {
     long thousandths = 0;
     for (char c : win_ansi(utf8)) thousandths += character_width(font, static_cast<unsigned char>(c));

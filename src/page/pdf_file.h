@@ -35,6 +35,11 @@ void pdf_fill_colour(PdfPage& page, PdfColour colour);
 void pdf_line(PdfPage& page, PdfPoint from, PdfPoint to);
 void pdf_polygon(PdfPage& page, const std::vector<PdfPoint>& corners, bool fill, bool outline);
 
+// Drawing from now on is cut to the polygon, until pdf_end_clip; the look
+// set before pdf_end_clip is forgotten with it. Clips may nest.
+void pdf_begin_clip(PdfPage& page, const std::vector<PdfPoint>& corners);
+void pdf_end_clip(PdfPage& page);
+
 // A UTF-8 text of `size` millimetres (the height of the type) with its
 // anchor on the baseline at `at`, in the fill colour.
 void pdf_text(PdfPage& page, PdfPoint at, PdfFont font, double size, PdfAnchor anchor, const std::string& utf8);

@@ -7,12 +7,16 @@
 #include "sheet/geometry.h"
 
 // Where everything stands on the sheet, in millimetres. The document is the
-// A4 landscape sheet less 15 mm all round, so that a browser printing it at
-// 100 % with its own margins (10 to 12.7 mm by default) clips nothing.
-inline constexpr double PAGE_WIDTH = 267.0;
-inline constexpr double PAGE_HEIGHT = 180.0;
-inline constexpr double PAGE_MARGIN = 15.0;      // to the edge of the A4 sheet, for the print rule
-inline constexpr double PAGE_INSET = 3.0;        // from the border line to the contents
+// A4 landscape sheet itself; its drawing frame keeps the margins drawing
+// frames have (20 mm on the left to bind or file it, 10 mm elsewhere), inside
+// what every printer prints.
+inline constexpr double PAPER_WIDTH = 297.0;
+inline constexpr double PAPER_HEIGHT = 210.0;
+inline constexpr double FRAME_LEFT = 20.0;
+inline constexpr double FRAME_TOP = 10.0;
+inline constexpr double FRAME_WIDTH = PAPER_WIDTH - FRAME_LEFT - 10.0;
+inline constexpr double FRAME_HEIGHT = PAPER_HEIGHT - FRAME_TOP - 10.0;
+inline constexpr double PAGE_INSET = 3.0;        // from the frame line to the contents
 inline constexpr double AREA_GAP = 4.0;          // between the drawing and the tables
 inline constexpr double MIN_DRAWING_WIDTH = 100.0;
 inline constexpr double TITLE_HEIGHT = 16.0;
@@ -31,8 +35,8 @@ struct SheetRegions {
 };
 
 // The widest the tables may be, and the height they have.
-inline double max_table_width() { return PAGE_WIDTH - 2 * PAGE_INSET - AREA_GAP - MIN_DRAWING_WIDTH; }
-inline double table_height() { return PAGE_HEIGHT - 2 * PAGE_INSET; }
+inline double max_table_width() { return FRAME_WIDTH - 2 * PAGE_INSET - AREA_GAP - MIN_DRAWING_WIDTH; }
+inline double table_height() { return FRAME_HEIGHT - 2 * PAGE_INSET; }
 
 SheetRegions sheet_regions(double table_width);
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "page/page_style.h"
+#include "page/page.h"
 #include "page/svg_text.h"
 #include "platform/cp437.h"
 #include "sheet/geometry.h"
@@ -65,33 +66,34 @@ std::vector<int> column_widths(const SheetTable& table) {
 }
 
 // One line of cells: texts from the column's left, numbers to its right edge.
-void write_cells(std::string& out, const SheetTable& table, const std::vector<int>& widths,
-                 const std::vector<std::string>& cells, Paper at, double char_width, const char* attributes) {
+void write_cells(Page& out, const SheetTable& table, const std::vector<int>& widths,
+                 const std::vector<std::string>& cells, Paper at, const TableFlow& flow, const std::string& classes) {
+    const double char_width = flow.char_width;
     double x = at.x;
     for (std::size_t c = 0; c < cells.size(); ++c) {
         const double width = widths[c] * char_width;
         const bool right = table.columns[c].right;
-        std::string cell_attributes = attributes;
-        if (right) cell_attributes += " text-anchor=\"end\"";
-        if (!cells[c].empty()) svg_text(out, {right ? x + width : x, at.y}, cell_attributes.c_str(), cells[c]);
+        if (!cells[c].empty())
+            page_text(out, {right ? x + width : x, at.y}, classes, cells[c], right ? PageAnchor::END : PageAnchor::START,
+                      flow.font_size);
         x += width + CELL_GAP_CHARS * char_width;
     }
 }
 
-void write_slice(std::string& out, const SheetTable& table, const TableSlice& slice, const TableFlow& flow,
+void write_slice(Page& out, const SheetTable& table, const TableSlice& slice, const TableFlow& flow,
                  const Rect& area) {
     const double x = area.x + slice.x;
     const double first_baseline = area.y + slice.y + flow.font_size;
     std::string title = table.title;
     if (slice.continued) title += CONTINUED;
-    svg_text(out, {x, first_baseline}, class_attribute(CLASS_HEADING).c_str(), title);
+    page_text(out, {x, first_baseline}, class_names(CLASS_TABLE, CLASS_HEADING), title, PageAnchor::START, flow.font_size);
     const std::vector<int> widths = column_widths(table);
     std::vector<std::string> heads;
     for (const TableColumn& column : table.columns) heads.push_back(column.head);
-    write_cells(out, table, widths, heads, {x, first_baseline + flow.line_height}, flow.char_width, class_attribute(CLASS_COLUMNS).c_str());
+    write_cells(out, table, widths, heads, {x, first_baseline + flow.line_height}, flow, class_names(CLASS_TABLE, CLASS_COLUMNS));
     for (int r = 0; r < slice.row_count; ++r) {
         const double baseline = first_baseline + (TABLE_HEADING_LINES + r) * flow.line_height;
-        write_cells(out, table, widths, table.rows[slice.first_row + r], {x, baseline}, flow.char_width, "");
+        write_cells(out, table, widths, table.rows[slice.first_row + r], {x, baseline}, flow, CLASS_TABLE);
     }
 }
 
@@ -113,10 +115,8 @@ std::vector<TableBlockSize> table_sizes(const std::vector<SheetTable>& tables) {
     return sizes;
 }
 
-void write_tables(std::string& out, const std::vector<SheetTable>& tables, const TableFlow& flow, const Rect& area) {
-    out += "<g " + class_attribute(CLASS_TABLE) + " font-size=\"" + fixed_text(flow.font_size, 2) + "\">\n";
+void write_tables(Page& out, const std::vector<SheetTable>& tables, const TableFlow& flow, const Rect& area) {
     for (const TableSlice& slice : flow.slices) write_slice(out, tables[slice.block], slice, flow, area);
-    out += "</g>\n";
 }
 
 namespace {
@@ -131,13 +131,13 @@ int finding_lines(const Rect& area) {
 
 }  // namespace
 
-void write_title_block(std::string& out, const SheetTitle& title, const Rect& area) {
-    svg_rect(out, area, class_attribute(CLASS_FRAME).c_str());
+void write_title_block(Page& out, const SheetTitle& title, const Rect& area) {
+    page_rect(out, area, class_names(CLASS_FRAME));
     const double x = area.x + BLOCK_PADDING;
-    svg_text(out, {x, area.y + 6.5}, class_attribute(CLASS_TITLE).c_str(), "Dachvolumen-Berechnung");
-    svg_text(out, {x, area.y + 10.8}, class_attribute(CLASS_CAPTION).c_str(),
+    page_text(out, {x, area.y + 6.5}, class_names(CLASS_TITLE), "Dachvolumen-Berechnung");
+    page_text(out, {x, area.y + 10.8}, class_names(CLASS_CAPTION),
              "Datensatz: " + title.data_set + " \xFA Datei vom " + title.file_date);
-    svg_text(out, {x, area.y + 14.4}, class_attribute(CLASS_CAPTION).c_str(), title.version_line);
+    page_text(out, {x, area.y + 14.4}, class_names(CLASS_CAPTION), title.version_line);
 }
 
 int findings_shown(int finding_count, const Rect& area) {
@@ -145,22 +145,22 @@ int findings_shown(int finding_count, const Rect& area) {
     return finding_count <= lines ? finding_count : lines - 1;
 }
 
-void write_findings(std::string& out, const std::vector<std::string>& findings, const Rect& area) {
-    svg_rect(out, area, class_attribute(CLASS_FRAME).c_str());
+void write_findings(Page& out, const std::vector<std::string>& findings, const Rect& area) {
+    page_rect(out, area, class_names(CLASS_FRAME));
     const double x = area.x + BLOCK_PADDING;
     double baseline = area.y + BLOCK_PADDING + FINDING_FONT;
-    svg_text(out, {x, baseline}, class_attribute(CLASS_CHECK).c_str(), "Prüfung des Dachkörpers"_cp);
+    page_text(out, {x, baseline}, class_names(CLASS_CHECK), "Prüfung des Dachkörpers"_cp);
     if (findings.empty()) {
-        svg_text(out, {x, baseline + FINDING_LINE}, class_attribute(CLASS_SOUND).c_str(), "Keine Beanstandung");
+        page_text(out, {x, baseline + FINDING_LINE}, class_names(CLASS_SOUND), "Keine Beanstandung");
         return;
     }
     const int shown = findings_shown(static_cast<int>(findings.size()), area);
     for (int i = 0; i < shown; ++i) {
         baseline += FINDING_LINE;
-        svg_text(out, {x, baseline}, class_attribute(CLASS_FINDING).c_str(), findings[i]);
+        page_text(out, {x, baseline}, class_names(CLASS_FINDING), findings[i]);
     }
     const int more = static_cast<int>(findings.size()) - shown;
     if (more > 0)
-        svg_text(out, {x, baseline + FINDING_LINE}, class_attribute(CLASS_FINDING).c_str(),
+        page_text(out, {x, baseline + FINDING_LINE}, class_names(CLASS_FINDING),
                  "... und " + std::to_string(more) + (more == 1 ? " weiterer Befund" : " weitere Befunde"));
 }

@@ -29,15 +29,15 @@ std::vector<SheetTable> sheet_tables(const SheetInput& input);
 // one blank between the columns.
 std::vector<TableBlockSize> table_sizes(const std::vector<SheetTable>& tables);
 
-void write_tables(std::string& out, const std::vector<SheetTable>& tables, const TableFlow& flow, const Rect& area);
+void write_tables(Page& out, const std::vector<SheetTable>& tables, const TableFlow& flow, const Rect& area);
 
 // The title block of the sheet and the list of what the roof check found.
-void write_title_block(std::string& out, const SheetTitle& title, const Rect& area);
+void write_title_block(Page& out, const SheetTitle& title, const Rect& area);
 
 // The findings' texts, most important first; as many as the area holds, the
 // last line then saying how many more there are. "Keine Beanstandung" when
 // there are none.
-void write_findings(std::string& out, const std::vector<std::string>& findings, const Rect& area);
+void write_findings(Page& out, const std::vector<std::string>& findings, const Rect& area);
 
 // How many findings the area shows as they are, one line each.
 int findings_shown(int finding_count, const Rect& area);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "page/page_style.h"
+#include "page/page.h"
 #include "page/svg_text.h"
 #include "platform/cp437.h"
 #include "roof/roof_check_text.h"
@@ -40,21 +41,21 @@ std::vector<Paper> plane_corners(const SheetInput& input, const SheetPlane& plan
 std::string outline_classes(const SheetInput& input, const SheetPlane& plane) {
     const bool hatched = plane_listed(input.marks.reversed_planes, plane.number);
     const bool bent = plane_listed(input.marks.bent_planes, plane.number);
-    return class_attribute(CLASS_OUTLINE, hatched ? CLASS_HATCHED : nullptr, bent ? CLASS_BENT : nullptr);
+    return class_names(CLASS_OUTLINE, hatched ? CLASS_HATCHED : nullptr, bent ? CLASS_BENT : nullptr);
 }
 
-void write_open_edges(std::string& out, const SheetInput& input, SheetView view, const ViewPlacement& placement) {
+void write_open_edges(Page& out, const SheetInput& input, SheetView view, const ViewPlacement& placement) {
     for (const SheetEdge& edge : input.marks.open_edges) {
         const Point* a = sheet_point(input, edge.from);
         const Point* b = sheet_point(input, edge.to);
         if (a != nullptr && b != nullptr)
-            svg_line(out, to_paper(placement, project(view, *a)), to_paper(placement, project(view, *b)), class_attribute(CLASS_OPEN).c_str());
+            page_line(out, to_paper(placement, project(view, *a)), to_paper(placement, project(view, *b)), class_names(CLASS_OPEN));
     }
 }
 
 // "P1" beside each point of the plan; points that fall on one spot of the
 // paper (one above the other) share one label, "P1,P5".
-void write_point_labels(std::string& out, const SheetInput& input, const ViewPlacement& placement) {
+void write_point_labels(Page& out, const SheetInput& input, const ViewPlacement& placement) {
     std::map<std::pair<long, long>, std::pair<Paper, std::string>> labels;
     for (std::size_t i = 0; i < input.points.size(); ++i) {
         const Paper at = to_paper(placement, project(VIEW_PLAN, input.points[i]));
@@ -64,16 +65,16 @@ void write_point_labels(std::string& out, const SheetInput& input, const ViewPla
         label.second += 'P' + std::to_string(i + 1);
     }
     for (const auto& [spot, label] : labels)
-        svg_text(out, {label.first.x + 0.5, label.first.y - 0.5}, class_attribute(CLASS_LABEL).c_str(), label.second);
+        page_text(out, {label.first.x + 0.5, label.first.y - 0.5}, class_names(CLASS_LABEL), label.second);
 }
 
 // The grey of a plane in the axonometric view: the steeper, the darker.
-std::string shade_of(const SheetInput& input, const SheetPlane& plane) {
+std::string grey_of(const SheetInput& input, const SheetPlane& plane) {
     const double slope = std::max(0.0, plane_slope(newell_normal(input, plane)));
     const int grey = static_cast<int>(std::lround(245.0 - slope * 60.0 / 90.0));
     char colour[16];
     std::snprintf(colour, sizeof colour, "#%02x%02x%02x", grey, grey, grey);
-    return class_attribute(CLASS_SHADED) + " fill=\"" + colour + "\"";
+    return colour;
 }
 
 Paper centre_of(const std::vector<Paper>& corners) {
@@ -82,22 +83,22 @@ Paper centre_of(const std::vector<Paper>& corners) {
     return {sum.x / corners.size(), sum.y / corners.size()};
 }
 
-void write_axonometric_planes(std::string& out, const SheetInput& input, const ViewPlacement& placement) {
+void write_axonometric_planes(Page& out, const SheetInput& input, const ViewPlacement& placement) {
     for (std::size_t index : back_to_front(input)) {
         const SheetPlane& plane = input.planes[index];
         const std::vector<Paper> corners = plane_corners(input, plane, VIEW_AXONOMETRIC, placement);
         if (corners.size() < 2) continue;
-        svg_polygon(out, corners, shade_of(input, plane).c_str());
-        if (plane_listed(input.marks.reversed_planes, plane.number)) svg_polygon(out, corners, class_attribute(CLASS_HATCHED).c_str());
-        if (plane_listed(input.marks.bent_planes, plane.number)) svg_polygon(out, corners, class_attribute(CLASS_OUTLINE, CLASS_BENT).c_str());
+        page_polygon(out, corners, CLASS_SHADED, grey_of(input, plane));
+        if (plane_listed(input.marks.reversed_planes, plane.number)) page_polygon(out, corners, class_names(CLASS_HATCHED));
+        if (plane_listed(input.marks.bent_planes, plane.number)) page_polygon(out, corners, class_names(CLASS_OUTLINE, CLASS_BENT));
         // With its plane, so that nearer planes cover the numbers of those behind.
-        svg_text(out, centre_of(corners), class_attribute(CLASS_NUMBER).c_str(), std::to_string(plane.number));
+        page_text(out, centre_of(corners), class_names(CLASS_NUMBER), std::to_string(plane.number), PageAnchor::MIDDLE);
     }
     write_open_edges(out, input, VIEW_AXONOMETRIC, placement);
 }
 
 // The origin and the directions of X, Y and Z, once on the sheet.
-void write_axes(std::string& out, const ViewPlacement& placement) {
+void write_axes(Page& out, const ViewPlacement& placement) {
     const Paper origin = to_paper(placement, project(VIEW_AXONOMETRIC, Point{0.0, 0.0, 0.0}));
     const Point units[3] = {{1.0, 0.0, 0.0}, {0.0, 1.0, 0.0}, {0.0, 0.0, 1.0}};
     const char* names[3] = {"X", "Y", "Z"};
@@ -105,10 +106,10 @@ void write_axes(std::string& out, const ViewPlacement& placement) {
         const Point2 d = project(VIEW_AXONOMETRIC, units[axis]);
         const double length = std::hypot(d.u, d.v);
         const Paper tip{origin.x + d.u / length * AXIS_ARROW, origin.y - d.v / length * AXIS_ARROW};
-        svg_line(out, origin, tip, class_attribute(CLASS_AXIS).c_str());
-        svg_text(out, {tip.x + d.u / length * 1.2, tip.y - d.v / length * 1.2 + 0.6}, class_attribute(CLASS_CAPTION).c_str(), names[axis]);
+        page_line(out, origin, tip, class_names(CLASS_AXIS));
+        page_text(out, {tip.x + d.u / length * 1.2, tip.y - d.v / length * 1.2 + 0.6}, class_names(CLASS_CAPTION), names[axis]);
     }
-    svg_text(out, {origin.x - 0.8, origin.y + 2.2}, class_attribute(CLASS_CAPTION).c_str(), "0");
+    page_text(out, {origin.x - 0.8, origin.y + 2.2}, class_names(CLASS_CAPTION), "0");
 }
 
 std::string metres_text(double metres) {
@@ -117,25 +118,25 @@ std::string metres_text(double metres) {
 
 // Under a view: its title and the scale, and below them a scale bar, half
 // of it black, with its length in metres.
-void write_caption(std::string& out, const Rect& frame, SheetView view, int denominator, double scale) {
+void write_caption(Page& out, const Rect& frame, SheetView view, int denominator, double scale) {
     const double left = frame.x + FRAME_PADDING;
     const double bottom = frame.y + frame.height;
     std::string title = VIEW_TITLES[view];
     if (view != VIEW_AXONOMETRIC) title += " \xFA M 1:" + std::to_string(denominator);
-    svg_text(out, {left, bottom - CAPTION_BASELINE}, class_attribute(CLASS_CAPTION).c_str(), title);
+    page_text(out, {left, bottom - CAPTION_BASELINE}, class_names(CLASS_CAPTION), title);
     if (view == VIEW_AXONOMETRIC) return;
     const double metres = scale_bar_metres(scale, frame.width / 2.0);
     const double length = metres * scale;
     const Rect bar{left, bottom - SCALE_BAR_TOP, length, SCALE_BAR_HEIGHT};
-    svg_rect(out, bar, class_attribute(CLASS_OUTLINE).c_str());
-    svg_rect(out, {bar.x, bar.y, length / 2.0, bar.height}, class_attribute(CLASS_BAR).c_str());
-    svg_text(out, {bar.x + length + 1.0, bar.y + bar.height}, class_attribute(CLASS_CAPTION).c_str(), metres_text(metres));
+    page_rect(out, bar, class_names(CLASS_OUTLINE));
+    page_rect(out, {bar.x, bar.y, length / 2.0, bar.height}, class_names(CLASS_BAR));
+    page_text(out, {bar.x + length + 1.0, bar.y + bar.height}, class_names(CLASS_CAPTION), metres_text(metres));
 }
 
-void write_orthographic(std::string& out, const SheetInput& input, SheetView view, const ViewPlacement& placement) {
+void write_orthographic(Page& out, const SheetInput& input, SheetView view, const ViewPlacement& placement) {
     for (const SheetPlane& plane : input.planes) {
         const std::vector<Paper> corners = plane_corners(input, plane, view, placement);
-        if (corners.size() >= 2) svg_polygon(out, corners, outline_classes(input, plane).c_str());
+        if (corners.size() >= 2) page_polygon(out, corners, outline_classes(input, plane));
     }
     write_open_edges(out, input, view, placement);
     if (view == VIEW_PLAN) write_point_labels(out, input, placement);
@@ -160,30 +161,19 @@ ViewSet place_views(const SheetInput& input, const SheetRegions& regions) {
     return set;
 }
 
-void write_view_definitions(std::string& out, const SheetRegions& regions) {
-    out += std::string("<pattern id=\"") + HATCH_PATTERN_ID +
-           "\" patternUnits=\"userSpaceOnUse\" width=\"1.4\" height=\"1.4\" patternTransform=\"rotate(45)\">"
-           "<line x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1.4\" stroke=\"" + HATCH_COLOUR + "\" stroke-width=\"0.3\"/></pattern>\n";
-    for (int v = 0; v < VIEW_COUNT; ++v) {
-        out += "<clipPath id=\"frame" + std::to_string(v) + "\">";
-        svg_rect(out, regions.frames[v], "");
-        out += "</clipPath>\n";
-    }
-}
-
-void write_views(std::string& out, const SheetInput& input, const SheetRegions& regions) {
+void write_views(Page& out, const SheetInput& input, const SheetRegions& regions) {
     const ViewSet set = place_views(input, regions);
     for (int v = 0; v < VIEW_COUNT; ++v) {
         const SheetView view = static_cast<SheetView>(v);
-        out += "<g clip-path=\"url(#frame" + std::to_string(v) + ")\">\n";
+        page_begin_clip(out, regions.frames[v]);
         if (view == VIEW_AXONOMETRIC) {
             write_axonometric_planes(out, input, set.placements[v]);
             write_axes(out, set.placements[v]);
         } else {
             write_orthographic(out, input, view, set.placements[v]);
         }
-        out += "</g>\n";
-        svg_rect(out, regions.frames[v], class_attribute(CLASS_FRAME).c_str());
+        page_end_clip(out);
+        page_rect(out, regions.frames[v], class_names(CLASS_FRAME));
         write_caption(out, regions.frames[v], view, set.denominator, set.placements[v].scale);
     }
 }

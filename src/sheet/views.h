@@ -22,9 +22,7 @@ struct ViewSet {
 
 ViewSet place_views(const SheetInput& input, const SheetRegions& regions);
 
-// The clip paths and the hatching the views refer to.
-void write_view_definitions(std::string& out, const SheetRegions& regions);
-void write_views(std::string& out, const SheetInput& input, const SheetRegions& regions);
+void write_views(Page& out, const SheetInput& input, const SheetRegions& regions);
 
 // What the drawing marks of the roof check's findings, and their texts.
 // Open edges, planes to reverse and planes that are not flat from the

@@ -77,8 +77,8 @@ TEST_F(SheetDocument, HoldsTheTablesTheScaleAndTheTitle) {
     const std::string svg = sheet_svg(input);
     const int denominator = place_views(input, sheet_regions(0.0)).denominator;
     for (const std::string& text : {
-             std::string("width=\"267mm\" height=\"180mm\" viewBox=\"0 0 267 180\""),
-             std::string("@page{size:297mm 210mm;margin:15mm}"),
+             std::string("width=\"297mm\" height=\"210mm\" viewBox=\"0 0 297 210\""),
+             std::string("@page{size:297mm 210mm;margin:0}"),
              std::string(">Dachvolumen-Berechnung<"), std::string(">Datensatz: EINFACH · Datei vom 22.12.2026<"), std::string(">TIRK Version 1.0 Dach<"),
              std::string(">Fläche m²<"), std::string(">1,2,6,5<"), std::string(">33.94<"),
              std::string(">9.00<"), std::string(">48.00<"), std::string(">45.0°<"), std::string(">90.0°<"),

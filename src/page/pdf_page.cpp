@@ -1,0 +1,200 @@
+#include "page/pdf_page.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+
+#include "page/page_style.h"
+#include "page/pdf_file.h"
+#include "platform/cp437_text.h"
+
+namespace {
+
+enum class Paint { UNSET, NONE, COLOUR, HATCH };
+
+// What a class sets of the look; UNSET leaves what an earlier class set.
+struct ClassLook {
+    const char* name;
+    Paint stroke;
+    const char* stroke_colour;
+    double stroke_width;  // millimetres; 0 leaves it
+    bool dashed;
+    Paint fill;
+    const char* fill_colour;
+    double font_size;     // millimetres; 0 leaves it
+    int font;             // -1 leaves it, else a PdfFont
+};
+
+constexpr int SANS = static_cast<int>(PdfFont::SANS);
+constexpr int BOLD = static_cast<int>(PdfFont::SANS_BOLD);
+constexpr int MONO = static_cast<int>(PdfFont::MONO);
+constexpr Paint U = Paint::UNSET, N = Paint::NONE, C = Paint::COLOUR;
+
+// The style sheet of page_style.h, class by class.
+const ClassLook LOOKS[] = {
+    {CLASS_OUTLINE, C, "#000", 0.18, false, N, "", 0, -1},
+    {CLASS_SHADED, C, "#333", 0.12, false, U, "", 0, -1},
+    {CLASS_HATCHED, U, "", 0, false, Paint::HATCH, HATCH_COLOUR, 0, -1},
+    {CLASS_BENT, U, "", 0, true, U, "", 0, -1},
+    {CLASS_OPEN, C, "#d00000", 0.7, false, U, "", 0, -1},
+    {CLASS_FRAME, C, "#000", 0.3, false, N, "", 0, -1},
+    {CLASS_BAR, N, "", 0, false, C, "#000", 0, -1},
+    {CLASS_AXIS, C, "#0050a0", 0.3, false, U, "", 0, -1},
+    {CLASS_LABEL, U, "", 0, false, C, "#0050a0", 1.8, -1},
+    {CLASS_NUMBER, U, "", 0, false, U, "", 2.0, BOLD},
+    {CLASS_CAPTION, U, "", 0, false, U, "", 2.6, -1},
+    {CLASS_TITLE, U, "", 0, false, U, "", 5.0, BOLD},
+    {CLASS_TABLE, U, "", 0, false, U, "", 0, MONO},
+    {CLASS_HEADING, U, "", 0, false, U, "", 0, -1},
+    {CLASS_COLUMNS, U, "", 0, false, C, "#444", 0, -1},
+    {CLASS_CHECK, U, "", 0, false, U, "", 2.4, BOLD},
+    {CLASS_SOUND, U, "", 0, false, C, "#006000", 2.2, -1},
+    {CLASS_FINDING, U, "", 0, false, C, "#b00000", 2.2, -1},
+};
+
+// The look of an element: SVG's own defaults (black fill, no outline, a
+// type of 4.2 mm), then each of its classes in turn.
+struct Look {
+    Paint stroke = Paint::NONE;
+    std::string stroke_colour = "#000";
+    double stroke_width = 0.26;
+    bool dashed = false;
+    Paint fill = Paint::COLOUR;
+    std::string fill_colour = "#000";
+    double font_size = 4.2;
+    int font = SANS;
+};
+
+constexpr double DASH_ON = 1.2;
+constexpr double DASH_OFF = 0.8;
+constexpr double HATCH_SPACING = 1.4;
+constexpr double HATCH_WIDTH = 0.3;
+// The heading of a table is bold; Courier has no bold among the three fonts,
+// so the table keeps its one type.
+
+void apply(Look& look, const ClassLook& c) {
+    if (c.stroke != Paint::UNSET) look.stroke = c.stroke;
+    if (c.stroke == Paint::COLOUR) look.stroke_colour = c.stroke_colour;
+    if (c.stroke_width > 0) look.stroke_width = c.stroke_width;
+    if (c.dashed) look.dashed = true;
+    if (c.fill != Paint::UNSET) look.fill = c.fill;
+    if (c.fill == Paint::COLOUR || c.fill == Paint::HATCH) look.fill_colour = c.fill_colour;
+    if (c.font_size > 0) look.font_size = c.font_size;
+    if (c.font >= 0 && !(look.font == MONO && c.font == BOLD)) look.font = c.font;
+}
+
+Look look_of(const PageElement& element) {
+    Look look;
+    std::istringstream names(element.classes);
+    std::string name;
+    while (names >> name)
+        for (const ClassLook& c : LOOKS)
+            if (name == c.name) apply(look, c);
+    if (!element.fill.empty()) {
+        look.fill = Paint::COLOUR;
+        look.fill_colour = element.fill;
+    }
+    if (element.font_size > 0) look.font_size = element.font_size;
+    return look;
+}
+
+// "#rgb" or "#rrggbb".
+PdfColour colour_of(const std::string& hex) {
+    std::string digits = hex.substr(1);
+    if (digits.size() == 3) digits = {digits[0], digits[0], digits[1], digits[1], digits[2], digits[2]};
+    const long value = std::strtol(digits.c_str(), nullptr, 16);
+    return {((value >> 16) & 0xFF) / 255.0, ((value >> 8) & 0xFF) / 255.0, (value & 0xFF) / 255.0};
+}
+
+std::vector<PdfPoint> pdf_points(const std::vector<Paper>& points) {
+    std::vector<PdfPoint> out;
+    for (const Paper& p : points) out.push_back({p.x, p.y});
+    return out;
+}
+
+std::vector<PdfPoint> corners_of(const PageElement& element) {
+    if (element.shape != PageShape::RECT) return pdf_points(element.points);
+    const Paper a = element.points[0], b = element.points[1];
+    return {{a.x, a.y}, {b.x, a.y}, {b.x, b.y}, {a.x, b.y}};
+}
+
+// Lines at 45 degrees across the polygon, cut to it, as the SVG's pattern.
+void hatch(PdfPage& out, const std::vector<PdfPoint>& corners, const std::string& colour) {
+    if (corners.size() < 3) return;
+    double left = corners[0].x, right = left, top = corners[0].y, bottom = top;
+    for (const PdfPoint& p : corners) {
+        left = std::min(left, p.x), right = std::max(right, p.x);
+        top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+    }
+    pdf_begin_clip(out, corners);
+    pdf_stroke_style(out, colour_of(colour), HATCH_WIDTH);
+    const double height = bottom - top;
+    for (double x = left - height; x <= right; x += HATCH_SPACING) pdf_line(out, {x, bottom}, {x + height, top});
+    pdf_end_clip(out);
+}
+
+void set_stroke(PdfPage& out, const Look& look) {
+    pdf_stroke_style(out, colour_of(look.stroke_colour), look.stroke_width,
+                     look.dashed ? std::vector<double>{DASH_ON, DASH_OFF} : std::vector<double>{});
+}
+
+PdfAnchor anchor_of(PageAnchor anchor) {
+    switch (anchor) {
+        case PageAnchor::START: return PdfAnchor::START;
+        case PageAnchor::MIDDLE: return PdfAnchor::MIDDLE;
+        case PageAnchor::END: return PdfAnchor::END;
+    }
+    return PdfAnchor::START;
+}
+
+void draw_element(PdfPage& out, const PageElement& element) {
+    const Look look = look_of(element);
+    if (element.shape == PageShape::TEXT) {
+        pdf_fill_colour(out, colour_of(look.fill == Paint::COLOUR ? look.fill_colour : "#000"));
+        pdf_text(out, {element.points[0].x, element.points[0].y}, static_cast<PdfFont>(look.font), look.font_size,
+                 anchor_of(element.anchor), cp437_to_utf8(element.text));
+        return;
+    }
+    const bool outline = look.stroke == Paint::COLOUR;
+    if (element.shape == PageShape::LINE) {
+        if (!outline) return;
+        set_stroke(out, look);
+        pdf_line(out, {element.points[0].x, element.points[0].y}, {element.points[1].x, element.points[1].y});
+        return;
+    }
+    const std::vector<PdfPoint> corners = corners_of(element);
+    // The hatching first: it cuts to the polygon and sets a look of its own.
+    if (look.fill == Paint::HATCH) hatch(out, corners, look.fill_colour);
+    const bool fill = look.fill == Paint::COLOUR;
+    if (fill) pdf_fill_colour(out, colour_of(look.fill_colour));
+    if (outline) set_stroke(out, look);
+    pdf_polygon(out, corners, fill, outline);
+}
+
+PdfPage pdf_page_of(const Page& page) {
+    PdfPage out;
+    int clip = -1;
+    for (const PageElement& element : page.elements) {
+        if (element.clip != clip) {
+            if (clip >= 0) pdf_end_clip(out);
+            clip = element.clip;
+            if (clip >= 0) {
+                const Rect& r = page.clips[clip];
+                pdf_begin_clip(out, {{r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}});
+            }
+        }
+        draw_element(out, element);
+    }
+    if (clip >= 0) pdf_end_clip(out);
+    return out;
+}
+
+}  // namespace
+
+std::string pdf_of_pages(const std::vector<Page>& pages, const std::string& title) {
+    std::vector<PdfPage> out;
+    for (const Page& page : pages) out.push_back(pdf_page_of(page));
+    return pdf_document(out, cp437_to_utf8(title));
+}

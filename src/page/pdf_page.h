@@ -1,0 +1,13 @@
+// The PDF writer of pages: each page of the description drawn on one A4
+// landscape page of the PDF, every class of the page's style drawn as the
+// SVG's style sheet draws it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "page/page.h"
+
+// The pages as one PDF file; `title` (code page 437) goes into its
+// information.
+std::string pdf_of_pages(const std::vector<Page>& pages, const std::string& title);

@@ -1,0 +1,78 @@
+#include "page/svg_page.h"
+
+#include "page/page_style.h"
+#include "page/svg_text.h"
+
+namespace {
+
+void write_head(std::string& out, const Page& page, const std::string& title) {
+    const std::string width = fixed_text(page.width, 0), height = fixed_text(page.height, 0);
+    out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    out += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + width + "mm\" height=\"" + height +
+           "mm\" viewBox=\"0 0 " + width + " " + height + "\" font-family=\"sans-serif\">\n";
+    out += "<title>" + xml_text(title) + "</title>\n";
+    out += "<style>\n";
+    // The paper itself, without margins: the drawing frame keeps its own.
+    out += "@page{size:" + width + "mm " + height + "mm;margin:0}\n";
+    out += SHEET_STYLES;
+    out += "</style>\n";
+}
+
+void write_definitions(std::string& out, const Page& page) {
+    out += "<defs>\n";
+    out += std::string("<pattern id=\"") + HATCH_PATTERN_ID +
+           "\" patternUnits=\"userSpaceOnUse\" width=\"1.4\" height=\"1.4\" patternTransform=\"rotate(45)\">"
+           "<line x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1.4\" stroke=\"" + HATCH_COLOUR + "\" stroke-width=\"0.3\"/></pattern>\n";
+    for (std::size_t c = 0; c < page.clips.size(); ++c) {
+        out += "<clipPath id=\"clip" + std::to_string(c) + "\">";
+        svg_rect(out, page.clips[c], "");
+        out += "</clipPath>\n";
+    }
+    out += "</defs>\n";
+}
+
+// The element's own attributes, its classes last, so that a text's class
+// stands right before its content.
+std::string attributes_of(const PageElement& element) {
+    std::string attributes;
+    if (element.font_size > 0.0) attributes += "font-size=\"" + fixed_text(element.font_size, 2) + "\" ";
+    if (element.anchor == PageAnchor::MIDDLE) attributes += "text-anchor=\"middle\" ";
+    if (element.anchor == PageAnchor::END) attributes += "text-anchor=\"end\" ";
+    if (!element.fill.empty()) attributes += "fill=\"" + element.fill + "\" ";
+    if (!element.classes.empty()) attributes += "class=\"" + element.classes + "\"";
+    while (!attributes.empty() && attributes.back() == ' ') attributes.pop_back();
+    return attributes;
+}
+
+void write_element(std::string& out, const PageElement& element) {
+    const std::string attributes = attributes_of(element);
+    const std::vector<Paper>& p = element.points;
+    switch (element.shape) {
+        case PageShape::LINE: svg_line(out, p[0], p[1], attributes.c_str()); break;
+        case PageShape::RECT:
+            svg_rect(out, {p[0].x, p[0].y, p[1].x - p[0].x, p[1].y - p[0].y}, attributes.c_str());
+            break;
+        case PageShape::POLYGON: svg_polygon(out, p, attributes.c_str()); break;
+        case PageShape::TEXT: svg_text(out, p[0], attributes.c_str(), element.text); break;
+    }
+}
+
+}  // namespace
+
+std::string svg_document(const Page& page, const std::string& title) {
+    std::string out;
+    write_head(out, page, title);
+    write_definitions(out, page);
+    int clip = -1;
+    for (const PageElement& element : page.elements) {
+        if (element.clip != clip) {
+            if (clip >= 0) out += "</g>\n";
+            clip = element.clip;
+            if (clip >= 0) out += "<g clip-path=\"url(#clip" + std::to_string(clip) + ")\">\n";
+        }
+        write_element(out, element);
+    }
+    if (clip >= 0) out += "</g>\n";
+    out += "</svg>\n";
+    return out;
+}

@@ -1,0 +1,121 @@
+// The sheet as a PDF: true A4 landscape, its texts extractable as typed with
+// every German character, drawn from the same page description as the SVG,
+// everything inside the drawing frame's margins.
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/sheet_command.h"
+#include "e2e/support/process_run.h"
+#include "page/svg_text.h"
+#include "platform/cp437_text.h"
+#include "sheet/layout.h"
+#include "sheet/sheet.h"
+#include "sheet/sheet_fixtures.h"
+
+namespace {
+
+const char* const PDFINFO = "/usr/bin/pdfinfo";
+const char* const PDFTOTEXT = "/usr/bin/pdftotext";
+const std::string L_ROOF = std::string(TIRK_SOURCE_DIR) + "/tests/sheet/WINKEL.DAT";
+
+bool reader_missing() { return run_process({PDFINFO, "-v"}, {}).exit_status != 0; }
+
+struct ReadBack {
+    std::string info;
+    std::string text;
+};
+
+ReadBack read_back(const std::string& path) {
+    return {run_process({PDFINFO, path}, {}).out, run_process({PDFTOTEXT, "-raw", path, "-"}, {}).out};
+}
+
+std::string written_pdf(const SheetInput& input) {
+    const std::string dir = make_temp_dir();
+    std::ofstream(dir + "blatt.pdf", std::ios::binary) << sheet_pdf(input);
+    return dir + "blatt.pdf";
+}
+
+TEST(SheetPdf, IsOneA4LandscapePageWithTheGermanTextsAsTyped) {
+    if (reader_missing()) GTEST_SKIP() << "needs Debian's poppler-utils";
+    SheetInput input = sample_sheet("BEISPIEL");
+    input.title.data_set = "GRO\xE1""E STRA\xE1""E";  // ß in code page 437
+    const std::string path = written_pdf(input);
+    const ReadBack read = read_back(path);
+    std::filesystem::remove_all(std::filesystem::path(path).parent_path());
+    EXPECT_NE(read.info.find("Page size:       841.89 x 595.28 pts (A4)"), std::string::npos) << read.info;
+    EXPECT_NE(read.info.find("Pages:           1\n"), std::string::npos) << read.info;
+    for (const char* text : {"Dachvolumen-Berechnung", "Datensatz: GROßE STRAßE", "Fläche m²", "Prüfung des Dachkörpers",
+                             "36.9°", "88.00 m3", "Keine Beanstandung", "Grundriss · M 1:"})
+        EXPECT_NE(read.text.find(text), std::string::npos) << text << "\n" << read.text;
+}
+
+// Every text of the page description stands in the SVG and in the PDF: one
+// drawing, two writers.
+TEST(SheetPdf, HoldsEveryTextThatTheSvgHolds) {
+    if (reader_missing()) GTEST_SKIP() << "needs Debian's poppler-utils";
+    const SheetInput input = sample_sheet("EINFACH");
+    const std::string svg = sheet_svg(input);
+    const std::string path = written_pdf(input);
+    const ReadBack read = read_back(path);
+    std::filesystem::remove_all(std::filesystem::path(path).parent_path());
+    int texts = 0;
+    const std::vector<Page> pages = sheet_pages(input);
+    for (const PageElement& element : pages.front().elements) {
+        if (element.shape != PageShape::TEXT) continue;
+        ++texts;
+        EXPECT_NE(svg.find(">" + xml_text(element.text) + "<"), std::string::npos) << element.text;
+        // A reader gives the text without the blanks it begins with.
+        const std::string typed = cp437_to_utf8(element.text.substr(element.text.find_first_not_of(' ')));
+        EXPECT_NE(read.text.find(typed), std::string::npos) << typed;
+    }
+    EXPECT_GT(texts, 60);
+}
+
+bool inside(const Paper& p, const Rect& r) {
+    return p.x >= r.x - 1e-9 && p.x <= r.x + r.width + 1e-9 && p.y >= r.y - 1e-9 && p.y <= r.y + r.height + 1e-9;
+}
+
+// The paper is A4 and every mark of the drawing lies within the drawing
+// frame: 20 mm from the left edge, 10 mm from the others.
+TEST(SheetPdf, EverythingStandsInsideTheFramesMargins) {
+    start_fresh(SAMPLE_DIR);
+    const Rect frame{FRAME_LEFT, FRAME_TOP, FRAME_WIDTH, FRAME_HEIGHT};
+    EXPECT_EQ(frame.x + frame.width, 287.0);
+    EXPECT_EQ(frame.y + frame.height, 200.0);
+    for (const SheetInput& input : {sample_sheet("BEISPIEL"), largest_sheet()}) {
+        const Page page = sheet_pages(input).front();
+        EXPECT_EQ(page.width, 297.0);
+        EXPECT_EQ(page.height, 210.0);
+        // The paper's white ground comes first, then the frame line.
+        ASSERT_GT(page.elements.size(), 2u);
+        for (std::size_t i = 2; i < page.elements.size(); ++i) {
+            const PageElement& element = page.elements[i];
+            // A drawing cut to its view's frame may run beyond it: where it is cut counts.
+            if (element.clip >= 0) {
+                EXPECT_TRUE(inside({page.clips[element.clip].x, page.clips[element.clip].y}, frame));
+                continue;
+            }
+            for (const Paper& p : element.points) EXPECT_TRUE(inside(p, frame)) << element.text << " " << p.x << "," << p.y;
+        }
+    }
+}
+
+TEST(SheetPdf, TheSheetCommandWritesAPdfWhereTheNameSaysSo) {
+    const std::string dir = make_temp_dir();
+    std::FILE* err = std::tmpfile();
+    ASSERT_EQ(write_sheet_of_file(L_ROOF.c_str(), (dir + "winkel.PDF").c_str(), err), SHEET_DONE);
+    std::fclose(err);
+    std::ifstream in(dir + "winkel.PDF", std::ios::binary);
+    const std::string pdf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(pdf.rfind("%PDF-1.4\n", 0), 0u);
+    EXPECT_EQ(pdf.substr(pdf.size() - 6), "%%EOF\n");
+    if (!reader_missing()) {
+        EXPECT_NE(read_back(dir + "winkel.PDF").text.find("Datensatz: WINKEL"), std::string::npos);
+    }
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
