@@ -6,6 +6,7 @@
 
 #include "platform/cp437.h"
 #include "platform/cp437_text.h"
+#include "roof/roof_volume.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ void add_areas(std::string& out, const Takeoff& t) {
              column(t.sloped_roof_area + t.flat_roof_area, 10, 2).c_str(), t.sloped_roof_area, t.flat_roof_area);
     add_line(out, "  %-12s %s m2", "Wandfläche"_cp, column(t.wall_area, 10, 2).c_str());
     add_line(out, "  %-12s %s m2", "Bodenfläche"_cp, column(t.floor_area, 10, 2).c_str());
-    add_line(out, "  %-12s % 10.2f m3", "DACH-VOLUMEN", t.volume);
+    add_line(out, "  %-12s %s m3", "DACH-VOLUMEN", volume_text(t.volume, 10).c_str());
 }
 
 }  // namespace

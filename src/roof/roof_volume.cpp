@@ -4,6 +4,8 @@
 // positive when the planes are listed counter-clockwise as seen from outside.
 #include "roof/roof_volume.h"
 
+#include <cstdio>
+
 
 namespace {
 
@@ -44,4 +46,10 @@ RoofVolume roof_volume(const RoofTables& roof) {
     for (int16_t i = 1; i <= roof.plane_count; ++i) add_plane_fan(roof, *roof.planes[i], sum);
     sum.volume = sum.volume / 6.0;
     return sum;
+}
+
+std::string volume_text(double volume, int width) {
+    char text[64];
+    std::snprintf(text, sizeof text, width > 0 ? "% *.2f" : "%.*f", width > 0 ? width : 2, volume);
+    return text;
 }

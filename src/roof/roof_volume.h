@@ -1,6 +1,8 @@
 // The roof volume from the planes.
 #pragma once
 
+#include <string>
+
 #include "roof/roof_tables.h"
 
 // The warning that comes with a roof volume when a plane has no points.
@@ -13,3 +15,11 @@ struct RoofVolume {
 
 double triple_product(const Point& a, const Point& b, const Point& c);
 RoofVolume roof_volume(const RoofTables& roof);
+
+// A volume in cubic metres as every form shows it (the volume panel, the
+// check and the take-off of the command line, the sheet): two decimals and
+// a full stop, rounded as the panel has always rounded, by the C library's
+// printf (0.125 gives 0.12, -0.125 gives -0.12, 1.125 gives 1.12), right-
+// aligned in `width` characters with a blank for the sign of a positive
+// value; width 0 gives the digits alone, without that blank.
+std::string volume_text(double volume, int width);

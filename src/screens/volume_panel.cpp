@@ -33,7 +33,7 @@ void write_volume_field(const VolumeField& field, double value) {
     set_text_position(row, field.pos.column + field.width);
     write_formatted("%-*s", field.slot_end - field.pos.column - field.width + 1, " m3");
     set_text_position(row, field.pos.column);
-    write_formatted("% *.2lf", field.width, value);
+    write_text(volume_text(value, field.width).c_str());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "page/page.h"
 #include "page/svg_text.h"
 #include "platform/cp437.h"
+#include "roof/roof_volume.h"
 #include "sheet/geometry.h"
 
 namespace {
@@ -50,7 +51,7 @@ SheetTable sum_table(const SheetInput& input) {
     return {"Volumen und Flächen"_cp,
             {{"", false}, {"", true}},
             // Code page 437 has no cubed sign: the unit as the volume panel writes it.
-            {{"Dachvolumen"_cp, fixed_text(input.roof_volume, 2) + " m3"},
+            {{"Dachvolumen"_cp, volume_text(input.roof_volume, 0) + " m3"},
              {"Dachfläche, alle Ebenen"_cp, fixed_text(sums.total, 2) + square},
              {"  davon geneigt"_cp, fixed_text(sums.sloped, 2) + square},
              {"  davon senkrecht"_cp, fixed_text(sums.vertical, 2) + square},
