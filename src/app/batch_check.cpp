@@ -6,13 +6,14 @@
 #include "calc/roof_check.h"
 #include "calc/roof_volume.h"
 #include "core/program_state.h"
+#include "platform/console_text.h"
 #include "ui/screen_layout.h"
 
 namespace {
 
 void put_indented_line(const char* cp437, std::FILE* out) {
     std::fputs("  ", out);
-    write_utf8(cp437, out);
+    write_program_text(cp437, out);
     std::fputc('\n', out);
 }
 
@@ -23,7 +24,7 @@ void put_indented_line(const char* cp437, std::FILE* out) {
 int report_roof(const char* path, const std::vector<std::string>& cut_planes, std::FILE* out) {
     state.message_text[0] = '\0';  // what loading left there is no finding
     compute_roof_volume();
-    std::fprintf(out, "%s: DACH-VOLUMEN ", path);
+    std::fprintf(out, "%s: DACH-VOLUMEN ", visible_name(path).c_str());
     std::fprintf(out, "% *.2lf m3\n", layout.volume_width, state.roof_volume);  // as the panel shows it
     for (const std::string& note : cut_planes) put_indented_line(note.c_str(), out);
     if (state.message_text[0] != '\0') put_indented_line(state.message_text, out);

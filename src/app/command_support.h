@@ -1,5 +1,6 @@
 // What the forms of the command line that work on data files share: reading
-// a file into empty tables, and writing the program's texts as UTF-8.
+// a file into empty tables, and writing the program's texts in the locale's
+// character set.
 #pragma once
 
 #include <cstdio>
@@ -8,7 +9,9 @@
 
 // Empties the tables and reads the data file at `path` with the program's
 // reader; when it cannot be read, names the file and the reason on `errors`
-// ("TIRK: PATH: Datei nicht vorhanden oder nicht lesbar.") and returns false.
+// ("TIRK: PATH: Datei nicht vorhanden oder nicht lesbar.", or "... ist ein
+// Verzeichnis, keine Datendatei." for a directory) and returns false. The
+// path is printed in its visible form (visible_name).
 // `cut_planes` receives the reader's note of every plane line it had to cut
 // at a number that names no point.
 bool read_into_empty_tables(const char* path, std::FILE* errors, std::vector<std::string>* cut_planes);
@@ -17,5 +20,5 @@ bool read_into_empty_tables(const char* path, std::FILE* errors, std::vector<std
 // standing behind a shorter one read next.
 void empty_tables();
 
-// A text of the program (code page 437) as UTF-8.
-void write_utf8(const char* cp437, std::FILE* out);
+// A text of the program (code page 437) in the locale's character set.
+void write_program_text(const char* cp437, std::FILE* out);

@@ -8,9 +8,13 @@
 #include "app/sheet_command.h"
 #include "app/startup.h"
 #include "core/program_state.h"
+#include "platform/console_text.h"
 #include "platform/terminal.h"
 
 namespace {
+
+// The exit status of a command-line form whose output did not arrive.
+constexpr int OUTPUT_FAILED = 2;
 
 int run_on_terminal() {
     if (!locate_data_dir()) {
@@ -21,12 +25,9 @@ int run_on_terminal() {
     return run_tirk();
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    const CommandLine command = parse_command_line(argc, argv);
+int run_command(const CommandLine& command) {
     switch (command.action) {
-        case RUN_INTERACTIVE: return run_on_terminal();
+        case RUN_INTERACTIVE: break;
         case SHOW_USAGE: print_usage(stdout); return 0;
         case SHOW_VERSION: print_version(stdout); return 0;
         case CHECK_FILES: return check_data_files(command.files, stdout, stderr);
@@ -34,4 +35,18 @@ int main(int argc, char** argv) {
         case USAGE_ERROR: report_usage_error(command); return 2;
     }
     return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const CommandLine command = parse_command_line(argc, argv);
+    if (command.action == RUN_INTERACTIVE) return run_on_terminal();
+    console_setup();
+    const int status = run_command(command);
+    // A full disk or a closed standard output makes any form fail, also
+    // --help and --version: what was asked for did not arrive.
+    if (standard_output_written()) return status;
+    put_console_text("TIRK: Die Standardausgabe konnte nicht geschrieben werden.\n", stderr);
+    return OUTPUT_FAILED;
 }
