@@ -24,6 +24,7 @@
 #include "platform/glyph_fallback.h"
 #include "platform/terminal_colours.h"
 #include "platform/terminal_keys.h"
+#include "platform/terminal_notice.h"
 #include "platform/terminal_signals.h"
 #include "platform/text_screen.h"
 
@@ -154,10 +155,11 @@ void place_cursor() {
 void show_size_notice() {
     erase();
     attrset(A_NORMAL);
-    if (unicode_terminal) {
-        mvaddwstr(0, 0, L"Das Fenster ist zu klein: TIRK braucht mindestens 80 \u00D7 25 Zeichen.");
-    } else {
-        mvaddstr(0, 0, "Das Fenster ist zu klein: TIRK braucht mindestens 80 x 25 Zeichen.");
+    const wchar_t* text = unicode_terminal ? SIZE_NOTICE : SIZE_NOTICE_ASCII;
+    int row = 0;
+    for (const std::wstring& line : notice_lines(text, COLS)) {
+        if (row >= LINES) break;
+        mvaddwstr(row++, 0, line.c_str());
     }
     curs_set(0);
     leaveok(stdscr, TRUE);
