@@ -12,9 +12,9 @@ source_dir=$PWD
 build=build-fuzz
 work=$build/fuzzing
 
-targets=(data_file help_file plane_text terminal_keys program installer)
+targets=(data_file help_file plane_text terminal_keys program installer command_forms emergency replacement)
 declare -A max_len=([data_file]=4096 [help_file]=4096 [plane_text]=64 [terminal_keys]=32
-                    [program]=1024 [installer]=256)
+                    [program]=1024 [installer]=256 [command_forms]=4096 [emergency]=1024 [replacement]=16)
 
 if ! command -v clang++ >/dev/null 2>&1 ||
    ! echo 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }' |
@@ -37,6 +37,8 @@ for target in "${targets[@]}"; do
     [ -d "tests/fuzz/seeds/$target" ] && cp "tests/fuzz/seeds/$target"/* "$work/seeds/$target/"
 done
 cp data/*.DAT "$work/seeds/data_file/"
+cp data/*.DAT "$work/seeds/command_forms/"
+cp tests/fuzz/seeds/program/* "$work/seeds/emergency/"
 cp data/HSCRN.TXT "$work/seeds/help_file/"
 n=0
 for data_set in data/*.DAT; do

@@ -21,6 +21,16 @@ int run_on_terminal() {
         std::fprintf(stderr, "TIRK: TIRK_TEXT ist zu lang (höchstens %d Zeichen und '/').\n", DATA_DIR_SIZE - 2);
         return 1;
     }
+    switch (data_dir_kind()) {
+        case DATA_DIR_USABLE: break;
+        case DATA_DIR_MISSING:
+            std::fprintf(stderr, "TIRK: Das Datenverzeichnis %s gibt es nicht.\n", state.data_dir);
+            return 1;
+        case DATA_DIR_NOT_A_DIRECTORY:
+            std::fprintf(stderr, "TIRK: %s ist kein Verzeichnis; TIRK_TEXT muss das Datenverzeichnis nennen.\n",
+                         state.data_dir);
+            return 1;
+    }
     if (!terminal_attach()) return 1;
     return run_tirk();
 }

@@ -39,6 +39,7 @@ SheetTitle title_of(const char* data_path) {
 
 int write_sheet_of_file(const char* data_path, const char* out_path, std::FILE* errors) {
     char default_path[FILE_PATH_SIZE];
+    const SheetTarget target = out_path == nullptr ? SheetTarget::BESIDE_DATA : SheetTarget::NAMED;
     if (out_path == nullptr) {
         if (!default_sheet_path(data_path, default_path)) {
             std::fprintf(errors, "TIRK: %s: der Pfad der Zeichnung ist zu lang.\n", visible_name(data_path).c_str());
@@ -56,11 +57,11 @@ int write_sheet_of_file(const char* data_path, const char* out_path, std::FILE* 
     // The plane lines the reader had to cut stand first among the findings.
     input.marks.findings.insert(input.marks.findings.begin(), cut_planes.begin(), cut_planes.end());
     input.title = title_of(data_path);
-    const SheetWriteResult result = write_sheet_file(out_path, sheet_svg(input));
+    const SheetWriteResult result = write_sheet_file(out_path, sheet_svg(input), target);
     empty_tables();
     if (result == SHEET_WRITTEN) return SHEET_DONE;
     std::fprintf(errors, "TIRK: %s: ", visible_name(out_path).c_str());
-    if (result == SHEET_NOT_CREATED && path_kind(out_path) == PATH_DIRECTORY)
+    if (path_kind(out_path) == PATH_DIRECTORY)
         put_console_text(OUTPUT_IS_DIRECTORY, errors);
     else
         write_program_text(sheet_write_reason(result), errors);

@@ -5,11 +5,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 #include "app/screen_redraw.h"
 #include "core/program_state.h"
 #include "core/text.h"
 #include "model/point_table.h"
+#include "platform/files.h"
 #include "platform/terminal.h"
 #include "platform/text_screen.h"
 #include "storage/emergency_save.h"
@@ -28,8 +30,9 @@ void append_separator() {
 }  // namespace
 
 bool locate_data_dir() {
+    // An empty TIRK_TEXT names no directory; it counts as not set.
     const char* configured = std::getenv("TIRK_TEXT");
-    if (configured != nullptr) {
+    if (configured != nullptr && configured[0] != '\0') {
         std::size_t length = std::strlen(configured);
         bool ends_in_separator = length > 0 && configured[length - 1] == '/';
         if (length > sizeof state.data_dir - (ends_in_separator ? 1 : 2)) return false;
@@ -45,6 +48,21 @@ bool locate_data_dir() {
     return true;
 }
 
+DataDirKind data_dir_kind() {
+    // Without its final '/', so that a file of that name is seen as a file.
+    char directory[DATA_DIR_SIZE];
+    copy_text(directory, state.data_dir);
+    std::size_t length = std::strlen(directory);
+    if (length > 1 && directory[length - 1] == '/') directory[length - 1] = '\0';
+    switch (path_kind(directory)) {
+        case PATH_DIRECTORY: return DATA_DIR_USABLE;
+        case PATH_MISSING: return DATA_DIR_MISSING;
+        case PATH_ORDINARY:
+        case PATH_SPECIAL: break;
+    }
+    return DATA_DIR_NOT_A_DIRECTORY;
+}
+
 void init_program_state() {
     set_text_mode();
     release_all_records();
@@ -52,6 +70,12 @@ void init_program_state() {
     copy_text(data_dir, state.data_dir);
     std::memset(&state, 0, sizeof state);
     copy_text(state.data_dir, data_dir);
+    // The clock the file system stamps files with, so that a file written
+    // after this moment never looks older than it.
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME_COARSE, &now);
+    state.start_seconds = static_cast<long long>(now.tv_sec);
+    state.start_nanoseconds = now.tv_nsec;
     redraw_screen_operation = redraw_screen;
     signal_end_operation = emergency_save;
 }

@@ -7,6 +7,7 @@
 
 #include "core/commands.h"
 #include "core/records.h"
+#include "platform/files.h"
 
 constexpr int MESSAGE_TEXT_SIZE = 100;
 constexpr int FILE_NAME_SIZE = 10;
@@ -14,6 +15,15 @@ constexpr int FILE_NAME_SIZE = 10;
 // included.
 constexpr int DATA_DIR_SIZE = PATH_MAX;
 constexpr int MENU_KINDS = 4;
+// How many data files the program remembers having loaded or saved.
+constexpr int KNOWN_FILES = 16;
+
+// A data file this run loaded or saved, and its state on disk then.
+struct KnownFile {
+    char name[FILE_NAME_SIZE];  // data-set name, code page 437; empty = unused slot
+    FileStamp stamp;            // the file as it was read or written
+    bool written;               // this run wrote the file (not only read it)
+};
 
 struct ProgramState {
     Command last_command;                  // code of the last key read
@@ -40,6 +50,11 @@ struct ProgramState {
 
     char file_name[FILE_NAME_SIZE];        // current data set, without directory and extension
     char data_dir[DATA_DIR_SIZE];          // directory of data and help files; ends in '/'
+    KnownFile known_files[KNOWN_FILES];    // data files loaded or saved in this run, for the question before a
+                                           // save over a file another program changed meanwhile
+    int16_t next_known_file;               // slot the next new known file takes (the oldest gives way)
+    long long start_seconds;               // real-time clock when the program started: seconds
+    long start_nanoseconds;                //   and nanoseconds; an emergency copy newer than this is another's
 
     int16_t active_coordinate;             // coordinate receiving typed numbers: 1 = X, 2 = Y, 3 = Z
     char coordinate_text[3][8];            // display forms of X, Y and Z of the current point

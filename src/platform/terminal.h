@@ -35,5 +35,7 @@ int terminal_read_key(unsigned char bytes[2]);
 // line in `report` (left empty, nothing is said), which goes to standard
 // error once the terminal is restored. The program sets it at start; the
 // presenter cannot call upward itself. nullptr: nothing to do.
-constexpr int SIGNAL_END_REPORT_SIZE = 512;
+// Room for a line of a long path and one line for each coordinate of the
+// largest data set.
+constexpr int SIGNAL_END_REPORT_SIZE = 48 * 1024;
 extern void (*signal_end_operation)(char* report, int report_size);

@@ -37,23 +37,16 @@ std::string file_date_text(const char* path) {
     return text;
 }
 
-SheetWriteResult write_sheet_file(const char* path, const std::string& document) {
+SheetWriteResult write_sheet_file(const char* path, const std::string& document, SheetTarget target) {
     if (std::strcmp(path, STANDARD_OUTPUT_PATH) == 0) return write_stream(stdout, document);
-    switch (path_kind(path)) {
-        case PATH_DIRECTORY: return SHEET_NOT_CREATED;
-        case PATH_SPECIAL: {
-            // A device or a pipe is written into; replacing it by a file
-            // would take away, say, /dev/null.
-            std::FILE* stream = std::fopen(path, "wb");
-            if (stream == nullptr) return SHEET_NOT_CREATED;
-            const SheetWriteResult result = write_stream(stream, document);
-            return std::fclose(stream) == 0 ? result : SHEET_WRITE_FAILED;
-        }
-        case PATH_MISSING:
-        case PATH_ORDINARY: break;
-    }
     ReplacementFile file;
-    if (!begin_replacement(file, path)) return SHEET_NOT_CREATED;
+    const SpecialFiles special = target == SheetTarget::NAMED ? SpecialFiles::WRITE_INTO : SpecialFiles::REFUSE;
+    switch (begin_replacement(file, path, LinkRule::AS_THE_KERNEL, special)) {
+        case REPLACE_STARTED: break;
+        case REPLACE_NOT_STARTED: return SHEET_NOT_CREATED;
+        case REPLACE_NOT_ORDINARY: return SHEET_NOT_ORDINARY;
+        case REPLACE_LINK_REFUSED: return SHEET_LINK_REFUSED;
+    }
     std::fwrite(document.data(), 1, document.size(), file.stream);
     switch (finish_replacement(file)) {
         case REPLACE_DONE: return SHEET_WRITTEN;
@@ -69,6 +62,9 @@ const char* sheet_write_reason(SheetWriteResult result) {
         case SHEET_NOT_CREATED: return "Die Zeichnung kann dort nicht angelegt werden."_cp;
         case SHEET_WRITE_FAILED: return "Die Zeichnung konnte nicht vollständig geschrieben werden."_cp;
         case SHEET_NOT_RENAMED: return "Die fertige Zeichnung kann den Namen nicht übernehmen."_cp;
+        case SHEET_NOT_ORDINARY: return "Dort steht keine gewöhnliche Datei; die Zeichnung ersetzt sie nicht."_cp;
+        case SHEET_LINK_REFUSED:
+            return "Eine fremde Verknüpfung im gemeinsamen Verzeichnis; die Zeichnung folgt ihr nicht."_cp;
     }
     return "";
 }

@@ -23,11 +23,18 @@ enum SheetWriteResult {
     SHEET_NOT_CREATED,   // no new file could be made there (directory, permission, path)
     SHEET_WRITE_FAILED,  // writing failed (a full disk); nothing replaced
     SHEET_NOT_RENAMED,   // the new file was complete but could not take the name
+    SHEET_NOT_ORDINARY,  // a directory, or a pipe or device the user did not name, stands there
+    SHEET_LINK_REFUSED,  // a stranger's link in a shared directory stands there
 };
 
-// Writes the document to path, or to standard output for "-". A device or
-// a pipe of that name is written into; a directory takes nothing.
-SheetWriteResult write_sheet_file(const char* path, const std::string& document);
+// Whether the user named the sheet's file, or it goes beside the data file.
+enum class SheetTarget { BESIDE_DATA, NAMED };
+
+// Writes the document to path, or to standard output for "-". Only a regular
+// file is replaced; a pipe or device is written into only where the user
+// named it; a directory takes nothing. Links are followed as the kernel
+// follows them.
+SheetWriteResult write_sheet_file(const char* path, const std::string& document, SheetTarget target);
 
 // Why a sheet could not be written, German, code page 437.
 const char* sheet_write_reason(SheetWriteResult result);

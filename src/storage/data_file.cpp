@@ -12,6 +12,7 @@
 #include "model/plane_text.h"
 #include "model/point_display.h"
 #include "model/point_table.h"
+#include "storage/known_files.h"
 #include "platform/cp437.h"
 #include "platform/file_names.h"
 #include "platform/text_screen.h"
@@ -46,16 +47,21 @@ int16_t first_point_out_of_range() {
 
 void write_line(std::FILE* file, const char* text) { std::fprintf(file, "%s\r\n", text); }
 
-void write_data_set(std::FILE* file) {
+// The hundredths written for a coordinate: the column's value, or with
+// clamping the nearest limit for one beyond it.
+int16_t written_hundredths(double metres, bool clamp) {
+    int16_t hundredths = 0;
+    if (!coordinate_to_column(metres, &hundredths) && clamp) hundredths = nearest_column_limit(metres);
+    return hundredths;
+}
+
+void write_data_set(std::FILE* file, bool clamp) {
     write_line(file, DATA_FILE_HEADER);
     write_line(file, "POINT");
     for (int16_t i = 1; i <= state.point_count; ++i) {
         const Point& point = *state.points[i];
-        int16_t x = 0, y = 0, z = 0;
-        coordinate_to_column(point.x, &x);
-        coordinate_to_column(point.y, &y);
-        coordinate_to_column(point.z, &z);
-        std::fprintf(file, "%-7d%-7d%-7d\r\n", x, y, z);
+        std::fprintf(file, "%-7d%-7d%-7d\r\n", written_hundredths(point.x, clamp), written_hundredths(point.y, clamp),
+                     written_hundredths(point.z, clamp));
     }
     write_line(file, "exit");
     write_line(file, "PLANE");
@@ -205,21 +211,56 @@ std::FILE* open_data_file(char (&path)[FILE_PATH_SIZE], const char* name) {
     return file;
 }
 
-SaveOutcome write_data_set_file(const char* name) {
+int16_t nearest_column_limit(double metres) {
+    if (std::isnan(metres)) return 0;
+    return static_cast<int16_t>(metres < 0 ? COLUMN_MIN : COLUMN_MAX);
+}
+
+SaveOutcome write_data_set_file(const char* name, const SaveRules& rules) {
+    SaveOutcome outcome{SAVE_DONE, 0, 0, ""};
     char path[FILE_PATH_SIZE];
-    if (!data_file_path(path, name)) return SaveOutcome{SAVE_BAD_NAME, 0, 0};
-    if (int16_t point = first_point_out_of_range()) return SaveOutcome{SAVE_OUT_OF_RANGE, point, 0};
+    if (!data_file_path(path, name)) {
+        outcome.result = SAVE_BAD_NAME;
+        return outcome;
+    }
+    if (!rules.clamp_out_of_range) outcome.point = first_point_out_of_range();
+    if (outcome.point != 0) {
+        outcome.result = SAVE_OUT_OF_RANGE;
+        return outcome;
+    }
     ReplacementFile file;
+    file.keep_existing = rules.keep_existing;
     errno = 0;
-    if (!begin_replacement(file, path)) return SaveOutcome{SAVE_NOT_CREATED, 0, errno};
-    write_data_set(file.stream);
+    switch (begin_replacement(file, path, rules.links)) {
+        case REPLACE_STARTED: break;
+        case REPLACE_NOT_STARTED: outcome.result = SAVE_NOT_CREATED; break;
+        case REPLACE_NOT_ORDINARY: outcome.result = SAVE_NOT_ORDINARY; break;
+        case REPLACE_LINK_REFUSED: outcome.result = SAVE_LINK_REFUSED; break;
+    }
+    outcome.error = errno;
+    if (outcome.result != SAVE_DONE) return outcome;
+    write_data_set(file.stream, rules.clamp_out_of_range);
     switch (finish_replacement(file)) {
         case REPLACE_DONE: break;
-        case REPLACE_WRITE_FAILED: return SaveOutcome{SAVE_WRITE_FAILED, 0, errno};
-        case REPLACE_RENAME_FAILED: return SaveOutcome{SAVE_RENAME_FAILED, 0, errno};
+        case REPLACE_WRITE_FAILED: outcome.result = SAVE_WRITE_FAILED; break;
+        case REPLACE_RENAME_FAILED: outcome.result = SAVE_RENAME_FAILED; break;
     }
+    outcome.error = errno;
+    if (outcome.result != SAVE_DONE) return outcome;
+    outcome.error = 0;
+    copy_text(outcome.written_path, file.final_path);
     state.data_changed = false;
-    return SaveOutcome{SAVE_DONE, 0, 0};
+    FileStamp stamp;
+    if (file_stamp(file.final_path, stamp, true)) remember_known_file(name, stamp, true);
+    return outcome;
+}
+
+bool changed_since_known(const char* name) {
+    const KnownFile* known = known_file(name);
+    char path[FILE_PATH_SIZE];
+    if (known == nullptr || !data_file_path(path, name)) return false;
+    FileStamp now;
+    return file_stamp(path, now, true) && !same_stamp(now, known->stamp);
 }
 
 void save_data_file(const char* name) {
@@ -236,15 +277,18 @@ void save_data_file(const char* name) {
         case SAVE_WRITE_FAILED:
             show_message(MSG_NORMAL, "Schreibfehler: Datensatz nicht gespeichert; alte Datei unverändert."_cp);
             break;
+        case SAVE_NOT_ORDINARY: show_message(MSG_NORMAL, NOT_ORDINARY_MESSAGE); break;
+        case SAVE_LINK_REFUSED: show_message(MSG_NORMAL, LINK_REFUSED_MESSAGE); break;
         case SAVE_BAD_NAME: break;  // the path's own reason is shown already
         case SAVE_NOT_CREATED:
         case SAVE_RENAME_FAILED: show_message(MSG_NORMAL, NO_FILE_MESSAGE); break;
     }
 }
 
-DataFileRead read_data_file(const char* path, std::vector<std::string>* cut_planes) {
+DataFileRead read_data_file(const char* path, std::vector<std::string>* cut_planes, FileStamp* stamp) {
     std::FILE* file = open_ordinary_file(path);
     if (file == nullptr) return DATA_FILE_NOT_OPENED;
+    if (stamp != nullptr) open_file_stamp(file, *stamp);
     bool accepted = header_accepted(file);
     if (accepted) state.data_changed = !tables_hold_the_file(read_data_lines(file, cut_planes));
     std::fclose(file);
@@ -257,9 +301,11 @@ void load_data_file(const char* name) {
     char path[FILE_PATH_SIZE];
     if (!data_file_path(path, name)) return;  // the reason is shown already
     // A refused header reads no line, so the current numbers stay 0.
-    if (read_data_file(path) != DATA_FILE_READ) {
+    FileStamp stamp;
+    if (read_data_file(path, nullptr, &stamp) != DATA_FILE_READ) {
         show_message(MSG_NORMAL, NO_FILE_MESSAGE);
         return;
     }
+    remember_known_file(name, stamp, false);
     show_loaded_records();
 }

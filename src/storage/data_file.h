@@ -29,13 +29,17 @@ enum DataFileRead : int16_t {
 // the parser had to cut at a number naming no point ("Ebene 4: P7 : Punkt
 // existiert nicht!"), which the message line, showing only the last message
 // of a load, may not show.
-DataFileRead read_data_file(const char* path, std::vector<std::string>* cut_planes = nullptr);
+// Where `stamp` is given, it receives the state of the file as it was read.
+DataFileRead read_data_file(const char* path, std::vector<std::string>* cut_planes = nullptr,
+                            FileStamp* stamp = nullptr);
 
 enum SaveResult {
     SAVE_DONE,
     SAVE_BAD_NAME,       // the name leads out of the data directory or the path is too long
     SAVE_OUT_OF_RANGE,   // a coordinate does not fit into its column
     SAVE_NOT_CREATED,    // no new file in the data directory, or the old one may not be written
+    SAVE_NOT_ORDINARY,   // a directory, pipe, device or socket stands under the name, directly or through a link
+    SAVE_LINK_REFUSED,   // a link stands under the name that the save may not follow
     SAVE_WRITE_FAILED,   // writing failed (a full disk); the old file is unchanged
     SAVE_RENAME_FAILED,  // the new file could not take the old one's place
 };
@@ -44,11 +48,27 @@ struct SaveOutcome {
     SaveResult result;
     int16_t point;  // SAVE_OUT_OF_RANGE: the first point that does not fit
     int error;      // SAVE_NOT_CREATED, SAVE_WRITE_FAILED, SAVE_RENAME_FAILED: errno, 0 when unknown
+    char written_path[FILE_PATH_SIZE];  // SAVE_DONE: the file really written (where a link led)
 };
 
+// How a save treats what stands under the name and what the file cannot hold.
+struct SaveRules {
+    LinkRule links;            // which links under the name are followed
+    bool keep_existing;        // the name must still be free when the new file takes it
+    bool clamp_out_of_range;   // a coordinate beyond the column is written at its nearest limit instead of refused
+};
+// The file menu's save: links followed as the kernel follows them, a value
+// beyond its column refused.
+inline constexpr SaveRules ORDINARY_SAVE{LinkRule::AS_THE_KERNEL, false, false};
+
 // The safe save of the data set into the file of `name`, telling what
-// happened instead of showing it.
-SaveOutcome write_data_set_file(const char* name);
+// happened instead of showing it. A save that succeeds is remembered with the
+// file's state for the question before the next one.
+SaveOutcome write_data_set_file(const char* name, const SaveRules& rules = ORDINARY_SAVE);
+
+// Whether the file of `name` was loaded or saved by this program and has
+// changed on disk since then (another program saved it meanwhile).
+bool changed_since_known(const char* name);
 
 // The answer to a data file that cannot be opened, created, read or named.
 inline constexpr char NO_FILE_MESSAGE[] = "Keine Datei vorhanden.";
@@ -66,8 +86,15 @@ bool data_file_path(char (&path)[FILE_PATH_SIZE], const char* name);
 // ordinary file or its path cannot be formed.
 std::FILE* open_data_file(char (&path)[FILE_PATH_SIZE], const char* name);
 
+// The limits of a point column in metres.
+inline constexpr double COLUMN_LOWEST_METRES = -327.68;
+inline constexpr double COLUMN_HIGHEST_METRES = 327.67;
+
 // A coordinate in metres as the whole hundredths of its point column: what
 // lies beyond the hundredths is cut toward zero, but a value that is a whole
 // number of hundredths, up to the error of binary fractions, keeps that
 // number (0.29 m gives 29, not 28). false when the column cannot hold it.
 bool coordinate_to_column(double metres, int16_t* hundredths);
+// The hundredths of the column's limit nearest to a value it cannot hold
+// (0 for a value that is not a number).
+int16_t nearest_column_limit(double metres);

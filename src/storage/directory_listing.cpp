@@ -1,6 +1,7 @@
 // The listing of the data files: DIR.FIL is written in the layout of a
 // directory listing, one line per data file with its base name in
-// characters 1 to 8 and "DAT" in 10 to 12, then read back page by page.
+// characters 1 to 8 and "DAT" in 10 to 12, and the same lines are shown
+// page by page.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -9,7 +10,6 @@
 #include "storage/directory_listing.h"
 
 #include "core/program_state.h"
-#include "core/text_lines.h"
 #include "platform/cp437_text.h"
 #include "platform/file_names.h"
 #include "platform/files.h"
@@ -63,46 +63,61 @@ std::vector<DirectoryEntry> data_files() {
 // The heading names the directory in code page 437, like every line of the
 // listing; characters that would end or disturb a line, or that code page
 // 437 has not, are shown as '?'.
-void write_heading(std::FILE* file) {
+std::string heading_line() {
     std::string shown = utf8_to_cp437(state.data_dir);
     for (char& c : shown)
         if (static_cast<unsigned char>(c) < 32) c = '?';
-    std::fprintf(file, " Verzeichnis von %s\r\n", shown.c_str());
+    return " Verzeichnis von " + shown;
 }
 
-void write_entry(std::FILE* file, const DirectoryEntry& entry) {
+std::string entry_line(const DirectoryEntry& entry) {
     std::string base = entry.name.substr(0, entry.name.size() - EXTENSION_LENGTH);
-    std::fprintf(file, "%-8s DAT %10lld %02d.%02d.%04d %02d:%02d\r\n", base.c_str(), entry.size, entry.day,
-                 entry.month, entry.year, entry.hour, entry.minute);
+    char line[80];
+    std::snprintf(line, sizeof line, "%-8s DAT %10lld %02d.%02d.%04d %02d:%02d", base.c_str(), entry.size,
+                  entry.day, entry.month, entry.year, entry.hour, entry.minute);
+    return line;
 }
 
-bool write_listing_file(const std::vector<DirectoryEntry>& files, const char* path) {
-    ReplacementFile file;
-    if (!begin_replacement(file, path)) return false;
-    write_heading(file.stream);
+// The lines of the listing in the layout of a directory listing: the
+// heading, one line per data file, the totals.
+std::vector<std::string> listing_lines(const std::vector<DirectoryEntry>& files) {
+    std::vector<std::string> lines{heading_line()};
     long long total = 0;
     for (const DirectoryEntry& entry : files) {
-        write_entry(file.stream, entry);
+        lines.push_back(entry_line(entry));
         total += entry.size;
     }
-    std::fprintf(file.stream, "%9d Datei(en) %14lld Bytes\r\n", static_cast<int>(files.size()), total);
-    return finish_replacement(file) == REPLACE_DONE;
+    char totals[80];
+    std::snprintf(totals, sizeof totals, "%9d Datei(en) %14lld Bytes", static_cast<int>(files.size()), total);
+    lines.push_back(totals);
+    return lines;
 }
 
-bool names_data_file(const char* line) {
-    return std::strlen(line) >= EXTENSION_COLUMN + 2 && std::memcmp(line + EXTENSION_COLUMN - 1, "DAT", 3) == 0;
+// DIR.FIL is written for whoever reads it afterwards; where it cannot be
+// (a directory that only lets the user read, a pipe of that name), the
+// listing is shown all the same.
+void write_listing_file(const std::vector<std::string>& lines) {
+    char path[FILE_PATH_SIZE];
+    int length = std::snprintf(path, sizeof path, "%s%s", state.data_dir, LISTING_FILE);
+    if (length < 0 || length >= static_cast<int>(sizeof path)) return;
+    ReplacementFile file;
+    if (begin_replacement(file, path) != REPLACE_STARTED) return;
+    for (const std::string& line : lines) std::fprintf(file.stream, "%s\r\n", line.c_str());
+    finish_replacement(file);
 }
 
-// Every line read counts for the paging, also one that is not shown: the
-// totals line behind a full page asks for the next page.
-void show_listing_pages(std::FILE* listing) {
+bool names_data_file(const std::string& line) {
+    return line.size() >= EXTENSION_COLUMN + 2 && line.compare(EXTENSION_COLUMN - 1, 3, "DAT") == 0;
+}
+
+// Every line counts for the paging, also one that is not shown: the totals
+// line behind a full page asks for the next page.
+void show_listing_pages(const std::vector<std::string>& lines) {
     PageWriter pages = open_pages(PageStyle::FIXED_ROWS);
-    char line[TEXT_LINE_SIZE];
-    while (read_text_line(listing, line)) {
+    for (const std::string& line : lines) {
         make_room_for_line(pages);
         if (!names_data_file(line)) continue;
-        line[BASE_NAME_MAX] = '\0';
-        write_page_line(pages, "%s", line);
+        write_page_line(pages, "%s", line.substr(0, BASE_NAME_MAX).c_str());
     }
     close_pages(pages);
 }
@@ -111,20 +126,11 @@ void show_listing_pages(std::FILE* listing) {
 
 void list_data_files() {
     std::vector<DirectoryEntry> files = data_files();
-    char path[FILE_PATH_SIZE];
-    int length = std::snprintf(path, sizeof path, "%s%s", state.data_dir, LISTING_FILE);
-    if (length < 0 || length >= static_cast<int>(sizeof path)) {
-        show_message(MSG_NORMAL, files.empty() ? NO_FILE_MESSAGE : PATH_TOO_LONG_MESSAGE);
-        return;
-    }
-    if (files.empty() || !write_listing_file(files, path)) {
+    if (files.empty()) {
         show_message(MSG_NORMAL, NO_FILE_MESSAGE);
         return;
     }
-    ClosingFile listing{open_ordinary_file(path)};
-    if (listing.file == nullptr) {
-        show_message(MSG_NORMAL, NO_FILE_MESSAGE);
-        return;
-    }
-    show_listing_pages(listing.file);
+    const std::vector<std::string> lines = listing_lines(files);
+    write_listing_file(lines);
+    show_listing_pages(lines);
 }

@@ -40,6 +40,17 @@ bool takes_name_key(const char*, std::size_t) {
     return state.last_command == CMD_DIGIT || state.last_command == CMD_CHAR || state.last_command == CMD_P;
 }
 
+// A file that another program saved since this one loaded or saved it is
+// replaced only when the user says so; the question goes once answered.
+void save_after_asking(const char* name) {
+    if (changed_since_known(name)) {
+        bool replace = ask_yes_no(CHANGED_FILE_QUESTION);
+        show_message(MSG_NORMAL, "");
+        if (!replace) return;
+    }
+    save_data_file(name);
+}
+
 // Asks for the name, then runs the command on it if it was confirmed.
 void on_confirmed_name(void (*command)(const char* name)) {
     if (enter_file_name(state.file_name)) command(state.file_name);
@@ -52,7 +63,7 @@ void file_menu() {
         draw_name_field(layout.menu_fg, state.file_name);
         run_menu(layout.sub_menu_pos, file_menu_items, MENU_SUB);
         switch (state.last_command) {
-            case CMD_F1: on_confirmed_name(save_data_file); break;
+            case CMD_F1: on_confirmed_name(save_after_asking); break;
             case CMD_F2: on_confirmed_name(load_data_file); break;
             case CMD_F3: on_confirmed_name(delete_data_file); break;
             case CMD_F4: list_data_files(); break;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstdio>
 #include <string>
 
 #include "app/startup.h"
@@ -42,7 +43,6 @@ INSTANTIATE_TEST_SUITE_P(
     Values, DataDir,
     ::testing::Values(DataDirCase{"with_separator", true, "/srv/dach/", true, "/srv/dach/"},
                       DataDirCase{"without_separator", true, "/srv/dach", true, "/srv/dach/"},
-                      DataDirCase{"empty_is_root", true, "", true, "/"},
                       DataDirCase{"relative", true, "daten", true, "daten/"},
                       DataDirCase{"longer_than_a_dos_path", true, std::string(200, 'a'), true,
                                   std::string(200, 'a') + "/"},
@@ -72,6 +72,16 @@ TEST_F(CurrentDirectory, UnsetTirkTextTakesTheWorkingDirectory) {
     ASSERT_EQ(chdir(dir.c_str()), 0);
     ASSERT_TRUE(locate_data_dir());
     EXPECT_EQ(std::string(state.data_dir), dir);
+}
+
+TEST_F(CurrentDirectory, AnEmptyTirkTextCountsAsUnset) {
+    std::string dir = make_temp_dir();
+    ASSERT_EQ(chdir(dir.c_str()), 0);
+    setenv("TIRK_TEXT", "", 1);
+    ASSERT_TRUE(locate_data_dir());
+    unsetenv("TIRK_TEXT");
+    EXPECT_EQ(std::string(state.data_dir), dir);
+    EXPECT_EQ(data_dir_kind(), DATA_DIR_USABLE);
 }
 
 TEST_F(CurrentDirectory, RootGetsNoSecondSeparator) {
@@ -109,6 +119,24 @@ TEST_F(CurrentDirectory, WorkingDirectoryTooLongForTheFieldIsNamedRelatively) {
     ASSERT_GT(levels * (level.size() + 1), static_cast<std::size_t>(PATH_MAX) - base.size());
     EXPECT_TRUE(accepted);
     EXPECT_EQ(data_dir, "./");
+}
+
+// What the start makes of the directory TIRK_TEXT names.
+TEST(DataDirKind, OnlyADirectoryIsUsable) {
+    const std::string dir = make_temp_dir();
+    const std::string file = dir + "DATEI";
+    std::fclose(std::fopen(file.c_str(), "w"));
+    const struct {
+        std::string value;
+        DataDirKind kind;
+    } cases[] = {{dir, DATA_DIR_USABLE}, {dir + "fehlt", DATA_DIR_MISSING}, {file, DATA_DIR_NOT_A_DIRECTORY},
+                 {"/dev/null", DATA_DIR_NOT_A_DIRECTORY}};
+    for (const auto& c : cases) {
+        setenv("TIRK_TEXT", c.value.c_str(), 1);
+        ASSERT_TRUE(locate_data_dir());
+        EXPECT_EQ(data_dir_kind(), c.kind) << c.value;
+    }
+    unsetenv("TIRK_TEXT");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <string>
 
 #include "e2e/support/tirk_steps.h"
@@ -214,5 +215,69 @@ TEST(UnwritableDataDirectory, TheSignalStillEndsTirkAndSaysWhyNothingWasSaved) {
                                             "Datenverzeichnis.\n");
     EXPECT_FALSE(file_exists(dir.path + "/NOTFALL.DAT"));
 }
+
+}  // namespace
+
+namespace {
+
+// Two programs in one data directory, both ended at once: neither copy
+// takes the other's place.
+TEST(TwoProgramsInOneDirectory, BothHungUpLeaveTwoCopies) {
+    ScratchDir dir("emergency");
+    ASSERT_FALSE(dir.path.empty());
+    TerminalSession first(WIDE), second(WIDE);
+    ASSERT_TRUE(start_tirk(first, dir.path));
+    ASSERT_TRUE(start_tirk(second, dir.path));
+    type_two_points_and_a_plane(first);
+    type_two_points_and_a_plane(second);
+
+    first.send_signal(SIGHUP);
+    second.send_signal(SIGHUP);
+    ASSERT_TRUE(first.wait_for_exit());
+    ASSERT_TRUE(second.wait_for_exit());
+    const std::set<std::string> reports = {first.output_after_exit(), second.output_after_exit()};
+    EXPECT_EQ(reports, (std::set<std::string>{
+                           "TIRK: Die ungesicherten Daten wurden in " + dir.path + "/NOTFALL.DAT gesichert.\n",
+                           "TIRK: Die ungesicherten Daten wurden in " + dir.path + "/NOTFALL1.DAT gesichert.\n"}));
+    EXPECT_EQ(read_whole_file(dir.path + "/NOTFALL.DAT"), TYPED_DATA_SET);
+    EXPECT_EQ(read_whole_file(dir.path + "/NOTFALL1.DAT"), TYPED_DATA_SET);
+}
+
+}  // namespace
+
+namespace {
+
+struct RefusedDirectory {
+    const char* name;
+    std::string (*value)(const std::string& scratch);
+    std::string (*message)(const std::string& scratch);
+};
+void PrintTo(const RefusedDirectory& c, std::ostream* out) { *out << c.name; }
+
+class DataDirectoryAtStart : public ::testing::TestWithParam<RefusedDirectory> {};
+
+TEST_P(DataDirectoryAtStart, IsRefusedUnlessItIsADirectory) {
+    ScratchDir scratch("datadir");
+    std::ofstream(scratch.path + "/DATEI") << "keine Daten\n";
+    ProcessResult run = run_process({TIRK_BINARY}, {"TERM=xterm-256color", "LANG=C.UTF-8",
+                                                    "TIRK_TEXT=" + GetParam().value(scratch.path)});
+    EXPECT_EQ(run.exit_status, 1);
+    EXPECT_EQ(run.err, GetParam().message(scratch.path));
+    EXPECT_EQ(run.out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, DataDirectoryAtStart,
+    ::testing::Values(
+        RefusedDirectory{"Missing", [](const std::string& s) { return s + "/fehlt"; },
+                         [](const std::string& s) {
+                             return "TIRK: Das Datenverzeichnis " + s + "/fehlt/ gibt es nicht.\n";
+                         }},
+        RefusedDirectory{"AFile", [](const std::string& s) { return s + "/DATEI"; },
+                         [](const std::string& s) {
+                             return "TIRK: " + s +
+                                    "/DATEI/ ist kein Verzeichnis; TIRK_TEXT muss das Datenverzeichnis nennen.\n";
+                         }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

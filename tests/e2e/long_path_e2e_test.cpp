@@ -63,9 +63,24 @@ TEST(LongPathsEndToEnd, TirkTextLongerThanPathMaxIsRefusedAtStart) {
     EXPECT_EQ(run.out, "");
 }
 
+// A directory whose path has exactly `length` characters, made of components
+// as long as the system takes.
+std::string make_directory_of_length(const std::string& base, std::size_t length) {
+    std::string dir = base;
+    while (dir.size() < length) {
+        std::size_t component = std::min<std::size_t>(200, length - dir.size() - 1);
+        dir += "/" + std::string(component, 'a');
+        if (mkdir(dir.c_str(), 0700) != 0) return "";
+    }
+    return dir;
+}
+
 TEST(LongPathsEndToEnd, TheLongestTirkTextStartsAndSaysWhenNoPathFits) {
+    ScratchDir scratch("longest");
+    const std::string dir = make_directory_of_length(scratch.path, PATH_MAX - 2);
+    ASSERT_EQ(dir.size(), static_cast<std::size_t>(PATH_MAX - 2));
     TerminalSession term;
-    ASSERT_TRUE(start_tirk(term, "/" + std::string(PATH_MAX - 3, 'a')));
+    ASSERT_TRUE(start_tirk(term, dir));
     term.send_keys({"F6"});
     ASSERT_TRUE(term.wait_for_text(" SPEICHERN           F1 ", 12));
     file_menu_command(term, "F1", 0, "DACH");

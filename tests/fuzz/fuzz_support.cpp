@@ -85,6 +85,27 @@ bool write_allowed(const char* path) {
     return false;
 }
 
+InjectedFault injected = InjectedFault::NONE;
+int injected_error = 0;
+
+// Whether the injected fault hits this call; sets errno when it does.
+bool fault_hits(InjectedFault call) {
+    if (guard_mode == WriteGuard::OFF || injected != call) return false;
+    errno = injected_error;
+    return true;
+}
+
+// The path a name relative to a directory descriptor stands for.
+std::string path_at(int directory, const char* name) {
+    if (directory == AT_FDCWD || name[0] == '/') return name;
+    char link[64];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", directory);
+    char target[PATH_MAX];
+    ssize_t length = readlink(link, target, sizeof target - 1);
+    if (length < 0) return name;
+    return std::string(target, static_cast<std::size_t>(length)) + "/" + name;
+}
+
 bool opens_for_writing(int flags) { return (flags & (O_WRONLY | O_RDWR | O_CREAT | O_TRUNC)) != 0; }
 
 bool mode_writes(const char* mode) { return std::strpbrk(mode, "wa+") != nullptr; }
@@ -133,7 +154,15 @@ GuardedWrites::GuardedWrites(WriteGuard mode, const std::string& root) {
     guard_mode = mode;
 }
 
-GuardedWrites::~GuardedWrites() { guard_mode = WriteGuard::OFF; }
+GuardedWrites::~GuardedWrites() {
+    guard_mode = WriteGuard::OFF;
+    injected = InjectedFault::NONE;
+}
+
+void inject_fault(InjectedFault fault, int error) {
+    injected = fault;
+    injected_error = error;
+}
 
 void allow_fuzzer_findings(int argc, char** argv) {
     const std::string option = "-artifact_prefix=";
@@ -174,6 +203,8 @@ int __real_rename(const char* from, const char* to);
 int __real_unlink(const char* path);
 int __real_mkstemp(char* pattern);
 int __real_fsync(int fd);
+int __real_renameat2(int from_dir, const char* from, int to_dir, const char* to, unsigned flags);
+int __real_unlinkat(int dir, const char* path, int flags);
 
 int __wrap_open(const char* path, int flags, ...) {
     mode_t mode = 0;
@@ -184,6 +215,7 @@ int __wrap_open(const char* path, int flags, ...) {
         va_end(arguments);
     }
     if (opens_for_writing(flags) && !write_allowed(path)) return -1;
+    if ((flags & O_CREAT) != 0 && fault_hits(InjectedFault::CREATE_FAILS)) return -1;
     return __real_open(path, flags, mode);
 }
 
@@ -193,13 +225,27 @@ std::FILE* __wrap_fopen(const char* path, const char* mode) {
 }
 
 int __wrap_rename(const char* from, const char* to) {
-    if (!write_allowed(from) || !write_allowed(to)) return -1;
+    if (!write_allowed(from) || !write_allowed(to) || fault_hits(InjectedFault::RENAME_FAILS)) return -1;
     return __real_rename(from, to);
+}
+
+int __wrap_renameat2(int from_dir, const char* from, int to_dir, const char* to, unsigned flags) {
+    if (!write_allowed(path_at(from_dir, from).c_str()) || !write_allowed(path_at(to_dir, to).c_str()) ||
+        fault_hits(InjectedFault::RENAME_FAILS))
+        return -1;
+    return __real_renameat2(from_dir, from, to_dir, to, flags);
+}
+
+int __wrap_unlinkat(int dir, const char* path, int flags) {
+    return write_allowed(path_at(dir, path).c_str()) ? __real_unlinkat(dir, path, flags) : -1;
 }
 
 int __wrap_unlink(const char* path) { return write_allowed(path) ? __real_unlink(path) : -1; }
 
 int __wrap_mkstemp(char* pattern) { return write_allowed(pattern) ? __real_mkstemp(pattern) : -1; }
 
-int __wrap_fsync(int fd) { return guard_mode == WriteGuard::OFF ? __real_fsync(fd) : 0; }
+int __wrap_fsync(int fd) {
+    if (fault_hits(InjectedFault::SYNC_FAILS)) return -1;
+    return guard_mode == WriteGuard::OFF ? __real_fsync(fd) : 0;
+}
 }

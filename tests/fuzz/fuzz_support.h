@@ -39,6 +39,16 @@ struct GuardedWrites {
     GuardedWrites& operator=(const GuardedWrites&) = delete;
 };
 
+// A failure that the guarded calls meet from now on, as a failing or full
+// disk would cause it, with the error they report; NONE ends it.
+enum class InjectedFault {
+    NONE,
+    CREATE_FAILS,  // opening a new file fails
+    SYNC_FAILS,    // the sync to the disk fails
+    RENAME_FAILS,  // a file cannot take its new name
+};
+void inject_fault(InjectedFault fault, int error);
+
 // The fuzzer writes its findings (crash-..., leak-..., timeout-...) under the
 // -artifact_prefix of its command line, or into the current directory at
 // start; the guard lets those writes through. Called from

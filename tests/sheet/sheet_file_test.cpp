@@ -58,30 +58,30 @@ TEST(SheetPath, FileDateIsTheDayOfTheLastChange) {
 TEST(SheetWrite, WritesAndReplacesTheWholeDocument) {
     const std::string dir = make_temp_dir();
     const std::string path = dir + "DACH.svg";
-    ASSERT_EQ(write_sheet_file(path.c_str(), "<svg>erste</svg>\n"), SHEET_WRITTEN);
+    ASSERT_EQ(write_sheet_file(path.c_str(), "<svg>erste</svg>\n", SheetTarget::BESIDE_DATA), SHEET_WRITTEN);
     EXPECT_EQ(read_file(path), "<svg>erste</svg>\n");
-    ASSERT_EQ(write_sheet_file(path.c_str(), "<svg/>\n"), SHEET_WRITTEN);
+    ASSERT_EQ(write_sheet_file(path.c_str(), "<svg/>\n", SheetTarget::BESIDE_DATA), SHEET_WRITTEN);
     EXPECT_EQ(read_file(path), "<svg/>\n");
     EXPECT_EQ(directory_names(dir), (std::set<std::string>{"DACH.svg"}));
 }
 
 TEST(SheetWrite, MissingDirectoryOrADirectoryOfThatNameLeavesNothing) {
     const std::string dir = make_temp_dir();
-    EXPECT_EQ(write_sheet_file((dir + "fehlt/DACH.svg").c_str(), "<svg/>"), SHEET_NOT_CREATED);
+    EXPECT_EQ(write_sheet_file((dir + "fehlt/DACH.svg").c_str(), "<svg/>", SheetTarget::BESIDE_DATA), SHEET_NOT_CREATED);
     mkdir((dir + "ORDNER.svg").c_str(), 0755);
-    EXPECT_NE(write_sheet_file((dir + "ORDNER.svg").c_str(), "<svg/>"), SHEET_WRITTEN);
+    EXPECT_NE(write_sheet_file((dir + "ORDNER.svg").c_str(), "<svg/>", SheetTarget::BESIDE_DATA), SHEET_WRITTEN);
     EXPECT_TRUE(std::filesystem::is_directory(dir + "ORDNER.svg"));
     EXPECT_EQ(directory_names(dir), (std::set<std::string>{"ORDNER.svg"}));
 }
 
-TEST(SheetWrite, APipeOfThatNameIsWrittenIntoAndStaysAPipe) {
+TEST(SheetWrite, APipeTheUserNamedIsWrittenIntoAndStaysAPipe) {
     const std::string dir = make_temp_dir();
     const std::string fifo = dir + "ROHR.svg";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     // A reader that is there already, so that opening for writing does not wait.
     const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(reader, 0);
-    EXPECT_EQ(write_sheet_file(fifo.c_str(), "<svg/>\n"), SHEET_WRITTEN);
+    EXPECT_EQ(write_sheet_file(fifo.c_str(), "<svg/>\n", SheetTarget::NAMED), SHEET_WRITTEN);
     char bytes[32] = {};
     EXPECT_EQ(read(reader, bytes, sizeof bytes), 7);
     close(reader);
@@ -97,7 +97,7 @@ bool write_as_ordinary_user(const std::string& path, SheetWriteResult expected) 
     const pid_t child = fork();
     if (child == 0) {
         if (!become_ordinary_user()) _exit(2);
-        _exit(write_sheet_file(path.c_str(), "<svg>neu</svg>") == expected ? 0 : 1);
+        _exit(write_sheet_file(path.c_str(), "<svg>neu</svg>", SheetTarget::BESIDE_DATA) == expected ? 0 : 1);
     }
     int status = 0;
     return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;

@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -38,6 +39,9 @@ TEST(EmergencySave, IsWhatTheProgramDoesBeforeASignalEndsIt) {
 TEST(EmergencySave, WritesAChangedDataSetAsTheFileMenuWouldSaveIt) {
     std::string dir = fresh_data_dir();
     write_file(dir + "NOTFALL.DAT", "ein altes Notfall-Abbild\r\n");
+    // Left from an earlier run: older than this one.
+    const timespec earlier[2] = {{state.start_seconds - 60, 0}, {state.start_seconds - 60, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, (dir + "NOTFALL.DAT").c_str(), earlier, 0), 0);
     set_changed_data_set({{1.5, -2.25, 3}, {0.29, 0, 1}, {-327.68, 327.67, 0}});
     EXPECT_EQ(emergency_report(), "TIRK: Die ungesicherten Daten wurden in " + dir + "NOTFALL.DAT gesichert.");
     save_data_file("VERGLEICH");
@@ -67,14 +71,47 @@ void expect_nothing_else_changed(int point_count) {
     EXPECT_EQ(message_line(), "");
 }
 
-TEST(EmergencySave, SaysWhyWhenThePointsDoNotFitTheFile) {
+TEST(EmergencySave, KeepsEveryRecordWhenAPointDoesNotFitTheFile) {
     std::string dir = fresh_data_dir();
-    set_changed_data_set({{1, 2, 3}, {0, 400, 0}, {7, 8, 9}});
+    set_changed_data_set({{1, 2, 3}, {0, 2323, 0}, {-400, 8, 9}});
+    EXPECT_EQ(emergency_report(),
+              "TIRK: Die ungesicherten Daten wurden in " + dir + "NOTFALL.DAT gesichert.\n"
+              "TIRK: Eckpunkt 2: Y 2323.00 m liegt außerhalb -327.68..327.67 m und wurde als 327.67 m gesichert.\n"
+              "TIRK: Eckpunkt 3: X -400.00 m liegt außerhalb -327.68..327.67 m und wurde als -327.68 m gesichert.");
+    EXPECT_FALSE(state.data_changed);
+    set_data_set({}, {});
+    load_data_file("NOTFALL");
+    ASSERT_EQ(state.point_count, 3);
+    ASSERT_EQ(state.plane_count, 2);
+    EXPECT_EQ(state.points[2]->y, 327.67);
+    EXPECT_EQ(state.points[3]->x, -327.68);
+    EXPECT_EQ(state.points[3]->z, 9);
+    EXPECT_STREQ(state.planes[2]->plane_text, "3,2");
+}
+
+// A copy that another program wrote after this one started, under the
+// first name: the next free name takes this run's copy.
+TEST(EmergencySave, LeavesAnotherRunsCopyAndTakesTheNextName) {
+    std::string dir = fresh_data_dir();
+    write_file(dir + "NOTFALL.DAT", "die Daten eines anderen TIRK\r\n");
+    set_changed_data_set({{1, 2, 3}});
+    EXPECT_EQ(emergency_report(), "TIRK: Die ungesicherten Daten wurden in " + dir + "NOTFALL1.DAT gesichert.");
+    EXPECT_EQ(read_file(dir + "NOTFALL.DAT"), "die Daten eines anderen TIRK\r\n");
+    // A copy this run wrote itself is its own to replace.
+    save_data_file("NOTFALL2");
+    set_changed_data_set({{4, 5, 6}});
+    write_file(dir + "NOTFALL1.DAT", "noch ein anderer\r\n");
+    EXPECT_EQ(emergency_report(), "TIRK: Die ungesicherten Daten wurden in " + dir + "NOTFALL2.DAT gesichert.");
+}
+
+TEST(EmergencySave, SaysWhenEveryNameIsTaken) {
+    std::string dir = fresh_data_dir();
+    write_file(dir + "NOTFALL.DAT", "belegt\r\n");
+    for (int i = 1; i <= 9; ++i) write_file(dir + "NOTFALL" + std::to_string(i) + ".DAT", "belegt\r\n");
+    set_changed_data_set({{1, 2, 3}});
     EXPECT_EQ(emergency_report(), "TIRK: Die ungesicherten Daten konnten nicht in " + dir +
-                                      "NOTFALL.DAT gesichert werden: Eckpunkt 2 hat einen Wert außerhalb "
-                                      "-327.68..327.67 m.");
-    expect_nothing_else_changed(3);
-    EXPECT_TRUE(directory_names(dir).empty());
+                                      "NOTFALL.DAT gesichert werden: NOTFALL.DAT bis NOTFALL9.DAT sind alle belegt.");
+    expect_nothing_else_changed(1);
 }
 
 TEST(EmergencySave, SaysWhyWhenTheDataDirectoryIsMissing) {
@@ -83,17 +120,6 @@ TEST(EmergencySave, SaysWhyWhenTheDataDirectoryIsMissing) {
     EXPECT_EQ(emergency_report(), "TIRK: Die ungesicherten Daten konnten nicht in /nonexistent/NOTFALL.DAT "
                                   "gesichert werden: das Datenverzeichnis gibt es nicht.");
     expect_nothing_else_changed(1);
-}
-
-TEST(EmergencySave, NamesTheSystemsErrorWhereItHasNoWordsOfItsOwn) {
-    std::string dir = fresh_data_dir();
-    mkdir((dir + "NOTFALL.DAT").c_str(), 0755);
-    set_changed_data_set({{1, 2, 3}});
-    EXPECT_EQ(emergency_report(), "TIRK: Die ungesicherten Daten konnten nicht in " + dir +
-                                      "NOTFALL.DAT gesichert werden: die fertige Datei kann den Namen nicht "
-                                      "übernehmen (" + std::strerror(EISDIR) + ").");
-    expect_nothing_else_changed(1);
-    EXPECT_EQ(directory_names(dir), (std::set<std::string>{"NOTFALL.DAT"}));
 }
 
 // Runs the emergency save in a child process after `limit` and returns the
@@ -137,6 +163,22 @@ TEST(EmergencySave, SaysWhyWhenTheDataDirectoryIsReadOnly) {
     chmod(dir.c_str(), 0755);
     EXPECT_EQ(report, "TIRK: Die ungesicherten Daten konnten nicht in " + dir +
                           "NOTFALL.DAT gesichert werden: keine Schreibrechte im Datenverzeichnis.");
+    EXPECT_TRUE(directory_names(dir).empty());
+}
+
+TEST(EmergencySave, NamesTheSystemsErrorWhereItHasNoWordsOfItsOwn) {
+    std::string dir = fresh_data_dir();
+    set_changed_data_set({{1, 2, 3}});
+    // No descriptor left: the temporary file cannot be opened.
+    std::string report = report_in_child([] {
+        int lowest_free = dup(0);
+        close(lowest_free);
+        rlimit limit{static_cast<rlim_t>(lowest_free), static_cast<rlim_t>(lowest_free)};
+        if (setrlimit(RLIMIT_NOFILE, &limit) != 0) _exit(2);
+    });
+    EXPECT_EQ(report, "TIRK: Die ungesicherten Daten konnten nicht in " + dir +
+                          "NOTFALL.DAT gesichert werden: die Datei lässt sich dort nicht anlegen (" +
+                          std::strerror(EMFILE) + ").");
     EXPECT_TRUE(directory_names(dir).empty());
 }
 

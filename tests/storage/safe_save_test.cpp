@@ -138,7 +138,7 @@ TEST(SafeSave, ADirectoryOfTheDataFileNameStaysAndLeavesNoTemporaryFile) {
     mkdir((dir + "ORDNER.DAT").c_str(), 0755);
     set_data_set({{1, 2, 3}}, {"1"});
     save_data_file("ORDNER");
-    EXPECT_EQ(message_line(), "Keine Datei vorhanden.");
+    EXPECT_EQ(message_line(), "Keine gewöhnliche Datei unter diesem Namen: nicht gespeichert.");
     EXPECT_TRUE(std::filesystem::is_directory(dir + "ORDNER.DAT"));
     EXPECT_EQ(directory_names(dir), (std::set<std::string>{"ORDNER.DAT"}));
 }
