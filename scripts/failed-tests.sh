@@ -11,7 +11,7 @@ awk '
     /^<end of output>$/     { collecting = 0; next }
     collecting              { output = output $0 "\n"; next }
     /^Test time = /         { getline; getline; status = $0
-                              if (status != "Test Passed." && status !~ /Skipped/) {
+                              if (status !~ /^Test Pass/ && status !~ /Skipped/) {
                                   printf "---- FAILED: %s (%s)\n%s---- end of %s\n", name, status, output, name
                               } }
 ' "$log"
