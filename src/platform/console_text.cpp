@@ -16,6 +16,7 @@
 namespace {
 
 constexpr char UNKNOWN_CHARACTER = '?';
+constexpr char32_t MULTIPLICATION_SIGN = U'\u00D7';
 
 bool locale_is_utf8() {
     const char* codeset = nl_langinfo(CODESET);
@@ -41,8 +42,10 @@ std::string locale_form(char32_t character) {
     return std::string(buffer, length);
 }
 
-// A character the locale lacks: the plain form of its code page 437 glyph.
+// A character the locale lacks: the plain form of its code page 437 glyph,
+// or for the multiplication sign of "80 × 25" the letter x.
 char plain_form(char32_t character) {
+    if (character == MULTIPLICATION_SIGN) return 'x';
     for (int byte = 0x80; byte < 0x100; ++byte)
         if (cp437_to_unicode(static_cast<unsigned char>(byte)) == character)
             return cp437_plain_form(static_cast<unsigned char>(byte));

@@ -18,7 +18,7 @@ void console_setup();
 
 // A text of the program (UTF-8) in the locale's character set. A character
 // the locale cannot encode becomes its nearest plain letter or sign, as on
-// the screen (ä becomes a in the C locale), or '?'.
+// the screen (ä becomes a in the C locale; × becomes x), or '?'.
 std::string console_text(std::string_view utf8);
 
 // A name or text taken from a file or the command line, as bytes, printable:

@@ -133,4 +133,28 @@ TEST(CommandOutput, TheUsageTextFollowsALatin1Locale) {
     EXPECT_NE(help.out.find("80x25"), std::string::npos);
 }
 
+// The refusals at start come in the locale's character set too, and name
+// the data directory in its visible form.
+TEST(CommandOutput, RefusalsAtStartFollowTheLocaleAndShowNamesVisibly) {
+    ScratchDir dir("refusal");
+    const std::string missing = dir.path + "/fehlt\033]0;T\007";
+    std::vector<std::string> env = inherited_environment({"ASAN_", "UBSAN_"});
+    env.push_back("TIRK_TEXT=" + missing);
+    const ProcessResult refused = run_process({TIRK_BINARY}, env);
+    EXPECT_EQ(refused.exit_status, 1);
+    EXPECT_EQ(refused.err, "TIRK: Das Datenverzeichnis " + dir.path + "/fehlt\\033]0;T\\007/ gibt es nicht.\n");
+
+    std::vector<std::string> plain = inherited_environment({"ASAN_", "UBSAN_"});
+    plain.push_back("TIRK_TEXT=" + dir.path);
+    const ProcessResult no_terminal = run_process({TIRK_BINARY}, plain);
+    EXPECT_EQ(no_terminal.exit_status, 1);
+    EXPECT_EQ(no_terminal.err,
+              "TIRK: die Standardeingabe ist kein Terminal. TIRK lauft nur in einem Terminal mit mindestens "
+              "80 x 25 Zeichen.\n")
+        << "the C locale: plain letters";
+    plain.push_back("LANG=C.UTF-8");
+    EXPECT_NE(run_process({TIRK_BINARY}, plain).err.find("läuft nur in einem Terminal mit mindestens 80 × 25"),
+              std::string::npos);
+}
+
 }  // namespace

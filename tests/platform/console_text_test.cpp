@@ -52,7 +52,8 @@ TEST(ConsoleText, ProgramTextsFollowTheLocale) {
     // As the screen shows them where the locale has no umlauts: the plain
     // letter of the glyph, '?' for what code page 437 has not either.
     EXPECT_EQ(console_text("Rückgabewert: Fläche Ä Ö Ü"), "Ruckgabewert: Flache A O U");
-    EXPECT_EQ(console_text("80 × 25"), "80 ? 25");
+    EXPECT_EQ(console_text("80 × 25"), "80 x 25");
+    EXPECT_EQ(console_text("½ €"), "? ?") << "code page 437 has ½ but no plain form of it; no € at all";
     EXPECT_EQ(console_text("ab\xff" "c"), "ab?c") << "a byte that is no UTF-8";
 }
 
