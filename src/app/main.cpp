@@ -8,9 +8,9 @@
 #include "app/main_loop.h"
 #include "app/sheet_command.h"
 #include "app/startup.h"
-#include "core/program_state.h"
 #include "platform/console_text.h"
 #include "platform/terminal.h"
+#include "ui/program_state.h"
 
 namespace {
 
