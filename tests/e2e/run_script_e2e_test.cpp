@@ -2,7 +2,7 @@
 // the data directory of the user's own is made and seeded once, a data set
 // the user changed there survives the second run, and saved data sets and
 // DIR.FIL never appear in the checkout; what it built installs into a
-// prefix without building more.
+// prefix and packs into a Debian package without building a test program.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -127,6 +127,12 @@ TEST(RunScript, KeepsTheUsersDataOutsideTheCheckout) {
     EXPECT_EQ(help.exit_status, 0) << help.err;
     EXPECT_NE(help.out.find("man tirk"), std::string::npos) << help.out;
     EXPECT_TRUE(file_exists(prefix + "/share/man/man1/tirk.1.gz"));
+    // The package too, and neither builds a test program.
+    ProcessResult pack = run_process({TIRK_CPACK, "-G", "DEB", "-B", scratch.path + "/deb"},
+                                     inherited_environment({"PATH"}), "", checkout + "/build", BUILD_TIMEOUT);
+    EXPECT_EQ(pack.exit_status, 0) << pack.out << pack.err;
+    for (const char* test_program : {"/build/tests/tirk_tests", "/build/tests/program_tests"})
+        EXPECT_FALSE(file_exists(checkout + test_program)) << "installing or packing built " << test_program;
 
     ProcessResult status = git({"status", "--porcelain", "--ignored"}, home, checkout);
     ASSERT_EQ(status.exit_status, 0) << status.err;
