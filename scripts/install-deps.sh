@@ -80,9 +80,19 @@ fi
 
 echo "install-deps: installing ${missing[*]}" >&2
 export DEBIAN_FRONTEND=noninteractive
-if ! "${as_root[@]}" apt-get update -qq >/dev/null ||
-   ! "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null; then
-    echo "install-deps: the installation failed; as root, run:" >&2
+apt_install() { "${as_root[@]}" apt-get install -y -qq --no-install-recommends "$@" >/dev/null 2>&1; }
+if ! "${as_root[@]}" apt-get update -qq >/dev/null; then
+    echo "install-deps: apt-get update failed; as root, run:" >&2
     echo "    $install_command" >&2
     exit 1
 fi
+apt_install "${missing[@]}" && exit 0
+# One package this release does not have must not keep the others out.
+failed=()
+for package in "${missing[@]}"; do
+    apt_install "$package" || failed+=("$package")
+done
+[ ${#failed[@]} -eq 0 ] && exit 0
+echo "install-deps: could not install ${failed[*]}; as root, try:" >&2
+echo "    $install_command" >&2
+exit 1
