@@ -13,11 +13,12 @@ namespace {
 struct OptionWord {
     const char* name;
     CommandLineAction action;
+    bool works_on_files;  // a form that works on the file names given; only one such form per call
 };
 
 constexpr OptionWord OPTION_WORDS[] = {
-    {"--help", SHOW_USAGE},   {"-h", SHOW_USAGE},      {"--version", SHOW_VERSION},
-    {"--check", CHECK_FILES}, {"--sheet", WRITE_SHEET},
+    {"--help", SHOW_USAGE, false},   {"-h", SHOW_USAGE, false},      {"--version", SHOW_VERSION, false},
+    {"--check", CHECK_FILES, true}, {"--sheet", WRITE_SHEET, true},
 };
 
 constexpr char OUTPUT_OPTION[] = "-o";
@@ -75,7 +76,7 @@ const OptionWord* option_named(const char* word) {
 
 // The words as they were read: the options apart from the file names.
 struct Words {
-    const char* form_word = nullptr;  // --check or --sheet, the first one given
+    const char* form_word = nullptr;  // the form that works on the files (--check, --sheet), as given
     CommandLineAction form = RUN_INTERACTIVE;
     CommandLineAction text = RUN_INTERACTIVE;  // SHOW_USAGE or SHOW_VERSION, the first one given
     const char* output = nullptr;
@@ -97,9 +98,9 @@ bool read_words(int argc, char** argv, Words& words, CommandLine& error) {
             words.output = argv[++i];
         } else if (const OptionWord* option = option_named(word); option == nullptr) {
             return error = usage_error("unbekannte Option", word), false;
-        } else if (option->action == CHECK_FILES || option->action == WRITE_SHEET) {
+        } else if (option->works_on_files) {
             if (words.form_word != nullptr && words.form != option->action)
-                return error = usage_error("--check und --sheet schließen einander aus", nullptr), false;
+                return error = usage_error("nur eine Form je Aufruf, nicht auch", word), false;
             words.form_word = word;
             words.form = option->action;
         } else if (words.text == RUN_INTERACTIVE) {

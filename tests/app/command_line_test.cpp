@@ -77,14 +77,26 @@ TEST(CommandLine, AnythingElseIsAUsageErrorNamingTheArgument) {
     }
 }
 
-// Wrong as a whole, with no single argument to blame.
+// Two forms, or -o without --sheet, do not go together.
 TEST(CommandLine, FormsThatDoNotGoTogetherAreUsageErrors) {
-    for (const std::vector<std::string>& words : std::vector<std::vector<std::string>>{
-             {"--check", "A.DAT", "--sheet"}, {"--sheet", "A.DAT", "--check"}, {"--check", "A.DAT", "-o", "B.svg"}}) {
-        const CommandLine command = parsed(words);
-        EXPECT_EQ(command.action, USAGE_ERROR) << testing::PrintToString(words);
+    const struct {
+        std::vector<std::string> words;
+        const char* argument;  // the word to blame, or nullptr for the line as a whole
+    } cases[] = {
+        {{"--check", "A.DAT", "--sheet"}, "--sheet"},
+        {{"--sheet", "A.DAT", "--check"}, "--check"},
+        {{"--check", "A.DAT", "-o", "B.svg"}, nullptr},
+    };
+    for (const auto& c : cases) {
+        const CommandLine command = parsed(c.words);
+        EXPECT_EQ(command.action, USAGE_ERROR) << testing::PrintToString(c.words);
         EXPECT_NE(command.problem, nullptr);
-        EXPECT_EQ(command.argument, nullptr);
+        if (c.argument == nullptr) {
+            EXPECT_EQ(command.argument, nullptr);
+        } else {
+            ASSERT_NE(command.argument, nullptr);
+            EXPECT_STREQ(command.argument, c.argument);
+        }
     }
     EXPECT_EQ(parsed({"--check", "A.DAT", "--check", "B.DAT"}).action, CHECK_FILES) << "a form named twice";
 }
