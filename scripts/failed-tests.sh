@@ -6,7 +6,8 @@ set -euo pipefail
 log="$1/Testing/Temporary/LastTest.log"
 [ -f "$log" ] || exit 0
 awk '
-    / Testing: /            { name = $0; sub(/^.* Testing: /, "", name); output = ""; collecting = 0; next }
+    / Testing: /            { name = $0; sub(/^.* Testing: /, "", name); sub(/  # GetParam\(\) = .*$/, "", name)
+                              output = ""; collecting = 0; next }
     /^Output:$/             { collecting = 1; getline; next }
     /^<end of output>$/     { collecting = 0; next }
     collecting              { output = output $0 "\n"; next }

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Runs scripts/failed-tests.sh and scripts/skipped-tests.sh, which ./test.sh
-# uses for its report, on a ctest log of three tests: one that passed, one
-# that failed and one that GoogleTest skipped. Only the failed one is printed
-# by the first, in full; only the skipped one, with its reason, by the second.
+# uses for its report, on a ctest log of four tests: one that passed, one
+# that failed, one that GoogleTest skipped, and one of a parameterised suite
+# that skipped a part and then failed. The failed ones are printed by the
+# first, in full; only the skipped one, with its reason, by the second. The
+# names leave out GoogleTest's dump of the parameter.
 set -euo pipefail
 
 scripts="$(cd "$(dirname "$0")/../.." && pwd)/scripts"
@@ -30,6 +32,8 @@ entry() {
     entry 2 A.Fails "Test Failed." "[ RUN      ] A.Fails" "first line of its output" "t.cpp:4: Failure" \
         "" "last line of its output"
     entry 3 A.Skips "Test Pass Reason:" "[ RUN      ] A.Skips" "t.cpp:5: Skipped" "needs an ordinary user"
+    entry 4 "P/B.Half/device  # GetParam() = 4-byte object <07-00 00-00>" "Test Failed." "t.cpp:9: Skipped" \
+        "needs root" "t.cpp:12: Failure"
 } > "$work/Testing/Temporary/LastTest.log"
 
 failures=0
@@ -40,7 +44,12 @@ first line of its output
 t.cpp:4: Failure
 
 last line of its output
----- end of A.Fails'
+---- end of A.Fails
+---- FAILED: P/B.Half/device (Test Failed.)
+t.cpp:9: Skipped
+needs root
+t.cpp:12: Failure
+---- end of P/B.Half/device'
 if [ "$failed" != "$wanted_failed" ]; then
     echo "FAIL failed-tests.sh printed:"; echo "$failed"; failures=$((failures + 1))
 fi
