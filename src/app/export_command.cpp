@@ -4,6 +4,7 @@
 
 #include "app/command_support.h"
 #include "app/sheet_command.h"
+#include "platform/console_text.h"
 #include "platform/files.h"
 #include "sheet/cad_files.h"
 #include "sheet/cad_roof.h"
@@ -18,11 +19,11 @@ ExportFormat export_format(const char* out_path) {
 int export_roof_of_file(const char* data_path, const char* out_path, std::FILE* errors) {
     const ExportFormat format = export_format(out_path);
     if (format == ExportFormat::UNKNOWN) {
-        std::fprintf(errors, "TIRK: %s: der Name endet weder auf .dxf noch auf .obj.\n", out_path);
+        std::fprintf(errors, "TIRK: %s: der Name endet weder auf .dxf noch auf .obj.\n", visible_name(out_path).c_str());
         return SHEET_FAILED;
     }
     if (same_file(out_path, data_path)) {
-        std::fprintf(errors, "TIRK: %s: die Ausgabe ersetzte die Datendatei selbst.\n", out_path);
+        std::fprintf(errors, "TIRK: %s: die Ausgabe ersetzte die Datendatei selbst.\n", visible_name(out_path).c_str());
         return SHEET_FAILED;
     }
     // The reader's notes of cut plane lines belong to the sheet and the
@@ -35,6 +36,8 @@ int export_roof_of_file(const char* data_path, const char* out_path, std::FILE* 
         format == ExportFormat::DXF ? dxf_document(roof_cad_model(roof)) : obj_document(roof, plane_layers(roof));
     const SheetWriteResult result = write_sheet_file(out_path, document, SheetTarget::NAMED);
     if (result == SHEET_WRITTEN) return SHEET_DONE;
-    std::fprintf(errors, "TIRK: %s: %s\n", out_path, output_write_reason(result));
+    std::fprintf(errors, "TIRK: %s: ", visible_name(out_path).c_str());
+    put_console_text(output_write_reason(result), errors);
+    std::fputc('\n', errors);
     return SHEET_FAILED;
 }

@@ -9,6 +9,7 @@
 #include "roof/quantities.h"
 #include "app/quantities_csv.h"
 #include "app/quantities_text.h"
+#include "platform/console_text.h"
 #include "platform/files.h"
 #include "sheet/sheet_file.h"
 
@@ -37,7 +38,7 @@ int write_quantities_of_files(const std::vector<const char*>& paths, bool csv, c
     const char* target = out_path == nullptr ? STANDARD_OUTPUT_PATH : out_path;
     for (const char* path : paths)
         if (same_file(target, path)) {
-            std::fprintf(errors, "TIRK: %s: die Ausgabe ersetzte eine Datendatei.\n", target);
+            std::fprintf(errors, "TIRK: %s: die Ausgabe ersetzte eine Datendatei.\n", visible_name(target).c_str());
             return CHECK_FILE_UNREADABLE;
         }
     std::string document = csv ? quantities_csv_header() : "";
@@ -53,6 +54,8 @@ int write_quantities_of_files(const std::vector<const char*>& paths, bool csv, c
     }
     const SheetWriteResult result = write_sheet_file(target, document, SheetTarget::NAMED);
     if (result == SHEET_WRITTEN) return status;
-    std::fprintf(errors, "TIRK: %s: %s\n", target, output_write_reason(result));
+    std::fprintf(errors, "TIRK: %s: ", visible_name(target).c_str());
+    put_console_text(output_write_reason(result), errors);
+    std::fputc('\n', errors);
     return CHECK_FILE_UNREADABLE;
 }

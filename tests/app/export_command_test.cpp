@@ -125,7 +125,7 @@ TEST(ExportCommand, NothingIsWrittenWhereItCannotBe) {
     } cases[] = {
         {dir + "DACH.DAT", dir + "dach.svg", "der Name endet weder auf .dxf noch auf .obj."},
         {dir + "FEHLT.DAT", dir + "dach.dxf", "Datei nicht vorhanden oder nicht lesbar."},
-        {dir + "DACH.DAT", dir + "ordner.dxf", "Dort steht keine gewöhnliche Datei"},
+        {dir + "DACH.DAT", dir + "ordner.dxf", "Datei; die Ausgabe ersetzt sie nicht."},
         {dir + "DACH.DAT", dir + "nirgends/dach.obj", "Die Ausgabe kann dort nicht angelegt werden."},
     };
     for (const auto& c : cases) {
