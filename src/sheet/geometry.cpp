@@ -59,7 +59,9 @@ Extent2 view_extent(const SheetInput& input, SheetView view) {
 bool faces_viewer(const SheetInput& input, const SheetPlane& plane) {
     const Vector3 n = newell_normal(input, plane);
     double toward_viewer = view_depth(Point{n.x, n.y, n.z});
-    if (input.roof_volume < 0.0) toward_viewer = -toward_viewer;
+    // Turned only where the check says so: the sign of the whole volume says
+    // nothing of a roof with one plane the wrong way round.
+    if (plane_listed(input.marks.clockwise_planes, plane.number)) toward_viewer = -toward_viewer;
     if (plane_listed(input.marks.reversed_planes, plane.number)) toward_viewer = -toward_viewer;
     return toward_viewer > 0.0;
 }

@@ -51,8 +51,8 @@ Extent2 view_extent(const SheetInput& input, SheetView view);
 
 // Whether a plane turns its outside toward the viewer of the axonometric
 // view. Its outside is where its Newell normal points, turned round for a
-// plane the check found reversed and for all planes when the roof volume is
-// negative (all planes listed clockwise).
+// plane the check found reversed and for the planes of a body the check
+// found listed clockwise all through (a negative volume).
 bool faces_viewer(const SheetInput& input, const SheetPlane& plane);
 
 // The indices into input.planes in drawing order for the axonometric view,

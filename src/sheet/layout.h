@@ -25,6 +25,9 @@ inline constexpr double FRAME_GAP = 3.0;         // between two view frames
 inline constexpr double FRAME_PADDING = 3.0;     // inside a frame, around the drawing
 inline constexpr double CAPTION_HEIGHT = 8.5;    // at the bottom of a frame: title, scale, scale bar
 inline constexpr double AXIS_ARROW = 7.0;        // length of the axis arrows of the axonometric view
+inline constexpr double AXIS_ROOM = AXIS_ARROW + 4.0;  // the strip left of the axonometry's roof for the axis cross
+inline constexpr double AXIS_CROSS_INSET = 1.0;  // the cross's centre from the left of the drawing rectangle
+inline constexpr double AXIS_CROSS_LIFT = 5.5;   // and from its bottom, so that the X arrow and its letter fit
 
 // The regions of a sheet whose tables take table_width millimetres.
 struct SheetRegions {

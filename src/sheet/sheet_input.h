@@ -27,6 +27,7 @@ struct SheetEdge {
 struct SheetMarks {
     std::vector<SheetEdge> open_edges;     // edges that only one plane has
     std::vector<int16_t> reversed_planes;  // planes listed the wrong way round
+    std::vector<int16_t> clockwise_planes; // planes of closed bodies listed clockwise all through
     std::vector<int16_t> bent_planes;      // planes that are not flat
     std::vector<std::string> findings;     // the check's texts, most important first
 };

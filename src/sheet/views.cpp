@@ -97,9 +97,11 @@ void write_axonometric_planes(Page& out, const SheetInput& input, const ViewPlac
     write_open_edges(out, input, VIEW_AXONOMETRIC, placement);
 }
 
-// The origin and the directions of X, Y and Z, once on the sheet.
-void write_axes(Page& out, const ViewPlacement& placement) {
-    const Paper origin = to_paper(placement, project(VIEW_AXONOMETRIC, Point{0.0, 0.0, 0.0}));
+// The directions of X, Y and Z, once on the sheet, in the bottom left
+// corner of the axonometry's frame beside the roof.
+void write_axes(Page& out, const SheetRegions& regions) {
+    const Rect area = drawing_rect(regions.frames[VIEW_AXONOMETRIC]);
+    const Paper origin{area.x + AXIS_CROSS_INSET, area.y + area.height - AXIS_CROSS_LIFT};
     const Point units[3] = {{1.0, 0.0, 0.0}, {0.0, 1.0, 0.0}, {0.0, 0.0, 1.0}};
     const char* names[3] = {"X", "Y", "Z"};
     for (int axis = 0; axis < 3; ++axis) {
@@ -109,7 +111,6 @@ void write_axes(Page& out, const ViewPlacement& placement) {
         page_line(out, origin, tip, class_names(CLASS_AXIS));
         page_text(out, {tip.x + d.u / length * 1.2, tip.y - d.v / length * 1.2 + 0.6}, class_names(CLASS_CAPTION), names[axis]);
     }
-    page_text(out, {origin.x - 0.8, origin.y + 2.2}, class_names(CLASS_CAPTION), "0");
 }
 
 std::string metres_text(double metres) {
@@ -144,6 +145,11 @@ void write_orthographic(Page& out, const SheetInput& input, SheetView view, cons
 
 }  // namespace
 
+Rect axonometric_roof_rect(const SheetRegions& regions) {
+    const Rect area = drawing_rect(regions.frames[VIEW_AXONOMETRIC]);
+    return {area.x + AXIS_ROOM, area.y, area.width - AXIS_ROOM, area.height};
+}
+
 ViewSet place_views(const SheetInput& input, const SheetRegions& regions) {
     ViewSet set{};
     for (int v = 0; v < VIEW_COUNT; ++v) set.extents[v] = view_extent(input, static_cast<SheetView>(v));
@@ -152,12 +158,10 @@ ViewSet place_views(const SheetInput& input, const SheetRegions& regions) {
     for (int v = 0; v < VIEW_AXONOMETRIC; ++v)
         set.placements[v] = centred_view(set.extents[v], drawing_rect(regions.frames[v]),
                                          millimetres_per_metre(set.denominator));
-    // The axonometry is drawn as large as it fits, with room for the axes at the origin.
-    extend(set.extents[VIEW_AXONOMETRIC], project(VIEW_AXONOMETRIC, Point{0.0, 0.0, 0.0}));
-    const Rect axonometric = drawing_rect(regions.frames[VIEW_AXONOMETRIC]);
-    const Rect inner{axonometric.x + AXIS_ARROW, axonometric.y + AXIS_ARROW, axonometric.width - 2 * AXIS_ARROW,
-                     axonometric.height - 2 * AXIS_ARROW};
-    set.placements[VIEW_AXONOMETRIC] = filling_view(set.extents[VIEW_AXONOMETRIC], inner);
+    // The axonometry is drawn as large as it fits beside the axis cross, the
+    // roof alone: a roof far from the origin (site coordinates) would shrink
+    // to a speck if the origin had to be in the picture too.
+    set.placements[VIEW_AXONOMETRIC] = filling_view(set.extents[VIEW_AXONOMETRIC], axonometric_roof_rect(regions));
     return set;
 }
 
@@ -168,7 +172,7 @@ void write_views(Page& out, const SheetInput& input, const SheetRegions& regions
         page_begin_clip(out, regions.frames[v]);
         if (view == VIEW_AXONOMETRIC) {
             write_axonometric_planes(out, input, set.placements[v]);
-            write_axes(out, set.placements[v]);
+            write_axes(out, regions);
         } else {
             write_orthographic(out, input, view, set.placements[v]);
         }
@@ -197,6 +201,10 @@ SheetMarks sheet_marks(const std::vector<RoofFinding>& findings) {
                 for (int16_t plane : finding.other_planes) add_once(marks.reversed_planes, plane);
                 break;
             case FINDING_NOT_FLAT: add_once(marks.bent_planes, finding.plane); break;
+            case FINDING_NEGATIVE_VOLUME:
+                add_once(marks.clockwise_planes, finding.plane);
+                for (int16_t plane : finding.other_planes) add_once(marks.clockwise_planes, plane);
+                break;
             default: break;
         }
         char text[FINDING_TEXT_SIZE];

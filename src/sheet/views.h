@@ -22,6 +22,10 @@ struct ViewSet {
 
 ViewSet place_views(const SheetInput& input, const SheetRegions& regions);
 
+// Where the roof of the axonometric view is fitted: its drawing rectangle
+// less a strip on the left for the axis cross.
+Rect axonometric_roof_rect(const SheetRegions& regions);
+
 void write_views(Page& out, const SheetInput& input, const SheetRegions& regions);
 
 // What the drawing marks of the roof check's findings, and their texts.

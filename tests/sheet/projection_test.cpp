@@ -91,6 +91,21 @@ TEST(DepthOrder, OrientationIsTakenFromTheVolumeAndTheReversedPlanes) {
     EXPECT_TRUE(faces_viewer(one_reversed, one_reversed.planes[5]));
 }
 
+// BEISPIEL with its back (4) listed the other way round: the roof volume
+// turns negative (-48 m3), but only plane 4 is to be turned for drawing,
+// so the base still turns away and is painted first, under the roof.
+TEST(DepthOrder, OneReversedPlaneTurnsOnlyItselfNotTheWholeRoof) {
+    SheetInput input = sample_sheet("BEISPIEL");
+    std::reverse(input.planes[3].points.begin(), input.planes[3].points.end());
+    input.roof_volume = -48.0;
+    input.marks = {};
+    input.marks.reversed_planes = {4};
+    EXPECT_FALSE(faces_viewer(input, input.planes[0]));
+    // Seen from above, every roof plane turns toward the viewer.
+    for (std::size_t p = 1; p < 5; ++p) EXPECT_TRUE(faces_viewer(input, input.planes[p])) << p + 1;
+    EXPECT_EQ(drawing_order(input).front(), 1);
+}
+
 TEST(DepthOrder, HipRoofFloorIsPaintedBeforeTheRoofPlanesThatCoverIt) {
     // The back roof plane (4) lies farther from the viewer by its mean depth
     // than the floor (1), but the floor turns away and must not cover it.

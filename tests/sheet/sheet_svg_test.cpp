@@ -93,7 +93,8 @@ TEST_F(SheetDocument, HoldsTheTablesTheScaleAndTheTitle) {
     // Each plane's number in the axonometry, and the axes at the origin once.
     for (int plane = 1; plane <= 5; ++plane)
         EXPECT_EQ(occurrences(svg, class_attribute(CLASS_NUMBER) + ">" + std::to_string(plane) + "<"), 1) << plane;
-    for (const char* axis : {">X<", ">Y<", ">Z<", ">0<"}) EXPECT_GE(occurrences(svg, axis), 1) << axis;
+    // The axis cross stands beside the roof, not at the origin: no "0" there.
+    for (const char* axis : {">X<", ">Y<", ">Z<"}) EXPECT_GE(occurrences(svg, axis), 1) << axis;
 }
 
 TEST_F(SheetDocument, PointsAboveOneAnotherShareTheirLabelInThePlan) {

@@ -117,3 +117,31 @@ TEST(ScaleChoice, ScaleBarTakesOneTwoOrFiveOfAPowerOfTen) {
 }
 
 }  // namespace
+
+namespace {
+
+// The gable roof EINFACH moved to site coordinates, x 288 to 296 m and y
+// 200 m on: its axonometry still fills at least half its frame one way, and
+// the axis cross stays in the frame's corner, outside the roof.
+TEST(AxonometricView, ARoofFarFromTheOriginFillsItsFrame) {
+    SheetInput input = sample_sheet("EINFACH");
+    for (Point& p : input.points) p = {p.x + 288.0, p.y + 200.0, p.z};
+    const SheetRegions regions = sheet_regions(0.0);
+    const ViewSet set = place_views(input, regions);
+    const Extent2& extent = set.extents[VIEW_AXONOMETRIC];
+    const Rect frame = drawing_rect(regions.frames[VIEW_AXONOMETRIC]);
+    const double scale = set.placements[VIEW_AXONOMETRIC].scale;
+    EXPECT_TRUE(width_of(extent) * scale >= frame.width / 2 || height_of(extent) * scale >= frame.height / 2)
+        << width_of(extent) * scale << " x " << height_of(extent) * scale;
+    // Every corner of the roof lies in the part of the frame beside the axis cross.
+    const Rect roof = axonometric_roof_rect(regions);
+    for (const Point& p : input.points) {
+        const Paper at = to_paper(set.placements[VIEW_AXONOMETRIC], project(VIEW_AXONOMETRIC, p));
+        EXPECT_GE(at.x, roof.x - 1e-6);
+        EXPECT_LE(at.x, roof.x + roof.width + 1e-6);
+        EXPECT_GE(at.y, roof.y - 1e-6);
+        EXPECT_LE(at.y, roof.y + roof.height + 1e-6);
+    }
+}
+
+}  // namespace
