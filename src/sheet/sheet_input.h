@@ -39,10 +39,21 @@ struct SheetTitle {
     std::string version_line;  // the program's version line
 };
 
+// The areas by the kind of plane, as the take-off sums them: the base apart
+// from the roof surface.
+struct SheetAreas {
+    double sloped_roof;  // square metres, roof planes with a line of fall
+    double flat_roof;    // level roof planes
+    double wall;
+    double floor;        // the base (Grundfläche) and undersides
+};
+
 struct SheetInput {
     std::vector<Point> points;       // point k is points[k - 1]
     std::vector<SheetPlane> planes;  // in plane number order
     double roof_volume;              // cubic metres, as the volume panel shows it
+    bool volume_void;                // the check's findings make the volume meaningless: shown as "ungültig"
+    SheetAreas areas;
     SheetMarks marks;
     SheetTitle title;
 };

@@ -1,10 +1,22 @@
 #include "sheet/sheet_source.h"
 
+#include "platform/cp437.h"
+#include "roof/quantities.h"
 #include "roof/roof_check.h"
 #include "roof/roof_volume.h"
 #include "sheet/views.h"
 
 namespace {
+
+// Whether what the check found leaves the volume without meaning: every
+// finding but a plane that is not quite flat (the volume is still near) and
+// a closed body listed clockwise all through (its volume is exact, only its
+// sign turned, as the panel shows it).
+bool voids_volume(const std::vector<RoofFinding>& findings) {
+    for (const RoofFinding& finding : findings)
+        if (finding.kind != FINDING_NOT_FLAT && finding.kind != FINDING_NEGATIVE_VOLUME) return true;
+    return false;
+}
 
 SheetPlane sheet_plane(int16_t number, const Plane& plane) {
     SheetPlane sheet{number, plane.plane_text, {}};
@@ -20,7 +32,12 @@ SheetInput sheet_input_from_tables(const RoofTables& roof) {
     for (int16_t i = 1; i <= roof.plane_count; ++i) input.planes.push_back(sheet_plane(i, *roof.planes[i]));
     const RoofVolume volume = roof_volume(roof);
     input.roof_volume = volume.volume;
-    input.marks = sheet_marks(check_roof(roof));
+    const std::vector<RoofFinding> findings = check_roof(roof);
+    input.marks = sheet_marks(findings);
+    input.volume_void = voids_volume(findings);
+    const Takeoff takeoff = take_off(roof);
+    input.areas = {takeoff.sloped_roof_area, takeoff.flat_roof_area, takeoff.wall_area, takeoff.floor_area};
+    if (input.volume_void) input.marks.findings.insert(input.marks.findings.begin(), VOID_VOLUME_NOTE);
     if (volume.empty_plane) input.marks.findings.insert(input.marks.findings.begin(), EMPTY_PLANE_WARNING);
     return input;
 }

@@ -9,3 +9,6 @@
 // panel does it; its warning of a plane without points, when there is one,
 // is the first finding. The title is left to the caller.
 SheetInput sheet_input_from_tables(const RoofTables& roof);
+
+// The first finding where the check's findings make the volume meaningless.
+inline constexpr char VOID_VOLUME_NOTE[] = "Dachvolumen ung\x81ltig: der Dachk\x94rper ist nicht fehlerfrei geschlossen.";

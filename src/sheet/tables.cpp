@@ -47,12 +47,21 @@ SheetTable plane_table(const SheetInput& input) {
 
 SheetTable sum_table(const SheetInput& input) {
     const AreaSums sums = area_sums(input);
+    const SheetAreas& areas = input.areas;
     const std::string square = " m²"_cp;
+    // Code page 437 has no cubed sign: the unit as the volume panel writes it.
+    const std::string volume = input.volume_void ? "ungültig"_cp : volume_text(input.roof_volume, 0) + " m3";
+    // The roof surface apart from the base, by the take-off's kinds of plane;
+    // then every plane by how it lies, which the plane table's slopes add up to.
     return {"Volumen und Flächen"_cp,
             {{"", false}, {"", true}},
-            // Code page 437 has no cubed sign: the unit as the volume panel writes it.
-            {{"Dachvolumen"_cp, volume_text(input.roof_volume, 0) + " m3"},
-             {"Dachfläche, alle Ebenen"_cp, fixed_text(sums.total, 2) + square},
+            {{"Dachvolumen"_cp, volume},
+             {"Dachfläche"_cp, fixed_text(areas.sloped_roof + areas.flat_roof, 2) + square},
+             {"  davon geneigt"_cp, fixed_text(areas.sloped_roof, 2) + square},
+             {"  davon flach"_cp, fixed_text(areas.flat_roof, 2) + square},
+             {"Wandfläche"_cp, fixed_text(areas.wall, 2) + square},
+             {"Grundfläche"_cp, fixed_text(areas.floor, 2) + square},
+             {"Alle Ebenen zusammen"_cp, fixed_text(sums.total, 2) + square},
              {"  davon geneigt"_cp, fixed_text(sums.sloped, 2) + square},
              {"  davon senkrecht"_cp, fixed_text(sums.vertical, 2) + square},
              {"  davon waagrecht"_cp, fixed_text(sums.horizontal, 2) + square}}};

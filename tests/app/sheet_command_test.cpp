@@ -107,6 +107,22 @@ TEST(SheetCommand, SpoiledRoofIsMarkedAndItsFindingsListed) {
         EXPECT_NE(svg.find(finding), std::string::npos) << finding;
 }
 
+// An open roof has no meaningful volume: the sheet says "ungültig" in its
+// place and why, first among the findings; a sound roof keeps its number.
+TEST(SheetCommand, TheVolumeOfAnOpenRoofIsMarkedVoid) {
+    const std::string dir = make_temp_dir();
+    write_file(dir + "KAPUTT.DAT", SPOILED_HIP_ROOF);
+    ASSERT_EQ(sheet(dir + "KAPUTT.DAT").status, SHEET_DONE);
+    const std::string svg = read_file(dir + "KAPUTT.svg");
+    EXPECT_NE(svg.find(">ungültig<"), std::string::npos);
+    EXPECT_EQ(svg.find(" m3<"), std::string::npos);
+    const std::size_t note = svg.find(">Dachvolumen ungültig: der Dachkörper ist nicht fehlerfrei geschlossen.<");
+    ASSERT_NE(note, std::string::npos);
+    EXPECT_LT(note, svg.find(">Dach offen: Kante P3-P2 nur in Ebene 1.<"));
+    ASSERT_EQ(sheet(SAMPLES + "BEISPIEL.DAT", (dir + "b.svg").c_str()).status, SHEET_DONE);
+    EXPECT_EQ(read_file(dir + "b.svg").find("ungültig"), std::string::npos);
+}
+
 TEST(SheetCommand, EmptyPlaneWarningIsTheFirstFinding) {
     const std::string dir = make_temp_dir();
     std::string text = read_file(SAMPLES + "EINFACH.DAT");

@@ -102,7 +102,12 @@ TEST(SheetTables, RowsHoldTheTablesAsText) {
     EXPECT_EQ(tables[1].rows[3], (std::vector<std::string>{"4", "1,5,4", "9.00", "90.0\xF8"}));
     EXPECT_EQ(tables[1].rows[0][2], "48.00");
     EXPECT_EQ(tables[2].rows[0][1], "72.00 m3");
-    EXPECT_EQ(tables[2].rows[1][1], "133.88 m\xFD");
+    // The roof surface apart from the base: the two slopes; then the walls,
+    // the base and every plane together.
+    EXPECT_EQ(tables[2].rows[1], (std::vector<std::string>{"Dachfl\x84""che", "67.88 m\xFD"}));
+    EXPECT_EQ(tables[2].rows[4], (std::vector<std::string>{"Wandfl\x84""che", "18.00 m\xFD"}));
+    EXPECT_EQ(tables[2].rows[5], (std::vector<std::string>{"Grundfl\x84""che", "48.00 m\xFD"}));
+    EXPECT_EQ(tables[2].rows[6][1], "133.88 m\xFD");
     // Widest cell per column, two blanks between: 3 + 2 + 7 + 2 + 9 + 2 + 7.
     EXPECT_EQ(table_sizes(tables)[1].width_chars, 32);
 }
