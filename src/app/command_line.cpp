@@ -46,7 +46,7 @@ constexpr char USAGE_TEXT[] =
     "Dachprüfung.\n"
     "\n"
     "--sheet liest DATEI ebenso und zeichnet sie auf ein Blatt A4 quer: Grundriss,\n"
-    "zwei Ansichten, Isometrie, die Tabellen der Punkte und Ebenen mit Fläche und\n"
+    "zwei Ansichten, Axonometrie, die Tabellen der Punkte und Ebenen mit Fläche und\n"
     "Neigung, das Dachvolumen und die Befunde der Dachprüfung. Ohne -o entsteht\n"
     "es neben DATEI, mit .svg statt .DAT im Namen; endet AUS auf .pdf, als PDF.\n"
     "\n"

@@ -3,14 +3,29 @@
 #include <algorithm>
 #include <cmath>
 
-// Orthographic and isometric projection. The axonometric viewer looks along
-// -(1, -1, 1), so the front (the side toward -Y), the side toward +X and the
-// roof are seen, the faces the two elevations show.
+// Orthographic and axonometric projection. The axonometric viewer looks
+// from -Y, a little from +X, and from above, so the front (the side toward
+// -Y), the side toward +X and the roof are seen, the faces the two
+// elevations show.
 namespace {
 
-const double INV_SQRT2 = 1.0 / std::sqrt(2.0);
-const double INV_SQRT3 = 1.0 / std::sqrt(3.0);
-const double INV_SQRT6 = 1.0 / std::sqrt(6.0);
+// The axonometric view looks from 30 degrees east of south (from -Y toward
+// +X) and 50 degrees above the horizon: every roof plane of up to 45 degrees
+// turns its face to the viewer whichever way it falls, where the isometric
+// view (45 and 35.3 degrees) sees a 45-degree plane falling to -X edge-on.
+constexpr double VIEW_AZIMUTH = 30.0 * M_PI / 180.0;
+constexpr double VIEW_ELEVATION = 50.0 * M_PI / 180.0;
+
+// Toward the viewer; right on the paper (Z x toward), level; up on the
+// paper (toward x right), Z's own direction seen by the viewer.
+const Vector3 TOWARD_VIEWER{std::cos(VIEW_ELEVATION) * std::sin(VIEW_AZIMUTH),
+                            -std::cos(VIEW_ELEVATION) * std::cos(VIEW_AZIMUTH), std::sin(VIEW_ELEVATION)};
+const Vector3 PAPER_RIGHT{std::cos(VIEW_AZIMUTH), std::sin(VIEW_AZIMUTH), 0.0};
+const Vector3 PAPER_UP{TOWARD_VIEWER.y * PAPER_RIGHT.z - TOWARD_VIEWER.z * PAPER_RIGHT.y,
+                       TOWARD_VIEWER.z * PAPER_RIGHT.x - TOWARD_VIEWER.x * PAPER_RIGHT.z,
+                       TOWARD_VIEWER.x * PAPER_RIGHT.y - TOWARD_VIEWER.y * PAPER_RIGHT.x};
+
+double dot(const Vector3& a, const Point& p) { return a.x * p.x + a.y * p.y + a.z * p.z; }
 
 double mean_depth(const SheetInput& input, const SheetPlane& plane) {
     double sum = 0.0;
@@ -32,12 +47,12 @@ Point2 project(SheetView view, const Point& p) {
         case VIEW_SIDE: return {p.y, p.z};
         default: break;
     }
-    // Right on the paper is (1, 1, 0) / sqrt 2, up is (-1, 1, 2) / sqrt 6:
-    // both at right angles to the line of sight and to each other.
-    return {(p.x + p.y) * INV_SQRT2, (-p.x + p.y + 2.0 * p.z) * INV_SQRT6};
+    return {dot(PAPER_RIGHT, p), dot(PAPER_UP, p)};
 }
 
-double view_depth(const Point& p) { return (p.x - p.y + p.z) * INV_SQRT3; }
+double view_depth(const Point& p) { return dot(TOWARD_VIEWER, p); }
+
+Vector3 toward_viewer() { return TOWARD_VIEWER; }
 
 void extend(Extent2& extent, const Point2& p) {
     extent.u_low = std::min(extent.u_low, p.u);
@@ -56,14 +71,17 @@ Extent2 view_extent(const SheetInput& input, SheetView view) {
     return extent;
 }
 
+Vector3 outward_normal(const SheetInput& input, const SheetPlane& plane) {
+    Vector3 n = newell_normal(input, plane);
+    bool turned = plane_listed(input.marks.clockwise_planes, plane.number);
+    if (plane_listed(input.marks.reversed_planes, plane.number)) turned = !turned;
+    if (turned) n = {-n.x, -n.y, -n.z};
+    return n;
+}
+
 bool faces_viewer(const SheetInput& input, const SheetPlane& plane) {
-    const Vector3 n = newell_normal(input, plane);
-    double toward_viewer = view_depth(Point{n.x, n.y, n.z});
-    // Turned only where the check says so: the sign of the whole volume says
-    // nothing of a roof with one plane the wrong way round.
-    if (plane_listed(input.marks.clockwise_planes, plane.number)) toward_viewer = -toward_viewer;
-    if (plane_listed(input.marks.reversed_planes, plane.number)) toward_viewer = -toward_viewer;
-    return toward_viewer > 0.0;
+    const Vector3 n = outward_normal(input, plane);
+    return view_depth(Point{n.x, n.y, n.z}) > 0.0;
 }
 
 std::vector<std::size_t> back_to_front(const SheetInput& input) {

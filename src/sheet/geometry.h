@@ -17,7 +17,7 @@ enum SheetView {
     VIEW_PLAN,         // looking down: X to the right, Y up
     VIEW_FRONT,        // looking along +Y: X to the right, Z up
     VIEW_SIDE,         // looking along -X: Y to the right, Z up
-    VIEW_AXONOMETRIC,  // isometric, seen from +X, -Y and above
+    VIEW_AXONOMETRIC,  // axonometric, seen from +X, -Y and above (30 degrees east of south, 50 degrees up)
     VIEW_COUNT
 };
 
@@ -54,6 +54,10 @@ Extent2 view_extent(const SheetInput& input, SheetView view);
 // plane the check found reversed and for the planes of a body the check
 // found listed clockwise all through (a negative volume).
 bool faces_viewer(const SheetInput& input, const SheetPlane& plane);
+// That outside as a normal: Newell's, turned where faces_viewer turns it.
+Vector3 outward_normal(const SheetInput& input, const SheetPlane& plane);
+// The unit vector from the roof toward the viewer of the axonometric view.
+Vector3 toward_viewer();
 
 // The indices into input.planes in drawing order for the axonometric view,
 // so that nearer planes are painted over farther ones: first the planes that

@@ -22,11 +22,18 @@ constexpr double CAPTION_BASELINE = 5.4;
 constexpr double SCALE_BAR_TOP = 3.6;
 constexpr double SCALE_BAR_HEIGHT = 1.0;
 
+// The light of the axonometric view, a unit vector toward it: from the
+// front (-Y), a little from the left (-X), and from above.
+const double LIGHT_LENGTH = std::sqrt(0.4 * 0.4 + 0.6 * 0.6 + 1.0);
+const Vector3 LIGHT{-0.4 / LIGHT_LENGTH, -0.6 / LIGHT_LENGTH, 1.0 / LIGHT_LENGTH};
+constexpr double SHADE_DARKEST = 120.0;  // grey of a plane turned from the light
+constexpr double SHADE_LIGHTEST = 245.0; // of one facing it
+
 const char* const VIEW_TITLES[VIEW_COUNT] = {
     "Grundriss"_cp,
     "Ansicht, Blick in +Y"_cp,
     "Ansicht, Blick in -X"_cp,
-    "Isometrie"_cp,
+    "Axonometrie"_cp,
 };
 
 std::vector<Paper> plane_corners(const SheetInput& input, const SheetPlane& plane, SheetView view,
@@ -68,10 +75,14 @@ void write_point_labels(Page& out, const SheetInput& input, const ViewPlacement&
         page_text(out, {label.first.x + 0.5, label.first.y - 0.5}, class_names(CLASS_LABEL), label.second);
 }
 
-// The grey of a plane in the axonometric view: the steeper, the darker.
+// The grey of a plane in the axonometric view, lit from the front left and
+// above: the more its outside turns to the light, the lighter, so that planes
+// of one pitch falling different ways differ.
 std::string grey_of(const SheetInput& input, const SheetPlane& plane) {
-    const double slope = std::max(0.0, plane_slope(newell_normal(input, plane)));
-    const int grey = static_cast<int>(std::lround(245.0 - slope * 60.0 / 90.0));
+    const Vector3 n = outward_normal(input, plane);
+    const double length = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
+    const double lit = length > 0.0 ? (n.x * LIGHT.x + n.y * LIGHT.y + n.z * LIGHT.z) / length : 0.0;
+    const int grey = static_cast<int>(std::lround(SHADE_DARKEST + (SHADE_LIGHTEST - SHADE_DARKEST) * std::max(0.0, lit)));
     char colour[16];
     std::snprintf(colour, sizeof colour, "#%02x%02x%02x", grey, grey, grey);
     return colour;

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <set>
 
+#include "page/page_style.h"
 #include "sheet/geometry.h"
+#include "sheet/sheet.h"
 #include "sheet/sheet_fixtures.h"
 
 namespace {
@@ -27,27 +29,48 @@ TEST(Projection, OrthographicViewsKeepTwoCoordinates) {
     }
 }
 
-double length(Point2 p) { return std::hypot(p.u, p.v); }
-
-TEST(Projection, AxonometryIsIsometricAndLooksFromPlusXMinusYAbove) {
+TEST(Projection, AxonometryLooksFromPlusXMinusYAbove) {
     const Point2 x = project(VIEW_AXONOMETRIC, {1, 0, 0});
     const Point2 y = project(VIEW_AXONOMETRIC, {0, 1, 0});
     const Point2 z = project(VIEW_AXONOMETRIC, {0, 0, 1});
-    // Every axis shortened alike, to sqrt(2/3); +X, -Y and +Z, the axes
-    // toward the viewer, 120 degrees apart.
-    for (Point2 axis : {x, y, z}) EXPECT_NEAR(length(axis), std::sqrt(2.0 / 3.0), 1e-12);
-    const double cos_120 = -0.5 * 2.0 / 3.0;
-    EXPECT_NEAR(x.u * -y.u + x.v * -y.v, cos_120, 1e-12);
-    EXPECT_NEAR(-y.u * z.u + -y.v * z.v, cos_120, 1e-12);
-    EXPECT_NEAR(x.u * z.u + x.v * z.v, cos_120, 1e-12);
+    // A parallel projection onto the paper: right and up at right angles,
+    // each of unit length, so that lengths across the paper keep the scale.
+    EXPECT_NEAR(x.u * x.u + y.u * y.u + z.u * z.u, 1.0, 1e-12);
+    EXPECT_NEAR(x.v * x.v + y.v * y.v + z.v * z.v, 1.0, 1e-12);
+    EXPECT_NEAR(x.u * x.v + y.u * y.v + z.u * z.v, 0.0, 1e-12);
     EXPECT_NEAR(z.u, 0.0, 1e-12);  // verticals stay vertical
     EXPECT_GT(z.v, 0.0);
+    EXPECT_GT(x.u, 0.0);  // X runs to the right and toward the viewer (down the paper)
+    EXPECT_LT(x.v, 0.0);
     // Points on the line of sight fall on one spot; the one toward the viewer is nearer.
-    const Point a{2, 3, 4}, b{2 + 5.0, 3 - 5.0, 4 + 5.0};
+    const Vector3 d = toward_viewer();
+    EXPECT_GT(d.x, 0.0);
+    EXPECT_LT(d.y, 0.0);
+    EXPECT_GT(d.z, 0.0);
+    const Point a{2, 3, 4}, b{2 + 5.0 * d.x, 3 + 5.0 * d.y, 4 + 5.0 * d.z};
     EXPECT_NEAR(project(VIEW_AXONOMETRIC, a).u, project(VIEW_AXONOMETRIC, b).u, 1e-12);
     EXPECT_NEAR(project(VIEW_AXONOMETRIC, a).v, project(VIEW_AXONOMETRIC, b).v, 1e-12);
-    EXPECT_NEAR(view_depth(b) - view_depth(a), 5.0 * std::sqrt(3.0), 1e-12);
+    EXPECT_NEAR(view_depth(b) - view_depth(a), 5.0, 1e-12);
 }
+
+// Roof planes of 30 and 45 degrees falling to each of the four sides are
+// seen face on, none edge-on (the isometric view saw a 45-degree plane
+// falling to -X as a line), and no two of one pitch get the same grey.
+TEST(Projection, CommonRoofPlanesAreSeenFaceOnAndShadedApart) {
+    const Vector3 d = toward_viewer();
+    for (double pitch : {30.0, 45.0}) {
+        const double s = std::sin(pitch * M_PI / 180.0), c = std::cos(pitch * M_PI / 180.0);
+        const Vector3 falls[4] = {{s, 0, c}, {-s, 0, c}, {0, s, c}, {0, -s, c}};
+        for (const Vector3& n : falls) EXPECT_GT(n.x * d.x + n.y * d.y + n.z * d.z, 0.1) << pitch;
+    }
+    // BEISPIEL's four slopes of 36.9 degrees fall to four sides: four greys.
+    std::set<std::string> greys;
+    const std::vector<Page> pages = sheet_pages(sample_sheet("BEISPIEL"));
+    for (const PageElement& element : pages.front().elements)
+        if (element.classes == CLASS_SHADED) greys.insert(element.fill);
+    EXPECT_EQ(greys.size(), 5u);  // and the base's
+}
+
 
 TEST(Projection, ExtentHoldsEveryPoint) {
     SheetInput input{};
