@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
-# Makes the picture of the drawing sheet of BEISPIEL that the README shows:
-# builds TIRK, writes the sheet with tirk --sheet and renders it with
-# rsvg-convert (librsvg2-bin, installed by scripts/install-deps.sh) into
-# doc/sheet-beispiel.png. The title block shows the date of data/BEISPIEL.DAT.
+# Makes the pictures of the drawing sheet that the README shows, of BEISPIEL
+# (a hip roof) and of WINKEL (an L-shaped roof of two gable wings, 12 x 16 m,
+# the test data set tests/sheet/WINKEL.DAT): builds TIRK, writes each sheet
+# with tirk --sheet and renders it with rsvg-convert (librsvg2-bin, installed
+# by scripts/install-deps.sh test) into doc/sheet-beispiel.png and
+# doc/sheet-winkel.png. The title block shows the date of the data file.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)" --target tirk >/dev/null
+cmake --build build -j 6 --target tirk >/dev/null
 mkdir -p doc
-build/tirk --sheet data/BEISPIEL.DAT -o - |
-    rsvg-convert --dpi-x 110 --dpi-y 110 --background-color white -o doc/sheet-beispiel.png
-echo "doc/sheet-beispiel.png"
+picture() {
+    build/tirk --sheet "$1" -o - |
+        rsvg-convert --dpi-x 110 --dpi-y 110 --background-color white -o "$2"
+    echo "$2"
+}
+picture data/BEISPIEL.DAT doc/sheet-beispiel.png
+picture tests/sheet/WINKEL.DAT doc/sheet-winkel.png
