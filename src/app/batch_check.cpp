@@ -4,6 +4,7 @@
 
 #include "app/command_support.h"
 #include "app/roof_notes.h"
+#include "platform/console_text.h"
 #include "roof/roof_volume.h"
 #include "ui/screen_layout.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 void put_indented_line(const char* cp437, std::FILE* out) {
     std::fputs("  ", out);
-    write_utf8(cp437, out);
+    write_program_text(cp437, out);
     std::fputc('\n', out);
 }
 
@@ -21,7 +22,7 @@ void put_indented_line(const char* cp437, std::FILE* out) {
 // finding, for the roof it describes is not the one in the file.
 int report_roof(const char* path, const RoofTables& roof, const std::vector<std::string>& cut_planes,
                 std::FILE* out) {
-    std::fprintf(out, "%s: DACH-VOLUMEN ", path);
+    std::fprintf(out, "%s: DACH-VOLUMEN ", visible_name(path).c_str());
     std::fprintf(out, "% *.2lf m3\n", layout.volume_width, roof_volume(roof).volume);  // as the panel shows it
     const RoofNotes notes = roof_notes(roof, cut_planes);
     for (const std::string& line : notes.lines) put_indented_line(line.c_str(), out);

@@ -9,6 +9,7 @@
 #include "roof/quantities.h"
 #include "app/quantities_csv.h"
 #include "app/quantities_text.h"
+#include "platform/console_text.h"
 #include "platform/files.h"
 #include "sheet/sheet_file.h"
 
@@ -39,8 +40,10 @@ int add_takeoff(const char* path, const RoofTables& roof, const std::vector<std:
     if (csv) {
         document += quantities_csv_rows(report);
     } else {
+        // Text for the terminal, as every command-line text: in the
+        // locale's character set, the name in its visible form.
         if (!document.empty()) document += '\n';
-        document += quantities_text(report);
+        document += visible_name(path) + console_text(quantities_text(report));
     }
     return notes.found ? CHECK_FOUND : CHECK_ALL_SOUND;
 }
@@ -52,7 +55,7 @@ int write_quantities_of_files(const std::vector<const char*>& paths, bool csv, c
     const char* target = out_path == nullptr ? STANDARD_OUTPUT_PATH : out_path;
     for (const char* path : paths)
         if (same_file(target, path)) {
-            std::fprintf(errors, "TIRK: %s: die Ausgabe ersetzte eine Datendatei.\n", target);
+            std::fprintf(errors, "TIRK: %s: die Ausgabe ersetzte eine Datendatei.\n", visible_name(target).c_str());
             return CHECK_FILE_UNREADABLE;
         }
     std::string document = csv ? quantities_csv_header() : "";
@@ -68,6 +71,6 @@ int write_quantities_of_files(const std::vector<const char*>& paths, bool csv, c
     }
     const SheetWriteResult result = write_sheet_file(target, document, SheetTarget::NAMED);
     if (result == SHEET_WRITTEN) return status;
-    std::fprintf(errors, "TIRK: %s: %s\n", target, write_reason(result));
+    std::fprintf(errors, "TIRK: %s: %s\n", visible_name(target).c_str(), console_text(write_reason(result)).c_str());
     return CHECK_FILE_UNREADABLE;
 }

@@ -103,8 +103,7 @@ void add_areas(std::string& out, const Takeoff& t) {
 }  // namespace
 
 std::string quantities_text(const TakeoffReport& report) {
-    std::string out = report.name;
-    out += cp437_to_utf8(": Aufmaß"_cp);
+    std::string out = cp437_to_utf8(": Aufmaß"_cp);
     out += '\n';
     add_findings(out, report);
     const Takeoff& t = *report.takeoff;
