@@ -13,10 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "calc/roof_check.h"
-#include "core/program_state.h"
-#include "core/text.h"
-#include "model/plane_text.h"
+#include "roof/roof_check.h"
+#include "roof/roof_check_text.h"
+#include "ui/program_state.h"
+#include "platform/text.h"
+#include "model/plane_display.h"
 #include "model/point_table.h"
 
 namespace {
@@ -32,7 +33,7 @@ void fill_points() {
         next_point();
         const double z = 1.0 - 2.0 * (i + 0.5) / MAX_POINTS;
         const double r = std::sqrt(1.0 - z * z);
-        *state.points[state.current_point] =
+        *state.roof.points[state.current_point] =
             Point{10.0 * r * std::cos(golden_angle * i), 10.0 * r * std::sin(golden_angle * i), 10.0 * z};
     }
 }
@@ -49,7 +50,7 @@ std::string plane_text(int i) {
 void fill_planes() {
     for (int i = 0; i < MAX_PLANES; ++i) {
         next_plane();
-        Plane* plane = state.planes[state.current_plane];
+        Plane* plane = state.roof.planes[state.current_plane];
         copy_text(plane->plane_text, plane_text(i).c_str());
         parse_plane_text(plane);
     }
@@ -59,7 +60,7 @@ void fill_planes() {
 double batch_microseconds(std::vector<RoofFinding>* findings) {
     const Clock::time_point start = Clock::now();
     for (int i = 0; i < CALLS_PER_BATCH; ++i) {
-        const std::vector<RoofFinding> found = check_roof();
+        const std::vector<RoofFinding> found = check_roof(state.roof);
         char text[FINDING_TEXT_SIZE];
         roof_check_message(found, text);
         if (i == 0) *findings = found;
@@ -74,9 +75,9 @@ int main(int argc, char** argv) {
     fill_points();
     fill_planes();
     int longest = 0;
-    for (int16_t i = 1; i <= state.plane_count; ++i) {
+    for (int16_t i = 1; i <= state.roof.plane_count; ++i) {
         int n = 0;
-        while (state.planes[i]->point_list[n] != 0) ++n;
+        while (state.roof.planes[i]->point_list[n] != 0) ++n;
         longest = std::max(longest, n);
     }
     std::vector<RoofFinding> findings;
@@ -87,7 +88,7 @@ int main(int argc, char** argv) {
     int of_kind[FINDING_NEGATIVE_VOLUME + 1] = {};
     for (const RoofFinding& f : findings) ++of_kind[f.kind];
     std::printf("Roof check benchmark: %d points, %d planes of up to %d points, %zu findings\n",
-                state.point_count, state.plane_count, longest, findings.size());
+                state.roof.point_count, state.roof.plane_count, longest, findings.size());
     std::printf("  by kind (missing, too few, open, crowded, reversed, not flat, negative):");
     for (int n : of_kind) std::printf(" %d", n);
     std::printf("\n");

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "app/startup.h"
-#include "core/program_state.h"
-#include "core/text.h"
+#include "ui/program_state.h"
+#include "platform/text.h"
 #include "sheet/sheet.h"
 #include "sheet/sheet_source.h"
 #include "storage/data_file.h"
@@ -75,12 +75,12 @@ bool report_sheet_figures(const std::string& binary, const std::string& data_dir
     std::size_t bytes = 0;
     for (int i = 0; i < runs; ++i) {
         const Clock::time_point start = Clock::now();
-        const SheetInput input = sheet_input_from_tables();
+        const SheetInput input = sheet_input_from_tables(state.roof);
         bytes = sheet_svg(input).size();
         times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
     std::printf("  sheet of %d points, %d planes  median %.2f ms, minimum %.2f ms in-process, %zu bytes of SVG\n",
-                state.point_count, state.plane_count, median_of(times), *std::min_element(times.begin(), times.end()),
+                state.roof.point_count, state.roof.plane_count, median_of(times), *std::min_element(times.begin(), times.end()),
                 bytes);
     const std::string sheet_path = data_dir + "GROSS.svg";
     std::vector<double> program_times;

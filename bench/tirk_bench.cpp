@@ -60,9 +60,8 @@ struct FirstScreen {
 };
 
 FirstScreen first_screen_markers() {
-    int last = 0;
-    while (main_menu_items[last + 1][0] != '\0') ++last;
-    return FirstScreen{first_word(cp437_to_utf8(main_menu_items[last])), last_word(cp437_to_utf8(VERSION_BANNER))};
+    const char* last_item = main_menu_table.items[main_menu_table.count - 1].text;
+    return FirstScreen{first_word(cp437_to_utf8(last_item)), last_word(cp437_to_utf8(VERSION_BANNER))};
 }
 
 // ---- A program in a pseudo-terminal ----

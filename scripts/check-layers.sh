@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks that the folders of src/ include each other in one direction only:
-#   platform -> core -> ui -> help -> model -> calc -> storage -> sheet -> app
+#   platform -> roof -> ui -> help -> model -> calc -> storage -> sheet -> app
 # A file may include headers of its own folder and of folders to the left of
 # it, never of one to the right. The installer (install/) is a program of its
 # own: it includes only its own headers, and nothing else includes it. Only
@@ -13,7 +13,7 @@
 set -euo pipefail
 
 root=${1:-"$(cd "$(dirname "$0")/.." && pwd)/src"}
-layers=(platform core ui help model calc storage sheet app)
+layers=(platform roof ui help model calc storage sheet app)
 
 rank_of() {
     local i

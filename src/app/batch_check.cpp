@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "app/command_support.h"
-#include "calc/roof_check.h"
-#include "calc/roof_volume.h"
-#include "core/program_state.h"
+#include "roof/roof_check.h"
+#include "roof/roof_check_text.h"
+#include "roof/roof_volume.h"
 #include "ui/screen_layout.h"
 
 namespace {
@@ -20,14 +20,14 @@ void put_indented_line(const char* cp437, std::FILE* out) {
 // cut, the warning of an empty plane if there is one, and every finding.
 // Returns the file's exit status: a cut plane line counts as a finding, for
 // the roof it describes is not the one in the file.
-int report_roof(const char* path, const std::vector<std::string>& cut_planes, std::FILE* out) {
-    state.message_text[0] = '\0';  // what loading left there is no finding
-    compute_roof_volume();
+int report_roof(const char* path, const RoofTables& roof, const std::vector<std::string>& cut_planes,
+                std::FILE* out) {
+    const RoofVolume volume = roof_volume(roof);
     std::fprintf(out, "%s: DACH-VOLUMEN ", path);
-    std::fprintf(out, "% *.2lf m3\n", layout.volume_width, state.roof_volume);  // as the panel shows it
+    std::fprintf(out, "% *.2lf m3\n", layout.volume_width, volume.volume);  // as the panel shows it
     for (const std::string& note : cut_planes) put_indented_line(note.c_str(), out);
-    if (state.message_text[0] != '\0') put_indented_line(state.message_text, out);
-    const std::vector<RoofFinding> findings = check_roof();
+    if (volume.empty_plane) put_indented_line(EMPTY_PLANE_WARNING, out);
+    const std::vector<RoofFinding> findings = check_roof(roof);
     for (const RoofFinding& finding : findings) {
         char text[FINDING_TEXT_SIZE];
         finding_text(finding, text);
@@ -43,13 +43,13 @@ int check_data_files(const std::vector<const char*>& paths, std::FILE* out, std:
     for (const char* path : paths) {
         std::fflush(out);  // what was printed so far stands before the error
         std::vector<std::string> cut_planes;
-        if (!read_into_empty_tables(path, errors, &cut_planes)) {
+        FileRoof file_roof;
+        if (!read_roof_of_file(path, file_roof, errors, &cut_planes)) {
             status = CHECK_FILE_UNREADABLE;
             continue;
         }
-        status = std::max(status, report_roof(path, cut_planes, out));
+        status = std::max(status, report_roof(path, file_roof.roof, cut_planes, out));
     }
-    empty_tables();
     std::fflush(out);
     return status;
 }

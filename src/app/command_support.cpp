@@ -1,9 +1,7 @@
 #include "app/command_support.h"
 
-#include "core/program_state.h"
-#include "model/point_table.h"
 #include "platform/cp437_text.h"
-#include "storage/data_file.h"
+#include "roof/roof_file.h"
 
 namespace {
 
@@ -14,18 +12,13 @@ const char* reason_for(DataFileRead result) {
 
 }  // namespace
 
-void empty_tables() {
-    release_all_records();
-    state.point_count = 0;
-    state.plane_count = 0;
-    state.current_point = 0;
-    state.current_plane = 0;
-    state.message_text[0] = '\0';
-}
-
-bool read_into_empty_tables(const char* path, std::FILE* errors, std::vector<std::string>* cut_planes) {
-    empty_tables();
-    const DataFileRead result = read_data_file(path, cut_planes);
+bool read_roof_of_file(const char* path, FileRoof& file_roof, std::FILE* errors,
+                       std::vector<std::string>* cut_planes) {
+    int16_t current_point = 0;
+    int16_t current_plane = 0;
+    RoofFileRead read = read_roof_file(path, file_roof.roof, current_point, current_plane);
+    const DataFileRead result = read.result;
+    cut_planes->insert(cut_planes->end(), read.cut_planes.begin(), read.cut_planes.end());
     if (result == DATA_FILE_READ) return true;
     std::fprintf(errors, "TIRK: %s: %s.\n", path, reason_for(result));
     return false;

@@ -7,7 +7,7 @@
 #include "app/main_loop.h"
 #include "app/sheet_command.h"
 #include "app/startup.h"
-#include "core/program_state.h"
+#include "ui/program_state.h"
 #include "platform/terminal.h"
 
 namespace {

@@ -2,11 +2,12 @@
 
 #include <cstdio>
 
-#include "core/program_state.h"
+#include "ui/program_state.h"
 #include "app/screen_redraw.h"
 #include "app/startup.h"
 #include "calc/base_area.h"
-#include "calc/roof_volume.h"
+#include "roof/roof_volume.h"
+#include "calc/volume_panel.h"
 #include "help/help_viewer.h"
 #include "model/plane_editor.h"
 #include "model/point_editor.h"
@@ -15,9 +16,10 @@
 #include "platform/text_screen.h"
 #include "storage/data_listing.h"
 #include "storage/file_menu.h"
-#include "core/commands.h"
+#include "ui/commands.h"
 #include "ui/menu.h"
 #include "ui/message_line.h"
+#include "ui/yes_no_question.h"
 #include "ui/screen.h"
 #include "ui/screen_layout.h"
 #include "ui/texts.h"
@@ -25,8 +27,9 @@
 namespace {
 
 // Carries out one command of the main menu; false when the user confirmed
-// the end of the program.
-bool dispatch(Command command) {
+// the end of the program. A key that answered no to the exit question is
+// left in `next` and carried out at once, without the main menu.
+bool dispatch(Command command, Command* next) {
     switch (command) {
         case CMD_F1: point_editor(); break;
         case CMD_F2: plane_editor(); break;
@@ -51,8 +54,12 @@ bool dispatch(Command command) {
             show_message(MSG_NORMAL, "Unterteilt in versch. Schierigkeitsgrade.");
             break;
         case CMD_F8:
-        case CMD_ESC:
-            return !ask_yes_no("Wollen Sie das Programm wirklich beenden? (J/N):");
+        case CMD_ESC: {
+            const KeyPress answer = ask_question("Wollen Sie das Programm wirklich beenden? (J/N):");
+            if (is_yes(answer)) return false;
+            *next = answer.command;
+            break;
+        }
         default: show_message(MSG_NORMAL, INVALID_INPUT_TEXT); break;
     }
     return true;
@@ -64,17 +71,17 @@ int run_tirk() {
     init_program_state();
     draw_main_screen();
     bool first_pass = true;
+    Command pending = CMD_NONE;  // the exit question's answer, to carry out next
     for (;;) {
         show_current_records();
         if (first_pass) {
             first_pass = false;
             show_message(MSG_NORMAL, VERSION_BANNER);
         }
-        draw_menu(layout.sub_menu_pos, point_menu_items);
-        if (state.last_command == CMD_NONE) run_menu(layout.main_menu_pos, main_menu_items, MENU_MAIN);
-        Command command = state.last_command;
-        state.last_command = CMD_NONE;
-        if (!dispatch(command)) break;
+        draw_menu(layout.sub_menu_pos, point_menu_table);
+        const Command command = pending != CMD_NONE ? pending : run_menu(layout.main_menu_pos, main_menu_table).command;
+        pending = CMD_NONE;
+        if (!dispatch(command, &pending)) break;
     }
     end_program();
     return 0;

@@ -1,9 +1,10 @@
 #include "app/screen_redraw.h"
 
 #include "calc/base_fields.h"
-#include "calc/roof_volume.h"
-#include "core/program_state.h"
-#include "model/plane_text.h"
+#include "roof/roof_volume.h"
+#include "calc/volume_panel.h"
+#include "ui/program_state.h"
+#include "model/plane_display.h"
 #include "model/point_display.h"
 #include "model/point_table.h"
 #include "platform/text_screen.h"

@@ -49,13 +49,13 @@ int write_sheet_of_file(const char* data_path, const char* out_path, std::FILE* 
         return SHEET_FAILED;
     }
     std::vector<std::string> cut_planes;
-    if (!read_into_empty_tables(data_path, errors, &cut_planes)) return SHEET_FAILED;
-    SheetInput input = sheet_input_from_tables();
+    FileRoof file_roof;
+    if (!read_roof_of_file(data_path, file_roof, errors, &cut_planes)) return SHEET_FAILED;
+    SheetInput input = sheet_input_from_tables(file_roof.roof);
     // The plane lines the reader had to cut stand first among the findings.
     input.marks.findings.insert(input.marks.findings.begin(), cut_planes.begin(), cut_planes.end());
     input.title = title_of(data_path);
     const SheetWriteResult result = write_sheet_file(out_path, sheet_svg(input), target);
-    empty_tables();
     if (result == SHEET_WRITTEN) return SHEET_DONE;
     std::fprintf(errors, "TIRK: %s: ", out_path);
     write_utf8(sheet_write_reason(result), errors);

@@ -8,12 +8,12 @@
 #include <ctime>
 
 #include "app/screen_redraw.h"
-#include "core/program_state.h"
-#include "core/text.h"
+#include "ui/program_state.h"
+#include "platform/text.h"
 #include "model/point_table.h"
 #include "platform/files.h"
 #include "platform/terminal.h"
-#include "platform/text_screen.h"
+#include "platform/text_mode.h"
 #include "storage/emergency_save.h"
 #include "ui/screen.h"
 

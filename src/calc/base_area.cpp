@@ -5,12 +5,13 @@
 
 #include <cmath>
 
-#include "core/program_state.h"
+#include "ui/program_state.h"
 #include "model/point_lookup.h"
-#include "calc/roof_volume.h"
+#include "roof/roof_volume.h"
+#include "calc/volume_panel.h"
 #include "help/help_viewer.h"
 #include "platform/cp437.h"
-#include "core/commands.h"
+#include "ui/commands.h"
 #include "ui/menu.h"
 #include "ui/message_line.h"
 #include "ui/texts.h"
@@ -48,8 +49,7 @@ void fail_room_volume(const char* message) {
 
 void height_area_menu() {
     for (;;) {
-        run_menu(layout.sub_menu_pos, height_menu_items, MENU_SUB);
-        switch (state.last_command) {
+        switch (run_menu(layout.sub_menu_pos, height_menu_table).command) {
             case CMD_F1:
                 enter_base_plane();
                 compute_room_volume();
@@ -62,7 +62,7 @@ void height_area_menu() {
             case CMD_F4: show_message(MSG_NORMAL, NOT_IN_THIS_VERSION_TEXT); break;
             case CMD_F7: show_help_page("HSCRN8"); break;
             case CMD_F8:
-            case CMD_ESC: state.last_command = CMD_NONE; return;
+            case CMD_ESC: return;
             case CMD_LEFT:
             case CMD_RIGHT:
             case CMD_BACKSPACE:
@@ -77,12 +77,12 @@ void height_area_menu() {
 // A base plane whose list is empty or names a point that no longer exists
 // has no polygon to measure; it counts as a plane without area.
 void compute_room_volume() {
-    if (state.base_plane < 1 || state.base_plane > state.plane_count) {
+    if (state.base_plane < 1 || state.base_plane > state.roof.plane_count) {
         fail_room_volume("Dachgrundfläche: Falsche Dachnummer."_cp);
         return;
     }
-    const int16_t* list = state.planes[state.base_plane]->point_list;
-    const int length = point_list_length(*state.planes[state.base_plane]);
+    const int16_t* list = state.roof.planes[state.base_plane]->point_list;
+    const int length = point_list_length(*state.roof.planes[state.base_plane]);
     const bool measurable = length > 0 && names_only_points(list, length);
     double sum = 0.0;
     if (measurable && !shoelace_sum(list, length, &sum)) {

@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/program_state.h"
-#include "core/text.h"
+#include "ui/program_state.h"
+#include "platform/text.h"
 #include "platform/text_screen.h"
-#include "core/commands.h"
+#include "ui/commands.h"
 #include "ui/keys.h"
 #include "ui/message_line.h"
 #include "ui/entry_field.h"
@@ -40,7 +40,7 @@ void run_base_field(DigitField* field, ScreenPos pos, char (&typed)[N]) {
         copy_text(typed, field->text);
         draw_entry_text(pos, typed);
     };
-    run_entry(EntryEnd::ENTER, draw, [&] { digit_field_key(field); });
+    run_entry(EntryEnd::ENTER, draw, [&](KeyPress press) { digit_field_key(field, press); });
 }
 
 }  // namespace

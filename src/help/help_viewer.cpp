@@ -4,13 +4,13 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/program_state.h"
-#include "core/text_lines.h"
+#include "ui/program_state.h"
+#include "platform/text_lines.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "platform/installed_files.h"
 #include "platform/text_screen.h"
-#include "core/commands.h"
+#include "ui/commands.h"
 #include "ui/menu.h"
 #include "ui/message_line.h"
 #include "ui/page_writer.h"
@@ -87,12 +87,11 @@ constexpr const char* HELP_MENU_PROMPT =
 void help_menu() {
     show_message(MSG_NORMAL, HELP_MENU_PROMPT);
     for (;;) {
-        run_menu(layout.sub_menu_pos, help_menu_items, MENU_SUB);
-        if (const char* section = help_menu_section(state.last_command)) {
+        const Command command = run_menu(layout.sub_menu_pos, help_menu_table).command;
+        if (const char* section = help_menu_section(command)) {
             show_message(MSG_NORMAL, HELP_MENU_PROMPT);
             show_help_page(section);
-        } else if (state.last_command == CMD_F8 || state.last_command == CMD_ESC) {
-            state.last_command = CMD_NONE;
+        } else if (command == CMD_F8 || command == CMD_ESC) {
             return;
         } else {
             show_message(MSG_NORMAL, INVALID_INPUT_TEXT);

@@ -5,19 +5,20 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/program_state.h"
-#include "core/text.h"
+#include "ui/program_state.h"
+#include "platform/text.h"
 #include "help/help_viewer.h"
 #include "ui/empty_field.h"
 #include "ui/entry_field.h"
-#include "model/plane_text.h"
+#include "model/plane_display.h"
 #include "model/point_table.h"
 #include "platform/cp437.h"
 #include "platform/text_screen.h"
-#include "core/commands.h"
+#include "ui/commands.h"
 #include "ui/keys.h"
 #include "ui/menu.h"
 #include "ui/message_line.h"
+#include "ui/yes_no_question.h"
 #include "ui/screen.h"
 #include "ui/screen_layout.h"
 #include "ui/texts.h"
@@ -39,19 +40,19 @@ void show_plane_hint() {
     show_message(MSG_NORMAL, hint);
 }
 
-// Whether the key in last_command may follow the text typed so far: no P
+// Whether a key of this command may follow the text typed so far: no P
 // behind a capital P, no comma behind a comma or a capital P.
-bool may_follow(const char* text, std::size_t length) {
+bool may_follow(const char* text, std::size_t length, Command command) {
     const char before = length > 0 ? text[length - 1] : '\0';
-    if (state.last_command == CMD_P) return before != 'P';
-    if (state.last_command == CMD_DECIMAL) return before != ',' && before != 'P';
-    return state.last_command == CMD_DIGIT;
+    if (command == CMD_P) return before != 'P';
+    if (command == CMD_DECIMAL) return before != ',' && before != 'P';
+    return command == CMD_DIGIT;
 }
 
-// Reads a plane text into plane_entry, from the digit or P in last_key up
-// to Enter; nothing else ends it.
-void read_plane_text() {
-    state.plane_entry[0] = static_cast<char>(state.last_key);
+// Reads a plane text into plane_entry, from the digit or P that started it
+// up to Enter; nothing else ends it.
+void read_plane_text(char first) {
+    state.plane_entry[0] = first;
     state.plane_entry[1] = '\0';
     draw_entry_text(layout.plane_text_pos, CLEARED_LINE);
     const TextField field{state.plane_entry, PLANE_TEXT_MAX, may_follow};
@@ -60,7 +61,7 @@ void read_plane_text() {
         text_field_shown(field, shown);
         draw_entry_text(layout.plane_text_pos, shown);
     };
-    run_entry(EntryEnd::ENTER, draw, [&] { text_field_key(field); });
+    run_entry(EntryEnd::ENTER, draw, [&](KeyPress press) { text_field_key(field, press); });
 }
 
 // The typed text becomes the plane's text in its normal form; a text that
@@ -76,7 +77,7 @@ void store_plane_text(Plane* plane) {
 void delete_one_plane() {
     delete_plane();
     if (state.current_plane == 0) next_plane();  // a plane always exists
-    plane_text_entry();
+    plane_text_entry(NO_KEY_PRESS);
 }
 
 void delete_every_plane() {
@@ -84,7 +85,7 @@ void delete_every_plane() {
     delete_all_planes();
     forget_base_and_volumes();
     next_plane();
-    plane_text_entry();
+    plane_text_entry(NO_KEY_PRESS);
     show_message(MSG_NORMAL, "Alle Ebenen gelöscht."_cp);
 }
 
@@ -95,37 +96,36 @@ void plane_editor() {
     show_plane();
     show_plane_hint();
     for (;;) {
-        run_menu(layout.sub_menu_pos, plane_menu_items, MENU_PLANES);
-        switch (state.last_command) {
+        const KeyPress press = run_menu(layout.sub_menu_pos, plane_menu_table);
+        switch (press.command) {
             case CMD_F1:
                 next_plane();
-                plane_text_entry();
+                plane_text_entry(NO_KEY_PRESS);
                 break;
             case CMD_F2:
                 previous_plane();
-                plane_text_entry();
+                plane_text_entry(NO_KEY_PRESS);
                 break;
             case CMD_F3: delete_one_plane(); break;
             case CMD_F4: delete_every_plane(); break;
             case CMD_F7: show_help_page("HSCRN7"); break;
             case CMD_F8:
             case CMD_ESC:
-                state.last_command = CMD_NONE;
                 use_normal_colours();
                 show_plane();
                 return;
             case CMD_DIGIT:
             case CMD_P:
-            case CMD_BACKSPACE: plane_text_entry(); break;
+            case CMD_BACKSPACE: plane_text_entry(press); break;
             default: show_message(MSG_NORMAL, INVALID_INPUT_TEXT); break;
         }
     }
 }
 
-void plane_text_entry() {
-    Plane* plane = state.planes[state.current_plane];
-    if (state.last_command == CMD_DIGIT || state.last_command == CMD_P) {
-        read_plane_text();
+void plane_text_entry(KeyPress press) {
+    Plane* plane = state.roof.planes[state.current_plane];
+    if (press.command == CMD_DIGIT || press.command == CMD_P) {
+        read_plane_text(static_cast<char>(press.key));
         if (plane != nullptr) {
             store_plane_text(plane);
         } else {

@@ -2,5 +2,9 @@
 // lists.
 #pragma once
 
+#include "ui/commands.h"
+
 void plane_editor();
-void plane_text_entry();
+// Acts on the key that reached the plane editor: a digit or P starts typing
+// the plane's text; then the plane is shown in the entry colours.
+void plane_text_entry(KeyPress press);

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "core/program_state.h"
+#include "ui/program_state.h"
 #include "platform/text_screen.h"
 #include "ui/entry_field.h"
 #include "ui/message_line.h"
@@ -39,7 +39,7 @@ void show_point() {
     std::snprintf(number, sizeof number, "%3d", state.current_point);
     write_at(field_pos(layout.point_label_pos, POINT_NUMBER_OFFSET), number);
 
-    const Point& point = *state.points[state.current_point];
+    const Point& point = *state.roof.points[state.current_point];
     const double values[3] = {point.x, point.y, point.z};
     for (int i = 0; i < 3; ++i) {
         std::snprintf(state.coordinate_text[i], sizeof state.coordinate_text[i], "%7.2lf", values[i]);

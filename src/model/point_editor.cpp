@@ -4,19 +4,20 @@
 
 #include <cstdio>
 
-#include "core/program_state.h"
+#include "ui/program_state.h"
 #include "help/help_viewer.h"
 #include "ui/empty_field.h"
 #include "ui/entry_field.h"
-#include "model/plane_text.h"
+#include "model/plane_display.h"
 #include "model/point_display.h"
 #include "model/point_table.h"
 #include "platform/cp437.h"
 #include "platform/text_screen.h"
-#include "core/commands.h"
+#include "ui/commands.h"
 #include "ui/keys.h"
 #include "ui/menu.h"
 #include "ui/message_line.h"
+#include "ui/yes_no_question.h"
 #include "ui/screen.h"
 #include "ui/screen_layout.h"
 #include "ui/texts.h"
@@ -54,13 +55,14 @@ double& coordinate_of(Point* point, int16_t coordinate) {
     return point->y;
 }
 
-// Reads one number into the active coordinate's field, from the digit in
-// last_key up to Enter; nothing else ends it.
-double read_number() {
+// Reads one number into the active coordinate's field, from the digit that
+// started it up to Enter; nothing else ends it.
+double read_number(char first_digit) {
     DigitField field;
-    begin_decimal_field_with(&field, static_cast<char>(state.last_key));
+    begin_decimal_field_with(&field, first_digit);
     const ScreenPos pos = coordinate_pos(state.active_coordinate);
-    run_entry(EntryEnd::ENTER, [&] { draw_entry_text(pos, field.text); }, [&] { digit_field_key(&field); });
+    run_entry(EntryEnd::ENTER, [&] { draw_entry_text(pos, field.text); },
+              [&](KeyPress press) { digit_field_key(&field, press); });
     return decimal_field_value(&field);
 }
 
@@ -90,7 +92,7 @@ void store_coordinate(double& coordinate, double value) {
 
 void edit_from_first_coordinate() {
     state.active_coordinate = COORDINATE_X;
-    edit_coordinate();
+    edit_coordinate(NO_KEY_PRESS);
 }
 
 void delete_one_point() {
@@ -117,11 +119,11 @@ void delete_everything() {
 void point_editor() {
     state.active_coordinate = COORDINATE_X;
     show_point();
-    edit_coordinate();
+    edit_coordinate(NO_KEY_PRESS);
     show_point_hint();
     for (;;) {
-        run_menu(layout.sub_menu_pos, point_menu_items, MENU_SUB);
-        switch (state.last_command) {
+        const KeyPress press = run_menu(layout.sub_menu_pos, point_menu_table);
+        switch (press.command) {
             case CMD_F1:
                 next_point();
                 edit_from_first_coordinate();
@@ -135,26 +137,25 @@ void point_editor() {
             case CMD_F7: show_help_page("HSCRN6"); break;
             case CMD_F8:
             case CMD_ESC:
-                state.last_command = CMD_NONE;
                 show_point();
                 return;
             case CMD_LEFT:
             case CMD_RIGHT:
             case CMD_BACKSPACE:
             case CMD_DIGIT:
-            case CMD_DECIMAL: edit_coordinate(); break;
+            case CMD_DECIMAL: edit_coordinate(press); break;
             default: show_message(MSG_NORMAL, INVALID_INPUT_TEXT); break;
         }
     }
 }
 
-void edit_coordinate() {
-    Point* point = state.points[state.current_point];
-    switch (state.last_command) {
+void edit_coordinate(KeyPress press) {
+    Point* point = state.roof.points[state.current_point];
+    switch (press.command) {
         case CMD_LEFT: previous_coordinate(); break;
         case CMD_RIGHT: next_coordinate(); break;
         case CMD_DIGIT: {
-            double value = read_number();
+            double value = read_number(static_cast<char>(press.key));
             if (point != nullptr)
                 store_coordinate(coordinate_of(point, state.active_coordinate), value);
             else

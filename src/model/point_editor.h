@@ -2,5 +2,10 @@
 // coordinates.
 #pragma once
 
+#include "ui/commands.h"
+
 void point_editor();
-void edit_coordinate();
+// Acts on the key that reached the point editor: an arrow moves to the
+// next or previous coordinate, a digit starts typing a number; then the point
+// is shown with its active coordinate highlighted.
+void edit_coordinate(KeyPress press);

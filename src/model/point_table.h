@@ -1,8 +1,7 @@
-// The point and plane tables: stepping, growing and deleting, each operation
-// reporting where the user now stands through message_text.
+// The edited point and plane tables (roof/table_steps.h): stepping, growing
+// and deleting, each operation reporting where the user now stands through
+// message_text and marking the data set changed where it changed it.
 #pragma once
-
-#include <cstddef>
 
 void append_point();
 void next_point();
@@ -18,9 +17,5 @@ void delete_plane();
 void delete_all_points();
 void delete_all_planes();
 
-// Gives back every record of both tables (used at start-up).
+// Gives back every record of both tables and leaves them empty.
 void release_all_records();
-
-// Where new records come from: zero-filled memory, or nullptr when none is
-// left. Tests replace it to make an allocation fail.
-extern void* (*allocate_record)(std::size_t size);

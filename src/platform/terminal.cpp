@@ -21,6 +21,7 @@
 #include <cwchar>
 
 #include "platform/cp437.h"
+#include "platform/dos_codes.h"
 #include "platform/glyph_fallback.h"
 #include "platform/terminal_colours.h"
 #include "platform/terminal_keys.h"
@@ -295,11 +296,11 @@ int unknown_sequence_bytes(wint_t introducer, unsigned char bytes[2]) {
 int escape_bytes(unsigned char bytes[2]) {
     wint_t next;
     int result = get_wch(&next);
-    if (result == ERR) return dos_bytes_for_character(27, bytes);
+    if (result == ERR) return dos_bytes_for_character(KEY_BYTE_ESCAPE, bytes);
     if (result == KEY_CODE_YES) return key_code_bytes(next, bytes);
-    if (next == 27) {
+    if (next == KEY_BYTE_ESCAPE) {
         unget_wch(next);
-        return dos_bytes_for_character(27, bytes);
+        return dos_bytes_for_character(KEY_BYTE_ESCAPE, bytes);
     }
     if (next == '[' || next == 'O') return unknown_sequence_bytes(next, bytes);
     return dos_bytes_for_alt_character(static_cast<char32_t>(next), bytes);
@@ -312,7 +313,7 @@ int next_key(unsigned char bytes[2]) {
     int result = get_wch(&key);
     if (result == ERR) return -1;
     if (result == KEY_CODE_YES) return key_code_bytes(key, bytes);
-    if (key == 27) return escape_bytes(bytes);
+    if (key == KEY_BYTE_ESCAPE) return escape_bytes(bytes);
     return dos_bytes_for_character(static_cast<char32_t>(key), bytes);
 }
 

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "platform/dos_codes.h"
+
 namespace {
 
 // The text colours of the program (0 black, 1 blue, 2 green, 3 cyan, 4 red,
@@ -41,7 +43,7 @@ short eight_colour_pair(int fg, int bg) {
 }
 
 short curses_colour(int colour) {
-    return static_cast<short>(CURSES_COLOUR[colour & 7] + ((colour & 8) != 0 ? 8 : 0));
+    return static_cast<short>(CURSES_COLOUR[colour & ~DOS_BRIGHT] + ((colour & DOS_BRIGHT) != 0 ? 8 : 0));
 }
 
 void set_up_sixteen_colours() {
@@ -66,8 +68,8 @@ void set_up_eight_colours() {
 
 // The colours that set cells apart on a terminal without colours: the
 // highlight and the question are red, the entry fields light green.
-constexpr int RED = 4;
-constexpr int LIGHT_GREEN = 10;
+constexpr int RED = DOS_RED;
+constexpr int LIGHT_GREEN = DOS_LIGHT_GREEN;
 
 // The user asks for no colours with a non-empty NO_COLOR (no-color.org).
 bool colours_refused() {
@@ -95,7 +97,7 @@ void set_up_colours() {
 // and hidden text does not become visible without colours.
 Cell visible_form(const Cell& cell) {
     if (cell.fg != cell.bg) return cell;
-    return Cell{' ', static_cast<uint8_t>(cell.bg == 7 ? 0 : 7), cell.bg};
+    return Cell{' ', cell.bg == DOS_LIGHT_GREY ? DOS_BLACK : DOS_LIGHT_GREY, cell.bg};
 }
 
 // Without colours, what colour sets apart stays apart, and nothing else is
@@ -104,16 +106,16 @@ Cell visible_form(const Cell& cell) {
 // green text) are reversed, bold where their text is bright; menu items,
 // title, message line, page window and the panel are in normal video.
 attr_t monochrome_attributes(const Cell& cell) {
-    bool reversed = cell.bg == RED || (cell.fg & 7) == RED || cell.fg == LIGHT_GREEN;
+    bool reversed = cell.bg == RED || (cell.fg & ~DOS_BRIGHT) == RED || cell.fg == LIGHT_GREEN;
     if (!reversed) return A_NORMAL;
-    return A_REVERSE | (cell.fg >= 8 ? A_BOLD : A_NORMAL);
+    return A_REVERSE | ((cell.fg & DOS_BRIGHT) != 0 ? A_BOLD : A_NORMAL);
 }
 
 bool without_colours() { return colour_mode == ColourMode::NONE; }
 
 namespace {
 
-bool red_text(const Cell& cell) { return (cell.fg & 7) == RED && cell.bg != RED; }
+bool red_text(const Cell& cell) { return (cell.fg & ~DOS_BRIGHT) == RED && cell.bg != RED; }
 
 }  // namespace
 
@@ -149,8 +151,8 @@ void cell_attributes(const Cell& cell, attr_t* attrs, short* pair) {
     switch (colour_mode) {
         case ColourMode::SIXTEEN: *pair = sixteen_colour_pair(fg, cell.bg); break;
         case ColourMode::EIGHT:
-            *pair = eight_colour_pair(fg & 7, cell.bg);
-            if (fg >= 8) *attrs |= A_BOLD;
+            *pair = eight_colour_pair(fg & ~DOS_BRIGHT, cell.bg);
+            if ((fg & DOS_BRIGHT) != 0) *attrs |= A_BOLD;
             break;
         case ColourMode::NONE: break;  // by rows: monochrome_row_attributes
     }

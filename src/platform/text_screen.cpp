@@ -3,7 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "platform/terminal.h"
+#include "platform/dos_codes.h"
 
 TextScreen screen;
 
@@ -51,24 +51,19 @@ void put_character(unsigned char ch) {
 
 }  // namespace
 
-void set_text_mode() {
+void reset_text_screen() {
     screen.window_top = 1;
     screen.window_left = 1;
     screen.window_bottom = SCREEN_ROWS;
     screen.window_right = SCREEN_COLUMNS;
     screen.row = 1;
     screen.column = 1;
-    screen.fg = 7;
-    screen.bg = 0;
+    screen.fg = DOS_LIGHT_GREY;
+    screen.bg = DOS_BLACK;
     screen.wrap = true;
     screen.cursor_visible = true;
     for (auto& line : screen.cells)
-        for (auto& cell : line) cell = Cell{' ', 7, 0};
-    terminal_enter();
-}
-
-void restore_mode() {
-    terminal_leave();
+        for (auto& cell : line) cell = Cell{' ', DOS_LIGHT_GREY, DOS_BLACK};
 }
 
 void set_text_position(int row, int column) {

@@ -27,10 +27,9 @@ struct TextScreen {
 // The one screen of the program.
 extern TextScreen screen;
 
-// Switches to 80x25 colour text mode with a blank screen.
-void set_text_mode();
-// Returns to the mode that was active before set_text_mode.
-void restore_mode();
+// Blanks the whole grid in light grey on black and resets the window, the
+// text position and the colours to the full screen's.
+void reset_text_screen();
 // Row and column relative to the current window; beyond its last row or
 // column means that last one.
 void set_text_position(int row, int column);

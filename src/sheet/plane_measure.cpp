@@ -1,5 +1,4 @@
-// Areas and slopes from Newell's normal, which needs no flat plane and no
-// particular first point: every edge adds its share.
+// The sheet's planes measured: their normals, how they lie, and the sums.
 #include "sheet/plane_measure.h"
 
 #include <cmath>
@@ -16,17 +15,6 @@ Vector3 newell_normal(const SheetInput& input, const SheetPlane& plane) {
     for (int16_t number : plane.points)
         if (const Point* p = sheet_point(input, number)) corners.push_back(p);
     return newell_normal(corners);
-}
-
-double plane_area(const Vector3& normal) {
-    return 0.5 * std::sqrt(normal.x * normal.x + normal.y * normal.y + normal.z * normal.z);
-}
-
-double plane_slope(const Vector3& normal) {
-    const double horizontal_part = std::hypot(normal.x, normal.y);
-    const double vertical_part = std::fabs(normal.z);
-    if (horizontal_part == 0.0 && vertical_part == 0.0) return -1.0;
-    return std::atan2(horizontal_part, vertical_part) * 180.0 / M_PI;
 }
 
 PlaneLie plane_lie(double slope) {

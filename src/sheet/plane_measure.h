@@ -1,21 +1,15 @@
-// The measures of a roof plane that the sheet lists: its true area and its
-// slope, and the sum of the areas by how the planes lie.
+// The measures of the sheet's planes: their normals, how they lie, and the
+// sum of the areas by how they lie. Area and slope are the roof's own
+// (roof/plane_measure.h).
 #pragma once
 
-#include "calc/newell_normal.h"
-#include "core/records.h"
+#include "roof/plane_measure.h"
+#include "roof/roof_tables.h"
 #include "sheet/sheet_input.h"
 
-// Newell's normal of the plane's polygon (calc/newell_normal.h). Numbers
+// Newell's normal of the plane's polygon (roof/plane_measure.h). Numbers
 // that name no point are left out.
 Vector3 newell_normal(const SheetInput& input, const SheetPlane& plane);
-
-// Area in square metres: half the length of Newell's normal.
-double plane_area(const Vector3& normal);
-
-// Slope in degrees from the horizontal, 0 to 90, whichever way the plane is
-// listed. A plane without area has no slope: -1.
-double plane_slope(const Vector3& normal);
 
 // How a plane lies, judged by its slope as the sheet shows it (one decimal):
 // what shows as 0.0 is horizontal, what shows as 90.0 is vertical.

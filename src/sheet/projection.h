@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "core/records.h"
+#include "roof/roof_tables.h"
 #include "sheet/sheet_input.h"
 
 enum SheetView {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/records.h"
+#include "roof/roof_tables.h"
 
 // One roof plane as the table holds it.
 struct SheetPlane {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "roof/roof_check_text.h"
+
 namespace {
 
 void add_once(std::vector<int16_t>& numbers, int16_t number) {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "calc/roof_check.h"
+#include "roof/roof_check.h"
 #include "sheet/sheet_input.h"
 
 // Open edges, planes to reverse and planes that are not flat from the

@@ -1,8 +1,7 @@
 #include "sheet/sheet_source.h"
 
-#include "calc/roof_check.h"
-#include "calc/roof_volume.h"
-#include "core/program_state.h"
+#include "roof/roof_check.h"
+#include "roof/roof_volume.h"
 #include "sheet/sheet_marks.h"
 
 namespace {
@@ -15,14 +14,13 @@ SheetPlane sheet_plane(int16_t number, const Plane& plane) {
 
 }  // namespace
 
-SheetInput sheet_input_from_tables() {
+SheetInput sheet_input_from_tables(const RoofTables& roof) {
     SheetInput input{};
-    for (int16_t i = 1; i <= state.point_count; ++i) input.points.push_back(*state.points[i]);
-    for (int16_t i = 1; i <= state.plane_count; ++i) input.planes.push_back(sheet_plane(i, *state.planes[i]));
-    state.message_text[0] = '\0';  // what reading the file left there is no finding
-    compute_roof_volume();
-    input.roof_volume = state.roof_volume;
-    input.marks = sheet_marks(check_roof());
-    if (state.message_text[0] != '\0') input.marks.findings.insert(input.marks.findings.begin(), state.message_text);
+    for (int16_t i = 1; i <= roof.point_count; ++i) input.points.push_back(*roof.points[i]);
+    for (int16_t i = 1; i <= roof.plane_count; ++i) input.planes.push_back(sheet_plane(i, *roof.planes[i]));
+    const RoofVolume volume = roof_volume(roof);
+    input.roof_volume = volume.volume;
+    input.marks = sheet_marks(check_roof(roof));
+    if (volume.empty_plane) input.marks.findings.insert(input.marks.findings.begin(), EMPTY_PLANE_WARNING);
     return input;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "roof/roof_file.h"
 
 // Save and load of the file menu: the result is shown on the message line.
 // A save that succeeds, and a load after which the tables hold exactly the
@@ -14,21 +15,13 @@
 void save_data_file(const char* name);
 void load_data_file(const char* name);
 
-// How reading a data file went.
-enum DataFileRead : int16_t {
-    DATA_FILE_READ,        // the header was right (or the file empty) and every line was read
-    DATA_FILE_NOT_OPENED,  // no ordinary file of that path could be opened
-    DATA_FILE_NOT_TIRK,    // the first line is not the header of a TIRK data file
-};
-// Reads the data file at `path`, any path, into the point and plane tables
-// by the same rules as load_data_file (the header, then every line), and
-// shows nothing of its own; the tables' texts may leave a message in
-// message_text. The current numbers are left on the last record read, and
-// data_changed tells whether the tables now hold exactly the file's records.
-// Where `cut_planes` is given, it receives a note for every plane line that
-// the parser had to cut at a number naming no point ("Ebene 4: P7 : Punkt
-// existiert nicht!"), which the message line, showing only the last message
-// of a load, may not show.
+// Reads the data file at `path`, any path, into the edited tables by the
+// same rules as load_data_file (read_roof_file), and shows nothing of its
+// own; the last text of the reading is left in message_text. The current
+// numbers are left on the last record read, and data_changed tells whether
+// the tables now hold exactly the file's records. Where `cut_planes` is
+// given, it receives the reading's notes of cut plane lines, which the
+// message line, showing only the last message of a load, may not show.
 // Where `stamp` is given, it receives the state of the file as it was read.
 DataFileRead read_data_file(const char* path, std::vector<std::string>* cut_planes = nullptr,
                             FileStamp* stamp = nullptr);
@@ -73,8 +66,6 @@ bool changed_since_known(const char* name);
 // The answer to a data file that cannot be opened, created, read or named.
 inline constexpr char NO_FILE_MESSAGE[] = "Keine Datei vorhanden.";
 
-// The first line of every data file.
-inline constexpr char DATA_FILE_HEADER[] = "TIRK Datensatz Version 1.0";
 
 // The path of data set `name`: data_dir, the name in UTF-8 (the file names
 // of Linux), ".DAT". false, with the reason on the message line, when the
@@ -85,16 +76,3 @@ bool data_file_path(char (&path)[FILE_PATH_SIZE], const char* name);
 // nullptr, with the reason on the message line, when there is no such
 // ordinary file or its path cannot be formed.
 std::FILE* open_data_file(char (&path)[FILE_PATH_SIZE], const char* name);
-
-// The limits of a point column in metres.
-inline constexpr double COLUMN_LOWEST_METRES = -327.68;
-inline constexpr double COLUMN_HIGHEST_METRES = 327.67;
-
-// A coordinate in metres as the whole hundredths of its point column: what
-// lies beyond the hundredths is cut toward zero, but a value that is a whole
-// number of hundredths, up to the error of binary fractions, keeps that
-// number (0.29 m gives 29, not 28). false when the column cannot hold it.
-bool coordinate_to_column(double metres, int16_t* hundredths);
-// The hundredths of the column's limit nearest to a value it cannot hold
-// (0 for a value that is not a number).
-int16_t nearest_column_limit(double metres);

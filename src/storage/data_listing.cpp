@@ -1,9 +1,9 @@
 #include "storage/data_listing.h"
 
-#include "core/program_state.h"
+#include "ui/program_state.h"
 #include "platform/cp437.h"
 #include "platform/text_screen.h"
-#include "core/commands.h"
+#include "ui/commands.h"
 #include "ui/keys.h"
 #include "ui/menu.h"
 #include "ui/message_line.h"
@@ -23,13 +23,12 @@ void list_on_monitor() {
 
 void list_menu() {
     for (;;) {
-        run_menu(layout.sub_menu_pos, list_menu_items, MENU_LIST);
-        switch (state.last_command) {
+        switch (run_menu(layout.sub_menu_pos, list_menu_table).command) {
             case CMD_F1: list_on_monitor(); break;
             case CMD_F2:
             case CMD_F3: show_message(MSG_NORMAL, NOT_IN_THIS_VERSION_TEXT); break;
             case CMD_F8:
-            case CMD_ESC: state.last_command = CMD_NONE; return;
+            case CMD_ESC: return;
             default: show_message(MSG_NORMAL, INVALID_INPUT_TEXT); break;
         }
     }
@@ -38,13 +37,13 @@ void list_menu() {
 void list_all_data(PageWriter& pages) {
     write_page_line(pages, " ================ LISTE ALLE DATEN ================");
     write_page_line(pages, " PUNKTE:");
-    for (int16_t i = 1; i <= state.point_count; ++i) {
-        const Point& point = *state.points[i];
+    for (int16_t i = 1; i <= state.roof.point_count; ++i) {
+        const Point& point = *state.roof.points[i];
         write_page_line(pages, " PUNKT %2d:  x: %7.2f y: %7.2f z: %7.2f", i, point.x, point.y, point.z);
     }
     write_page_line(pages, " EBENEN:");
-    for (int16_t i = 1; i <= state.plane_count; ++i) {
+    for (int16_t i = 1; i <= state.roof.plane_count; ++i) {
         write_page_line(pages, " EBENE: %3d: Punkte dieser Ebene:", i);
-        write_page_line(pages, " %s", state.planes[i]->plane_text);
+        write_page_line(pages, " %s", state.roof.planes[i]->plane_text);
     }
 }

@@ -9,7 +9,8 @@
 
 #include "storage/directory_listing.h"
 
-#include "core/program_state.h"
+#include "ui/program_state.h"
+#include "platform/text_lines.h"
 #include "platform/cp437_text.h"
 #include "platform/file_names.h"
 #include "platform/files.h"

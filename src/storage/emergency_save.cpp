@@ -6,8 +6,8 @@
 
 #include <unistd.h>
 
-#include "core/program_state.h"
-#include "core/text.h"
+#include "ui/program_state.h"
+#include "platform/text.h"
 #include "platform/files.h"
 #include "storage/data_file.h"
 #include "storage/known_files.h"
@@ -113,8 +113,8 @@ void add_report_line(char* report, int report_size, const char* line) {
 // the value written, so that the user can type it again.
 void report_clamped_points(char* report, int report_size) {
     static const char AXES[] = "XYZ";
-    for (int16_t i = 1; i <= state.point_count; ++i) {
-        const Point& point = *state.points[i];
+    for (int16_t i = 1; i <= state.roof.point_count; ++i) {
+        const Point& point = *state.roof.points[i];
         const double values[3] = {point.x, point.y, point.z};
         for (int axis = 0; axis < 3; ++axis) {
             int16_t hundredths;

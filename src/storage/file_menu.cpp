@@ -2,17 +2,18 @@
 
 #include <cstdio>
 
-#include "core/program_state.h"
+#include "ui/program_state.h"
 #include "help/help_viewer.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "storage/data_file.h"
 #include "storage/directory_listing.h"
-#include "core/commands.h"
+#include "ui/commands.h"
 #include "ui/entry_field.h"
 #include "ui/keys.h"
 #include "ui/menu.h"
 #include "ui/message_line.h"
+#include "ui/yes_no_question.h"
 #include "ui/screen.h"
 #include "ui/screen_layout.h"
 #include "ui/texts.h"
@@ -36,8 +37,8 @@ void show_name_with_cursor(const TextField& field) {
 }
 
 // Every character key may stand in a name.
-bool takes_name_key(const char*, std::size_t) {
-    return state.last_command == CMD_DIGIT || state.last_command == CMD_CHAR || state.last_command == CMD_P;
+bool takes_name_key(const char*, std::size_t, Command command) {
+    return command == CMD_DIGIT || command == CMD_CHAR || command == CMD_P;
 }
 
 // A file that another program saved since this one loaded or saved it is
@@ -61,15 +62,14 @@ void on_confirmed_name(void (*command)(const char* name)) {
 void file_menu() {
     for (;;) {
         draw_name_field(layout.menu_fg, state.file_name);
-        run_menu(layout.sub_menu_pos, file_menu_items, MENU_SUB);
-        switch (state.last_command) {
+        switch (run_menu(layout.sub_menu_pos, file_menu_table).command) {
             case CMD_F1: on_confirmed_name(save_after_asking); break;
             case CMD_F2: on_confirmed_name(load_data_file); break;
             case CMD_F3: on_confirmed_name(delete_data_file); break;
             case CMD_F4: list_data_files(); break;
             case CMD_F7: show_help_page("HSCRN11"); break;
             case CMD_F8:
-            case CMD_ESC: state.last_command = CMD_NONE; return;
+            case CMD_ESC: return;
             default: show_message(MSG_NORMAL, INVALID_INPUT_TEXT); break;
         }
     }
@@ -78,8 +78,9 @@ void file_menu() {
 bool enter_file_name(char* name) {
     draw_name_field(layout.name_edit_fg, name);
     const TextField field{name, NAME_WIDTH, takes_name_key};
-    run_entry(EntryEnd::ENTER_OR_ESC, [&] { show_name_with_cursor(field); }, [&] { text_field_key(field); });
-    return state.last_command == CMD_ENTER;
+    const KeyPress end = run_entry(EntryEnd::ENTER_OR_ESC, [&] { show_name_with_cursor(field); },
+                                   [&](KeyPress press) { text_field_key(field, press); });
+    return end.command == CMD_ENTER;
 }
 
 void delete_data_file(const char* name) {

@@ -3,7 +3,7 @@
 // emergency copy this run wrote itself.
 #pragma once
 
-#include "core/program_state.h"
+#include "ui/program_state.h"
 
 // Remembers the state of the file of data set `name` after it was read
 // (written = false) or written by this run.

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/commands.h"
+#include "ui/commands.h"
 #include "platform/text_screen.h"
 #include "ui/screen.h"
 
@@ -51,9 +51,9 @@ void type_decimal_mark(DigitField* field) {
 
 }  // namespace
 
-bool ends_entry(EntryEnd end) {
-    if (state.last_command == CMD_ENTER) return true;
-    return end == EntryEnd::ENTER_OR_ESC && state.last_command == CMD_ESC;
+bool ends_entry(EntryEnd end, Command command) {
+    if (command == CMD_ENTER) return true;
+    return end == EntryEnd::ENTER_OR_ESC && command == CMD_ESC;
 }
 
 void draw_entry_text(ScreenPos pos, const char* text) {
@@ -71,9 +71,9 @@ void begin_decimal_field_with(DigitField* field, char digit) {
 
 void begin_plane_number_field(DigitField* field) { begin_digits(field, PLANE_NUMBER_WIDTH, false); }
 
-void digit_field_key(DigitField* field) {
-    switch (state.last_command) {
-        case CMD_DIGIT: put_character(field, static_cast<char>(state.last_key)); break;
+void digit_field_key(DigitField* field, KeyPress press) {
+    switch (press.command) {
+        case CMD_DIGIT: put_character(field, static_cast<char>(press.key)); break;
         case CMD_DECIMAL: type_decimal_mark(field); break;
         case CMD_BACKSPACE: erase_last(field); break;
         default: break;
@@ -86,14 +86,14 @@ int16_t plane_number_value(const DigitField* field) {
     return static_cast<int16_t>(std::strtol(field->text, nullptr, 10));
 }
 
-void text_field_key(const TextField& field) {
+void text_field_key(const TextField& field, KeyPress press) {
     std::size_t length = std::strlen(field.text);
-    if (state.last_command == CMD_BACKSPACE) {
+    if (press.command == CMD_BACKSPACE) {
         if (length > 0) field.text[length - 1] = '\0';
         return;
     }
-    if (length < static_cast<std::size_t>(field.width) && field.accepts(field.text, length)) {
-        field.text[length] = static_cast<char>(state.last_key);
+    if (length < static_cast<std::size_t>(field.width) && field.accepts(field.text, length, press.command)) {
+        field.text[length] = static_cast<char>(press.key);
         field.text[length + 1] = '\0';
     }
 }

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/program_state.h"
+#include "ui/commands.h"
 #include "platform/text_screen.h"
 #include "ui/keys.h"
 #include "ui/screen_layout.h"
@@ -19,19 +19,20 @@ enum class EntryEnd {
     ENTER_OR_ESC,  // Enter confirms, Esc leaves
 };
 
-bool ends_entry(EntryEnd end);
+bool ends_entry(EntryEnd end, Command command);
 
 // Runs one entry: draws the field, reads a key and hands it to the field,
-// until a key ends the entry. The ending key is left in last_command (the
-// field has been handed it too, and ignores it).
+// until a key ends the entry. Returns the ending key (the field has been
+// handed it too, and ignores it).
 template <typename Draw, typename TakeKey>
-void run_entry(EntryEnd end, Draw draw, TakeKey take_key) {
-    state.last_command = CMD_NONE;
-    while (!ends_entry(end)) {
+KeyPress run_entry(EntryEnd end, Draw draw, TakeKey take_key) {
+    KeyPress press = NO_KEY_PRESS;
+    while (!ends_entry(end, press.command)) {
         draw();
-        read_command();
-        take_key();
+        press = read_command();
+        take_key(press);
     }
+    return press;
 }
 
 // Writes a field's text in the entry colour on the normal background.
@@ -61,9 +62,9 @@ void begin_decimal_field(DigitField* field);
 void begin_decimal_field_with(DigitField* field, char digit);
 // An empty base-plane number field.
 void begin_plane_number_field(DigitField* field);
-// Acts on the key in last_command and last_key: digits, the decimal mark
-// where the field takes one, and Backspace; every other key is ignored.
-void digit_field_key(DigitField* field);
+// Acts on the key: digits, the decimal mark where the field takes one, and
+// Backspace; every other key is ignored.
+void digit_field_key(DigitField* field, KeyPress press);
 // The typed decimal number; an empty field gives 0.0.
 double decimal_field_value(const DigitField* field);
 // The typed whole number; an empty field gives 0.
@@ -75,14 +76,14 @@ int16_t plane_number_value(const DigitField* field);
 struct TextField {
     char* text;     // the typed text; room for width characters and the terminator
     int16_t width;  // characters the field takes and shows, at most SCREEN_COLUMNS
-    // Whether the key in last_command may be typed behind the first `length`
+    // Whether a key of this command may be typed behind the first `length`
     // characters of the text.
-    bool (*accepts)(const char* text, std::size_t length);
+    bool (*accepts)(const char* text, std::size_t length, Command command);
 };
 
 // Backspace erases the last character; a key the field accepts is appended
-// as its last_key while the text is shorter than the width.
-void text_field_key(const TextField& field);
+// as its key value while the text is shorter than the width.
+void text_field_key(const TextField& field, KeyPress press);
 // Room for a text field as it is shown: a screen row and the terminator.
 constexpr int SHOWN_TEXT_SIZE = SCREEN_COLUMNS + 1;
 // The text as it is shown while it is typed: cut to the width, then the

@@ -1,8 +1,10 @@
 #include "ui/keys.h"
 
+#include "platform/dos_codes.h"
 #include "platform/keyboard.h"
 #include "platform/scan_codes.h"
-#include "core/commands.h"
+#include "ui/commands.h"
+#include "ui/program_state.h"
 #include "ui/message_line.h"
 
 Command decode_ordinary_key(unsigned char c, int16_t* key_value) {
@@ -11,9 +13,9 @@ Command decode_ordinary_key(unsigned char c, int16_t* key_value) {
     if (c >= 32 && c <= 250) command = CMD_CHAR;
     if (c >= '0' && c <= '9') command = CMD_DIGIT;
     switch (c) {
-        case 8: return CMD_BACKSPACE;
-        case 13: return CMD_ENTER;
-        case 27: return CMD_ESC;
+        case KEY_BYTE_BACKSPACE: return CMD_BACKSPACE;
+        case KEY_BYTE_ENTER: return CMD_ENTER;
+        case KEY_BYTE_ESCAPE: return CMD_ESC;
         case ',':
         case '.':
             *key_value = ',';
@@ -39,17 +41,19 @@ Command decode_extended_key(unsigned char scan_code) {
     }
 }
 
-void read_command() {
+KeyPress read_command() {
     clear_message_line();
     state.message_text[0] = '\0';
+    KeyPress press = NO_KEY_PRESS;
     unsigned char first = read_key_byte();
     if (first != 0) {
-        state.last_command = decode_ordinary_key(first, &state.last_key);
-        return;
+        press.command = decode_ordinary_key(first, &press.key);
+        return press;
     }
     unsigned char scan_code = read_key_byte();
-    state.last_key = scan_code;
-    state.last_command = decode_extended_key(scan_code);
+    press.key = scan_code;
+    press.command = decode_extended_key(scan_code);
+    return press;
 }
 
 void wait_any_key() {

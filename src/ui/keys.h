@@ -1,11 +1,11 @@
 // Reading the keyboard: every input loop of TIRK goes through these.
 #pragma once
 
-#include "core/program_state.h"
+#include "ui/commands.h"
 
 // Blanks the message line, empties the pending message, then reads one key
-// press into last_key and last_command.
-void read_command();
+// press and returns it.
+KeyPress read_command();
 
 // Waits for one whole key press and discards it; touches nothing else.
 void wait_any_key();

@@ -3,21 +3,20 @@
 
 #include <cstdint>
 
-#include "core/program_state.h"
+#include "ui/commands.h"
 #include "ui/menu_tables.h"
 #include "ui/screen_layout.h"
 
-constexpr int16_t MENU_MAIN = 10;
-constexpr int16_t MENU_SUB = 11;
-constexpr int16_t MENU_PLANES = 12;
-constexpr int16_t MENU_LIST = 13;
-
 // Draws the panel and reads keys until the user chooses a command or presses
-// a key the panel does not handle; the command is left in last_command.
-void run_menu(ScreenPos pos, MenuTable table, int16_t kind);
+// a key the panel does not handle, and returns that key: Enter gives the
+// highlighted item's command, a function key without an item CMD_NONE, Esc
+// stays Esc (and highlights the F8 item), every other key comes back as it was.
+KeyPress run_menu(ScreenPos pos, const MenuTable& table);
 // Draws the items in the passive colours, then the name label; on the black
 // screen this blanks the sub-menu area.
-void draw_menu(ScreenPos pos, MenuTable table);
+void draw_menu(ScreenPos pos, const MenuTable& table);
 void draw_menu_item(int16_t row, int16_t column, const char* text, int16_t pad);
-void item_to_command(int16_t item, int16_t kind);
-int16_t command_to_item(int16_t current_item, int16_t kind);
+// The command of an item; CMD_NONE for an index outside the table.
+Command item_command(const MenuTable& table, int16_t item);
+// The item of a command, Esc being that of F8; -1 when the table has none.
+int16_t find_item(const MenuTable& table, Command command);

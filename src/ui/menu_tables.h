@@ -1,13 +1,28 @@
-// The item texts of the seven menus.
+// The seven menus: each a table of its items, the text shown and the
+// command the item stands for, and the memory of its highlighted item.
 #pragma once
 
-// A menu table: item texts of 22 characters, ended by an empty entry.
-using MenuTable = const char* const*;
+#include <cstdint>
 
-extern const char* const main_menu_items[];
-extern const char* const point_menu_items[];
-extern const char* const plane_menu_items[];
-extern const char* const height_menu_items[];
-extern const char* const list_menu_items[];
-extern const char* const file_menu_items[];
-extern const char* const help_menu_items[];
+#include "ui/commands.h"
+#include "ui/program_state.h"
+
+// One item: a text of 22 characters and its command, a function key.
+struct MenuItem {
+    const char* text;
+    Command command;
+};
+
+struct MenuTable {
+    const MenuItem* items;
+    int16_t count;
+    MenuMemory memory;  // where the highlighted item is remembered
+};
+
+extern const MenuTable main_menu_table;
+extern const MenuTable point_menu_table;
+extern const MenuTable plane_menu_table;
+extern const MenuTable height_menu_table;
+extern const MenuTable list_menu_table;
+extern const MenuTable file_menu_table;
+extern const MenuTable help_menu_table;

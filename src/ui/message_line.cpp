@@ -3,22 +3,14 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "core/program_state.h"
+#include "ui/program_state.h"
 #include "platform/text_screen.h"
-#include "core/commands.h"
-#include "ui/keys.h"
 #include "ui/screen_layout.h"
-
-namespace {
 
 void write_message_field(const char* text) {
     set_text_position(layout.message_pos.row, layout.message_pos.column);
     write_formatted("%-*s", layout.message_width, text);
 }
-
-bool is_yes_key(int16_t key) { return key == 'J' || key == 'j' || key == 'Y' || key == 'y'; }
-
-}  // namespace
 
 void clear_message_line() {
     hide_cursor();
@@ -40,17 +32,6 @@ void show_message(int16_t kind, const char* text) {
     else
         set_text_colour(layout.message_normal_fg);
     write_message_field(text);
-}
-
-bool ask_yes_no(const char* question) {
-    clear_message_line();
-    hide_cursor();
-    set_text_colour(layout.msgline_fg);
-    set_background_colour(layout.msgline_bg);
-    write_message_field(question);
-    wait_until_key_available();
-    read_command();
-    return state.last_command == CMD_CHAR && is_yes_key(state.last_key);
 }
 
 void set_message(const char* format, ...) {

@@ -12,9 +12,9 @@ void clear_message_line();
 // Writes the text left-aligned in the message field (70 characters); the
 // kind selects the text colour.
 void show_message(int16_t kind, const char* text);
-// True when the answer is J, j, Y or y, false for any other key. The
-// answering key stays in last_command and last_key.
-bool ask_yes_no(const char* question);
+// Writes the text into the message field (70 characters, the rest blank)
+// from the current colours, at the field's place.
+void write_message_field(const char* text);
 
 // Formats the pending message into message_text, cut to its size.
 void set_message(const char* format, ...) __attribute__((format(printf, 1, 2)));

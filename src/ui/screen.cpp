@@ -1,6 +1,6 @@
 #include "ui/screen.h"
 
-#include "core/program_state.h"
+#include "ui/program_state.h"
 #include "platform/text_screen.h"
 #include "ui/keys.h"
 #include "ui/message_line.h"

@@ -1,6 +1,7 @@
 #include "ui/screen_layout.h"
 
 #include "platform/cp437.h"
+#include "platform/dos_codes.h"
 
 namespace {
 // Labels whose fields are written by position as well.
@@ -18,19 +19,20 @@ constexpr ScreenPos total_volume_pos{21, 38};
 }  // namespace
 
 const ScreenLayout layout = {
-    .normal_fg = 7, .normal_bg = 0,
-    .label_fg = 7, .label_bg = 0,
-    .title_fg = 0, .title_bg = 3,
-    .msgline_fg = 4, .msgline_bg = 3,
-    .message_normal_fg = 0,
-    .message_red_fg = 4,
-    .message_magenta_fg = 5,
-    .menu_fg = 0, .menu_bg = 3,
-    .menu_hilite_fg = 15, .menu_hilite_bg = 4,
-    .page_fg = 15, .page_bg = 1,
-    .entry_fg = 10,
-    .name_edit_fg = 4,
-    .frame_chars = {218, 191, 217, 192, 179, 196},
+    .normal_fg = DOS_LIGHT_GREY, .normal_bg = DOS_BLACK,
+    .label_fg = DOS_LIGHT_GREY, .label_bg = DOS_BLACK,
+    .title_fg = DOS_BLACK, .title_bg = DOS_CYAN,
+    .msgline_fg = DOS_RED, .msgline_bg = DOS_CYAN,
+    .message_normal_fg = DOS_BLACK,
+    .message_red_fg = DOS_RED,
+    .message_magenta_fg = DOS_MAGENTA,
+    .menu_fg = DOS_BLACK, .menu_bg = DOS_CYAN,
+    .menu_hilite_fg = DOS_WHITE, .menu_hilite_bg = DOS_RED,
+    .page_fg = DOS_WHITE, .page_bg = DOS_BLUE,
+    .entry_fg = DOS_LIGHT_GREEN,
+    .name_edit_fg = DOS_RED,
+    .frame_chars = {FRAME_TOP_LEFT, FRAME_TOP_RIGHT, FRAME_BOTTOM_RIGHT, FRAME_BOTTOM_LEFT,
+                    FRAME_VERTICAL, FRAME_HORIZONTAL},
 
     .title_row = 1,
     .title_centre = 40,

@@ -116,4 +116,19 @@ TEST(BatchCheck, EachFileStartsFromEmptyTables) {
     EXPECT_EQ(both.out, check({closed}).out + check({open}).out);
 }
 
+// The check reads every file into tables of its own: the tables being
+// edited, and the pending message, stay as they were.
+TEST(BatchCheck, LeavesTheEditedTablesAlone) {
+    load_model(box(2, 2, 2));
+    const Point* first = state.roof.points[1];
+    copy_text(state.message_text, "pending");
+    const BatchResult result = check({SAMPLES + "BEISPIEL.DAT", data_file("OFFEN.DAT", data_file_text(open_box()))});
+    EXPECT_EQ(result.status, CHECK_FOUND) << result.out;
+    EXPECT_EQ(state.roof.point_count, 8);
+    EXPECT_EQ(state.roof.plane_count, 6);
+    EXPECT_EQ(state.roof.points[1], first);
+    EXPECT_EQ(state.roof.points[8]->z, 2.0);
+    EXPECT_STREQ(state.message_text, "pending");
+}
+
 }  // namespace

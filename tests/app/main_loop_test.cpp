@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "support/tirk_harness.h"
-#include "core/commands.h"
+#include "ui/commands.h"
 #include "ui/menu.h"
 
 namespace {
@@ -18,9 +18,9 @@ int main_menu_highlight_row() {
 TEST(MainLoop, StartsWithPointOneAndPlaneOneShown) {
     RunResult result = run_tirk_with(Keys());
     EXPECT_FALSE(result.ended);
-    EXPECT_EQ(state.point_count, 1);
+    EXPECT_EQ(state.roof.point_count, 1);
     EXPECT_EQ(state.current_point, 1);
-    EXPECT_EQ(state.plane_count, 1);
+    EXPECT_EQ(state.roof.plane_count, 1);
     EXPECT_EQ(state.current_plane, 1);
     EXPECT_EQ(screen_text(4, 4, 12), "ECKPUNKT:  1");
     EXPECT_EQ(screen_text(5, 4, 12), "X:    0.00 m");
@@ -86,6 +86,18 @@ TEST(MainLoop, EscOrF8AsAnswerAsksAgainAtOnce) {
 TEST(MainLoop, FunctionKeyAsAnswerStartsItsCommandWithoutTheMainMenu) {
     run_tirk_with(Keys().f(8).f(2));
     EXPECT_EQ(state.menu_highlight[0], 7) << "the main menu must not have run again";
+}
+
+// A sub-menu that returns leaves no command behind: the next key is the
+// main menu's, here F4, which computes the volume.
+TEST(MainLoop, EverySubMenuReturnsToTheMainMenuWithNoCommandLeft) {
+    for (int sub_menu : {3, 5, 6, 7})
+        for (const Keys& back : {Keys().esc(), Keys().f(8)}) {
+            RunResult result = run_tirk_with(Keys().f(sub_menu).then(back).f(4));
+            EXPECT_FALSE(result.ended) << sub_menu;
+            EXPECT_EQ(state.menu_highlight[MEMORY_MAIN], 3) << sub_menu;
+            EXPECT_EQ(screen_text(25, 3, 31), "Es sind keine Punkte vorhanden!") << sub_menu;
+        }
 }
 
 TEST(MainLoop, SubMenuAreaIsBlankWhenTheMainMenuWaitsAgain) {

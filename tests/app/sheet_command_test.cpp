@@ -13,6 +13,7 @@
 #include <set>
 
 #include "app/sheet_command.h"
+#include "calc/roof_model.h"
 #include "sheet/sheet_style.h"
 #include "sheet/projection.h"
 #include "sheet/sheet_fixtures.h"
@@ -199,6 +200,19 @@ TEST(SheetCommand, OutputDirectoryNotWritableGivesTwoAndKeepsTheOldSheet) {
     chmod(dir.c_str(), 0755);
     EXPECT_EQ(read_file(dir + "ALT.svg"), "<svg>alt</svg>");
     EXPECT_EQ(directory_names(dir), (std::set<std::string>{"ALT.svg", "EINFACH.DAT"}));
+}
+
+// The sheet reads its file into tables of its own: the tables being edited
+// stay as they were.
+TEST(SheetCommand, LeavesTheEditedTablesAlone) {
+    load_model(box(2, 2, 2));
+    const Point* first = state.roof.points[1];
+    const std::string out_path = make_temp_dir() + "B.svg";
+    EXPECT_EQ(sheet(SAMPLES + "BEISPIEL.DAT", out_path.c_str()).status, SHEET_DONE);
+    EXPECT_EQ(state.roof.point_count, 8);
+    EXPECT_EQ(state.roof.plane_count, 6);
+    EXPECT_EQ(state.roof.points[1], first);
+    EXPECT_EQ(state.roof.points[8]->z, 2.0);
 }
 
 }  // namespace

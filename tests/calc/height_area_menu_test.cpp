@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "core/text.h"
+#include "platform/text.h"
 #include "model/point_table.h"
 #include "support/tirk_harness.h"
-#include "core/commands.h"
+#include "ui/commands.h"
 #include "app/screen_redraw.h"
 #include "ui/screen.h"
 
@@ -146,7 +146,7 @@ TEST(HeightAreaMenu, EscAndF8ReturnToTheMainMenu) {
     for (Keys keys : {Keys().f(3).esc(), Keys().f(3).f(8)}) {
         // Back in the main menu, F4 computes the volume.
         run_tirk_with(keys.f(4));
-        EXPECT_EQ(state.last_command, CMD_NONE);
+        EXPECT_EQ(state.menu_highlight[MEMORY_MAIN], 3) << "F4 was read by the main menu";
         EXPECT_EQ(message_line(), padded("Es sind keine Punkte vorhanden!"));
         // The sub-menu panel is blanked.
         EXPECT_TRUE(range_has_colours(12, 57, 24, (Colours{0, 0})));

@@ -8,7 +8,8 @@
 
 #include "calc/base_area.h"
 #include "calc/roof_model.h"
-#include "calc/roof_volume.h"
+#include "roof/roof_volume.h"
+#include "calc/volume_panel.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ TEST_P(MessageAfterVolume, NamesTheFindingAfterF4) {
     const std::string dir = make_temp_dir();
     std::ofstream(dir + "DACH.DAT", std::ios::binary) << data_file_text(GetParam().model);
     run_tirk_with(Keys().f(6).f(2).text("DACH").enter().esc().f(4), dir);
-    ASSERT_EQ(state.plane_count, static_cast<int16_t>(GetParam().model.planes.size())) << screen_dump();
+    ASSERT_EQ(state.roof.plane_count, static_cast<int16_t>(GetParam().model.planes.size())) << screen_dump();
     EXPECT_EQ(message_line(), padded(GetParam().message)) << screen_dump();
 }
 
@@ -77,7 +78,7 @@ TEST(MessageAfterVolume, NamesANumberWithoutPointAfterF4) {
     std::ofstream(dir + "DACH.DAT", std::ios::binary) << data_file_text(model);
     // The point editor deletes point 1; the numbers of the others move down.
     run_tirk_with(Keys().f(6).f(2).text("DACH").enter().esc().f(1).f(3).esc().f(4), dir);
-    ASSERT_EQ(state.point_count, 8) << screen_dump();
+    ASSERT_EQ(state.roof.point_count, 8) << screen_dump();
     EXPECT_EQ(message_line(), padded("Ebene 7: Punkt P9 existiert nicht.")) << screen_dump();
 }
 
@@ -88,7 +89,7 @@ TEST(MessageAfterVolume, NamesANumberWithoutPointAfterARoomVolume) {
     load_model(model);
     state.current_point = 9;
     delete_point();
-    ASSERT_EQ(state.point_count, 8);
+    ASSERT_EQ(state.roof.point_count, 8);
     script(Keys().f(2).text("2.5").enter().f(1).text("5").enter());
     run_until_keys_end(height_area_menu);
     EXPECT_DOUBLE_EQ(state.room_volume, 4.0 * 3.0 * 2.5);

@@ -5,7 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "calc/roof_check.h"
+#include "roof/roof_check.h"
+#include "roof/roof_check_text.h"
 #include "calc/roof_model.h"
 #include "platform/cp437.h"
 
@@ -14,6 +15,12 @@ namespace {
 RoofFinding finding(RoofFindingKind kind, int16_t plane, int16_t a = 0, int16_t b = 0, int16_t neighbour = 0,
                     std::vector<int16_t> others = {}, double distance = 0.0) {
     return RoofFinding{kind, plane, a, b, neighbour, std::move(others), distance};
+}
+
+// A negative body that holds every plane with points: the whole roof.
+RoofFinding of_the_whole_roof(RoofFinding f) {
+    f.whole_roof = true;
+    return f;
 }
 
 std::string text_of(const RoofFinding& f) {
@@ -69,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"not_flat", finding(FINDING_NOT_FLAT, 6, 9, 0, 0, {}, 0.1249),
                  "Ebene 6 ist nicht eben: P9 liegt 0.12 m daneben.",
                  "Ebene 6 ist nicht eben: P9 liegt 0.12 m daneben (3 Ebenen)."},
-        TextCase{"negative_whole_roof", finding(FINDING_NEGATIVE_VOLUME, 1, 0, 0, 0, {1, 2, 3, 4, 5, 6}, -1.0),
+        TextCase{"negative_whole_roof",
+                 of_the_whole_roof(finding(FINDING_NEGATIVE_VOLUME, 1, 0, 0, 0, {1, 2, 3, 4, 5, 6}, -1.0)),
                  "Alle Ebenen im Uhrzeigersinn angegeben: Volumen negativ.",
                  "Alle Ebenen im Uhrzeigersinn angegeben: Volumen negativ (3 Körper)."_cp},
         TextCase{"negative_one_body", finding(FINDING_NEGATIVE_VOLUME, 4, 0, 0, 0, {4, 5, 6}, -1.0),

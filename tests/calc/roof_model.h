@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/program_state.h"
+#include "ui/program_state.h"
 #include "model/point_table.h"
 #include "support/tirk_harness.h"
 #include "ui/screen.h"
@@ -28,11 +28,11 @@ inline void load_model(const RoofModel& model) {
     draw_main_screen();
     for (const Point& p : model.points) {
         next_point();
-        *state.points[state.current_point] = p;
+        *state.roof.points[state.current_point] = p;
     }
     for (const PlaneList& list : model.planes) {
         next_plane();
-        Plane& plane = *state.planes[state.current_plane];
+        Plane& plane = *state.roof.planes[state.current_plane];
         std::copy(list.begin(), list.end(), plane.point_list);
         plane.point_list[list.size()] = 0;
     }

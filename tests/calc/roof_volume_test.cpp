@@ -6,7 +6,8 @@
 #include <cstdio>
 #include <string>
 
-#include "calc/roof_volume.h"
+#include "roof/roof_volume.h"
+#include "calc/volume_panel.h"
 #include "calc/roof_model.h"
 #include "model/point_table.h"
 
@@ -126,7 +127,7 @@ TEST_P(PlaneListWithMissingPoint, LeavesOutEveryTriangleThatNamesNoPoint) {
     // Point 5 goes; the list keeps its number, which now lies above point_count.
     state.current_point = 5;
     delete_point();
-    ASSERT_EQ(state.point_count, 4);
+    ASSERT_EQ(state.roof.point_count, 4);
     state.message_text[0] = '\0';
     show_volumes();
     EXPECT_NEAR(state.roof_volume, GetParam().triangles_counted * FAN_TRIANGLE, 1e-15);

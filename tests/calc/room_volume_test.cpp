@@ -6,7 +6,8 @@
 
 #include "calc/base_area.h"
 #include "calc/roof_model.h"
-#include "calc/roof_volume.h"
+#include "roof/roof_volume.h"
+#include "calc/volume_panel.h"
 #include "model/point_table.h"
 
 namespace {
@@ -153,7 +154,7 @@ TEST(RoomVolume, StaysAsComputedWhileTheRoofIsEdited) {
     compute_room_volume();
     ASSERT_DOUBLE_EQ(state.room_volume, 24.0);
     ASSERT_NEAR(state.roof_volume, 24.0, 1e-12);
-    for (int i = 5; i <= 8; ++i) state.points[i]->z = 3.0;  // the roof goes up by one metre
+    for (int i = 5; i <= 8; ++i) state.roof.points[i]->z = 3.0;  // the roof goes up by one metre
     show_volumes();
     EXPECT_NEAR(state.roof_volume, 36.0, 1e-12);
     EXPECT_DOUBLE_EQ(state.room_volume, 24.0);

@@ -1,9 +1,10 @@
 // The volume panel: three numbers over the underscores of their labels.
 #include <gtest/gtest.h>
 
-#include "core/text.h"
+#include "platform/text.h"
 #include "calc/roof_model.h"
-#include "calc/roof_volume.h"
+#include "roof/roof_volume.h"
+#include "calc/volume_panel.h"
 #include "ui/message_line.h"
 
 namespace {
@@ -37,8 +38,8 @@ TEST(VolumePanel, AShorterValueAfterALongOneLeavesNoDigitBehind) {
     state.room_volume = 123456789.0;
     show_volumes();
     ASSERT_EQ(screen_text(21, 21, 13), " 123456789.00") << screen_dump();
-    for (int i = 1; i <= state.point_count; ++i) {
-        Point& p = *state.points[i];
+    for (int i = 1; i <= state.roof.point_count; ++i) {
+        Point& p = *state.roof.points[i];
         p = Point{p.x / 100, p.y / 100, p.z / 100};
     }
     state.room_volume = 2.0;

@@ -6,8 +6,9 @@
 #include <cstdint>
 #include <cstring>
 
-#include "calc/roof_volume.h"
-#include "core/program_state.h"
+#include "calc/volume_panel.h"
+#include "roof/roof_volume.h"
+#include "ui/program_state.h"
 #include "e2e/support/process_run.h"
 #include "fuzz/fuzz_support.h"
 #include "fuzz/tirk_tables.h"

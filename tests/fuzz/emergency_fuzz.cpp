@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
+#include "ui/program_state.h"
 #include "e2e/support/process_run.h"
 #include "fuzz/fuzz_support.h"
 #include "fuzz/tirk_tables.h"
@@ -23,8 +23,8 @@ namespace {
 // columns cannot hold them.
 std::string expected_file() {
     std::string text = std::string(DATA_FILE_HEADER) + "\r\nPOINT\r\n";
-    for (int16_t i = 1; i <= state.point_count; ++i) {
-        const Point& point = *state.points[i];
+    for (int16_t i = 1; i <= state.roof.point_count; ++i) {
+        const Point& point = *state.roof.points[i];
         char line[32];
         int16_t columns[3];
         const double values[3] = {point.x, point.y, point.z};
@@ -34,7 +34,7 @@ std::string expected_file() {
         text += line;
     }
     text += "exit\r\nPLANE\r\n";
-    for (int16_t i = 1; i <= state.plane_count; ++i) text += std::string(state.planes[i]->plane_text) + "\r\n";
+    for (int16_t i = 1; i <= state.roof.plane_count; ++i) text += std::string(state.roof.planes[i]->plane_text) + "\r\n";
     return text + "exit\r\n";
 }
 

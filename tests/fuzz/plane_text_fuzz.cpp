@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
+#include "ui/program_state.h"
 #include "fuzz/fuzz_support.h"
-#include "model/plane_text.h"
+#include "model/plane_display.h"
 #include "support/tirk_harness.h"
 
 namespace {
@@ -25,7 +25,7 @@ void check_parsed(const Plane& plane, const std::string& typed) {
     std::vector<int16_t> list = point_list_of(plane);
     if (list.size() == POINT_LIST_SIZE) finding("a point list without its end", typed);
     for (int16_t point : list)
-        if (point < 1 || point > state.point_count) finding("a point list naming a missing point", typed);
+        if (point < 1 || point > state.roof.point_count) finding("a point list naming a missing point", typed);
 }
 
 }  // namespace
@@ -35,7 +35,7 @@ void check_parsed(const Plane& plane, const std::string& typed) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     start_fresh();
-    state.point_count = static_cast<int16_t>(data[0] % (MAX_POINTS + 1));
+    state.roof.point_count = static_cast<int16_t>(data[0] % (MAX_POINTS + 1));
     std::string typed(reinterpret_cast<const char*>(data + 1), size - 1 < PLANE_TEXT_MAX ? size - 1 : PLANE_TEXT_MAX);
     typed = typed.substr(0, typed.find('\0'));
 

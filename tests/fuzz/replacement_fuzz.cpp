@@ -23,7 +23,7 @@
 #include <string>
 
 #include "app/sheet_command.h"
-#include "core/program_state.h"
+#include "ui/program_state.h"
 #include "e2e/support/process_run.h"
 #include "fuzz/fuzz_support.h"
 #include "model/point_table.h"

@@ -6,7 +6,8 @@
 #include <iterator>
 #include <set>
 
-#include "calc/roof_check.h"
+#include "roof/roof_check.h"
+#include "roof/roof_check_text.h"
 #include "help/help_viewer.h"
 #include "help_fixture.h"
 #include "support/shipped_data.h"

@@ -9,8 +9,10 @@
 #include <utility>
 
 #include "calc/base_area.h"
-#include "calc/roof_check.h"
-#include "calc/roof_volume.h"
+#include "roof/roof_check.h"
+#include "roof/roof_check_text.h"
+#include "calc/volume_panel.h"
+#include "roof/roof_volume.h"
 #include "storage/data_file.h"
 #include "support/shipped_data.h"
 #include "support/tirk_harness.h"
@@ -30,10 +32,10 @@ struct Box {
 
 Box bounding_box() {
     Box box;
-    for (int i = 1; i <= state.point_count; ++i) {
-        box.x.take(state.points[i]->x);
-        box.y.take(state.points[i]->y);
-        box.z.take(state.points[i]->z);
+    for (int i = 1; i <= state.roof.point_count; ++i) {
+        box.x.take(state.roof.points[i]->x);
+        box.y.take(state.roof.points[i]->y);
+        box.z.take(state.roof.points[i]->z);
     }
     return box;
 }
@@ -41,15 +43,15 @@ Box bounding_box() {
 // Length of the ridge: the X extent of the points at the top.
 double ridge_length(const Box& box) {
     Extent ridge;
-    for (int i = 1; i <= state.point_count; ++i)
-        if (state.points[i]->z == box.z.high) ridge.take(state.points[i]->x);
+    for (int i = 1; i <= state.roof.point_count; ++i)
+        if (state.roof.points[i]->z == box.z.high) ridge.take(state.roof.points[i]->x);
     return ridge.size();
 }
 
 std::vector<int> plane_points(int plane) {
     std::vector<int> list;
-    for (const int16_t* p = state.planes[plane]->point_list; *p != 0; ++p) {
-        if (*p > state.point_count) ADD_FAILURE() << "plane " << plane << " names point " << *p;
+    for (const int16_t* p = state.roof.planes[plane]->point_list; *p != 0; ++p) {
+        if (*p > state.roof.point_count) ADD_FAILURE() << "plane " << plane << " names point " << *p;
         else list.push_back(*p);
     }
     return list;
@@ -59,7 +61,7 @@ std::vector<int> plane_points(int plane) {
 // each direction.
 void expect_closed_and_oriented() {
     std::map<std::pair<int, int>, int> directed;
-    for (int plane = 1; plane <= state.plane_count; ++plane) {
+    for (int plane = 1; plane <= state.roof.plane_count; ++plane) {
         std::vector<int> list = plane_points(plane);
         ASSERT_GE(list.size(), 3u) << "plane " << plane;
         for (std::size_t i = 0; i < list.size(); ++i) ++directed[{list[i], list[(i + 1) % list.size()]}];
@@ -74,9 +76,9 @@ void expect_closed_and_oriented() {
 
 // The plane whose points all lie on the floor and span the whole box.
 int floor_plane(const Box& box) {
-    for (int plane = 1; plane <= state.plane_count; ++plane) {
+    for (int plane = 1; plane <= state.roof.plane_count; ++plane) {
         std::vector<int> list = plane_points(plane);
-        bool on_floor = std::all_of(list.begin(), list.end(), [&](int p) { return state.points[p]->z == box.z.low; });
+        bool on_floor = std::all_of(list.begin(), list.end(), [&](int p) { return state.roof.points[p]->z == box.z.low; });
         if (on_floor && list.size() == 4) return plane;
     }
     return 0;
@@ -93,8 +95,8 @@ Box load_sample(const char* name, const RoofSize& size) {
     start_fresh(shipped_data_dir());
     draw_main_screen();
     load_data_file(name);
-    EXPECT_EQ(state.point_count, 6) << screen_dump();
-    EXPECT_EQ(state.plane_count, 5);
+    EXPECT_EQ(state.roof.point_count, 6) << screen_dump();
+    EXPECT_EQ(state.roof.plane_count, 5);
     expect_closed_and_oriented();
     Box box = bounding_box();
     EXPECT_DOUBLE_EQ(box.x.size(), size.length);
@@ -152,8 +154,8 @@ TEST(SampleData, TheRoofCheckHasNoFinding) {
         start_fresh(shipped_data_dir());
         draw_main_screen();
         load_data_file(name);
-        ASSERT_EQ(state.plane_count, 5) << name;
-        const std::vector<RoofFinding> findings = check_roof();
+        ASSERT_EQ(state.roof.plane_count, 5) << name;
+        const std::vector<RoofFinding> findings = check_roof(state.roof);
         char text[FINDING_TEXT_SIZE];
         roof_check_message(findings, text);
         EXPECT_TRUE(findings.empty()) << name << ": " << text;

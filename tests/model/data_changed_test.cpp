@@ -20,7 +20,7 @@ class ChangedByKeys : public testing::TestWithParam<KeysChange> {};
 
 TEST_P(ChangedByKeys, FromAFreshStart) {
     run_tirk_with(GetParam().keys);
-    ASSERT_GE(state.point_count, 1) << screen_dump();
+    ASSERT_GE(state.roof.point_count, 1) << screen_dump();
     EXPECT_EQ(state.data_changed, GetParam().changed) << screen_dump();
 }
 
@@ -47,15 +47,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ChangedByKeys, ARetypedPlaneTextThatEndsTheSameLeavesItUnchanged) {
     start_with(3, 1);
-    copy_text(state.planes[1]->plane_text, "1,2,3");
+    copy_text(state.roof.planes[1]->plane_text, "1,2,3");
     state.data_changed = false;
     script(Keys().text("P1P2P3").enter());
     run_until_keys_end(plane_editor);
-    EXPECT_STREQ(state.planes[1]->plane_text, "1,2,3");
+    EXPECT_STREQ(state.roof.planes[1]->plane_text, "1,2,3");
     EXPECT_FALSE(state.data_changed);
     script(Keys().text("P1P3").enter());
     run_until_keys_end(plane_editor);
-    EXPECT_STREQ(state.planes[1]->plane_text, "1,3");
+    EXPECT_STREQ(state.roof.planes[1]->plane_text, "1,3");
     EXPECT_TRUE(state.data_changed);
 }
 

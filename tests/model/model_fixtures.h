@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
-#include "core/text.h"
+#include "ui/program_state.h"
+#include "platform/text.h"
 #include "model/point_table.h"
 #include "support/failing_allocation.h"
 #include "support/tirk_harness.h"
@@ -24,14 +24,14 @@ inline void start_with(int points, int planes) {
     draw_main_screen();
     for (int i = 1; i <= points; ++i) {
         next_point();
-        state.points[i]->x = i;
+        state.roof.points[i]->x = i;
     }
     for (int i = 1; i <= planes; ++i) {
         next_plane();
         std::string text = std::to_string(i);
-        copy_text(state.planes[i]->plane_text, text.c_str());
-        state.planes[i]->point_list[0] = static_cast<int16_t>(i);
-        state.planes[i]->point_list[1] = 0;
+        copy_text(state.roof.planes[i]->plane_text, text.c_str());
+        state.roof.planes[i]->point_list[0] = static_cast<int16_t>(i);
+        state.roof.planes[i]->point_list[1] = 0;
     }
     state.message_text[0] = '\0';
 }
@@ -58,13 +58,13 @@ inline bool base_and_volumes_forgotten() {
 // The original numbers of the points now in the table, in table order.
 inline std::vector<int> point_origins() {
     std::vector<int> origins;
-    for (int i = 1; i <= state.point_count; ++i) origins.push_back(static_cast<int>(state.points[i]->x));
+    for (int i = 1; i <= state.roof.point_count; ++i) origins.push_back(static_cast<int>(state.roof.points[i]->x));
     return origins;
 }
 
 inline std::vector<int> plane_origins() {
     std::vector<int> origins;
-    for (int i = 1; i <= state.plane_count; ++i) origins.push_back(std::atoi(state.planes[i]->plane_text));
+    for (int i = 1; i <= state.roof.plane_count; ++i) origins.push_back(std::atoi(state.roof.planes[i]->plane_text));
     return origins;
 }
 

@@ -8,7 +8,7 @@
 
 #include "model/model_fixtures.h"
 #include "model/plane_editor.h"
-#include "model/plane_text.h"
+#include "model/plane_display.h"
 
 namespace {
 
@@ -57,8 +57,8 @@ TEST_P(PlaneTextEntry, ShowsTheTypedCharactersAndTheCursorMark) {
 TEST_P(PlaneTextEntry, StoresTheNormalFormOnEnter) {
     const TextCase& c = GetParam();
     run_plane_editor(Keys(c.typed).enter());
-    EXPECT_EQ(std::string(state.planes[1]->plane_text), c.normal_form);
-    EXPECT_EQ(point_list_of(*state.planes[1]), c.list);
+    EXPECT_EQ(std::string(state.roof.planes[1]->plane_text), c.normal_form);
+    EXPECT_EQ(point_list_of(*state.roof.planes[1]), c.list);
     EXPECT_EQ(plane_line(), drawn(c.normal_form));
     EXPECT_TRUE(plane_line_has(ENTRY));
     EXPECT_EQ(screen_text(TEXT_ROW, TEXT_COLUMN + TEXT_WIDTH, 1), " ");
@@ -107,17 +107,17 @@ TEST(PlaneEditor, HighlightsThePlaneOnEntry) {
 
 TEST(PlaneEditor, AnEntryReplacesTheFormerList) {
     run_plane_editor(Keys().text("1,2,3").enter().text("4").enter());
-    EXPECT_EQ(std::string(state.planes[1]->plane_text), "4");
-    EXPECT_EQ(point_list_of(*state.planes[1]), std::vector<int>{4});
+    EXPECT_EQ(std::string(state.roof.planes[1]->plane_text), "4");
+    EXPECT_EQ(point_list_of(*state.roof.planes[1]), std::vector<int>{4});
     EXPECT_EQ(plane_line(), drawn("4"));
 }
 
 TEST(PlaneEditor, TypedThroughTheMainMenu) {
     run_tirk_with(Keys().f(2).text("P1").enter().text("p2").enter());
-    EXPECT_EQ(std::string(state.planes[1]->plane_text), "");
+    EXPECT_EQ(std::string(state.roof.planes[1]->plane_text), "");
     EXPECT_EQ(message_line(), " P2 : Punkt existiert nicht!");
     run_tirk_with(Keys().f(2).text("P1").enter());
-    EXPECT_EQ(std::string(state.planes[1]->plane_text), "1");
+    EXPECT_EQ(std::string(state.roof.planes[1]->plane_text), "1");
     EXPECT_EQ(plane_line(), drawn("1"));
 }
 
@@ -142,9 +142,9 @@ class RefusedInPlaneEditor : public ::testing::TestWithParam<KeysCase> {};
 TEST_P(RefusedInPlaneEditor, SaysUnzulaessigAndChangesNothing) {
     run_plane_editor(followed_by(Keys().text("1,2").enter(), GetParam().keys));
     EXPECT_EQ(message_line(), "Unzulässige Eingabe.");
-    EXPECT_EQ(std::string(state.planes[1]->plane_text), "1,2");
+    EXPECT_EQ(std::string(state.roof.planes[1]->plane_text), "1,2");
     EXPECT_EQ(plane_line(), drawn("1,2"));
-    EXPECT_EQ(state.plane_count, 1);
+    EXPECT_EQ(state.roof.plane_count, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -159,14 +159,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PlaneEditor, BackspaceInTheMenuOnlyRedraws) {
     run_plane_editor(Keys().text("1,2").enter().backspace());
     EXPECT_EQ(message_line(), "");
-    EXPECT_EQ(std::string(state.planes[1]->plane_text), "1,2");
+    EXPECT_EQ(std::string(state.roof.planes[1]->plane_text), "1,2");
     EXPECT_EQ(plane_line(), drawn("1,2"));
     EXPECT_TRUE(plane_line_has(ENTRY));
 }
 
 TEST(PlaneEditor, StepsForwardAppendingAndBack) {
     run_plane_editor(Keys().text("3").enter().f(1));
-    EXPECT_EQ(state.plane_count, 2);
+    EXPECT_EQ(state.roof.plane_count, 2);
     EXPECT_EQ(plane_number(), "  2");
     EXPECT_EQ(plane_line(), drawn(""));
     EXPECT_TRUE(plane_line_has(ENTRY));
@@ -183,16 +183,16 @@ TEST(PlaneEditor, StopsAtPlane299) {
     state.current_plane = 299;
     script(Keys().f(1));
     run_until_keys_end(plane_editor);
-    EXPECT_EQ(state.plane_count, 299);
+    EXPECT_EQ(state.roof.plane_count, 299);
     EXPECT_EQ(plane_number(), "299");
     EXPECT_EQ(message_line(), "Keine weitere Ebene möglich.");
 }
 
 TEST(PlaneEditor, DeletingTheOnlyPlaneMakesANewOne) {
     run_plane_editor(Keys().text("1,2").enter().f(3));
-    EXPECT_EQ(state.plane_count, 1);
-    EXPECT_EQ(state.planes[1]->plane_text[0], '\0');
-    EXPECT_EQ(point_list_of(*state.planes[1]), std::vector<int>{});
+    EXPECT_EQ(state.roof.plane_count, 1);
+    EXPECT_EQ(state.roof.planes[1]->plane_text[0], '\0');
+    EXPECT_EQ(point_list_of(*state.roof.planes[1]), std::vector<int>{});
     EXPECT_EQ(plane_line(), drawn(""));
     EXPECT_EQ(message_line(), "Letzte Ebene; Taste 'NÄCHSTE für weitere Ebene.");
 }
@@ -234,11 +234,11 @@ TEST_P(DeleteAllPlanes, AnsweredYesLeavesOneEmptyPlaneAndThePoints) {
     start_with_a_roof();
     script(Keys().f(4).text(std::string(1, GetParam())));
     run_until_keys_end(plane_editor);
-    EXPECT_EQ(state.plane_count, 1);
+    EXPECT_EQ(state.roof.plane_count, 1);
     EXPECT_EQ(state.current_plane, 1);
-    EXPECT_EQ(state.planes[1]->plane_text[0], '\0');
-    EXPECT_EQ(state.planes[1]->point_list[0], 0);
-    EXPECT_EQ(state.planes[2], nullptr);
+    EXPECT_EQ(state.roof.planes[1]->plane_text[0], '\0');
+    EXPECT_EQ(state.roof.planes[1]->point_list[0], 0);
+    EXPECT_EQ(state.roof.planes[2], nullptr);
     EXPECT_EQ(point_origins(), (std::vector<int>{1, 2, 3, 4}));
     EXPECT_EQ(state.current_point, 2);
     EXPECT_TRUE(base_and_volumes_forgotten());
@@ -280,9 +280,9 @@ TEST(PlaneEditor, WithoutAPlaneDropsATypedText) {
         FailingAllocation failing;
         run_tirk_with(Keys().f(2).text("P1").enter());
     }
-    EXPECT_EQ(state.plane_count, 0);
+    EXPECT_EQ(state.roof.plane_count, 0);
     EXPECT_EQ(state.current_plane, 0);
-    EXPECT_EQ(state.planes[0], nullptr);
+    EXPECT_EQ(state.roof.planes[0], nullptr);
     EXPECT_EQ(plane_line(), drawn(""));
     EXPECT_TRUE(plane_line_has(NORMAL));
     EXPECT_EQ(message_line(), "Keine Ebenen vorhanden!");

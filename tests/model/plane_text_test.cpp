@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "model/model_fixtures.h"
-#include "model/plane_text.h"
+#include "model/plane_display.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ class ParsePlaneText : public ::testing::TestWithParam<ParseCase> {};
 TEST_P(ParsePlaneText, GivesListNormalFormAndMessage) {
     const ParseCase& c = GetParam();
     start_fresh();
-    state.point_count = static_cast<int16_t>(c.point_count);  // the parse reads nothing else
+    state.roof.point_count = static_cast<int16_t>(c.point_count);  // the parse reads nothing else
     Plane plane{};
     // Numbers of an earlier parse are not kept.
     for (int i = 0; i < 10; ++i) plane.point_list[i] = 9;
@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ParsePlaneText, TakesAFullTextOf48Characters) {
     start_fresh();
-    state.point_count = 99;
+    state.roof.point_count = 99;
     Plane plane{};
     std::string text = repeated("12,", 16);  // 48 characters, the last one a comma
     copy_text(plane.plane_text, text.c_str());
@@ -95,7 +95,7 @@ TEST(ParsePlaneText, TakesAFullTextOf48Characters) {
 
 TEST(ParsePlaneText, TakesAsManyNumbersAsAFullTextHolds) {
     start_fresh();
-    state.point_count = 9;
+    state.roof.point_count = 9;
     // A loaded text is at most 48 characters, so at most 24 numbers; the
     // list has room for far more.
     Plane plane{};
@@ -108,7 +108,7 @@ TEST(ParsePlaneText, TakesAsManyNumbersAsAFullTextHolds) {
 TEST(ShowPlane, WritesNumberAndTextPaddedWithUnderscores) {
     start_with(3, 12);
     state.current_plane = 12;
-    copy_text(state.planes[12]->plane_text, "1,2,3");
+    copy_text(state.roof.planes[12]->plane_text, "1,2,3");
     copy_text(state.message_text, "Hinweis");
     set_text_colour(10);
     set_background_colour(0);

@@ -9,7 +9,7 @@
 #include "model/model_fixtures.h"
 #include "model/point_display.h"
 #include "model/point_editor.h"
-#include "core/commands.h"
+#include "ui/commands.h"
 
 namespace {
 
@@ -50,8 +50,8 @@ TEST_P(NumberEntry, ShowsTheTypedTextInLightGreenWhileTyping) {
 TEST_P(NumberEntry, StoresTheValueOnEnterAndMovesToY) {
     const EntryCase& c = GetParam();
     run_tirk_with(followed_by(in_point_editor(), c.typed).enter());
-    ASSERT_NE(state.points[1], nullptr);
-    EXPECT_DOUBLE_EQ(state.points[1]->x, c.value);
+    ASSERT_NE(state.roof.points[1], nullptr);
+    EXPECT_DOUBLE_EQ(state.roof.points[1]->x, c.value);
     EXPECT_EQ(field_text(X_COLUMN), c.shown) << screen_dump();
     EXPECT_TRUE(field_has(X_COLUMN, NORMAL));
     EXPECT_EQ(state.active_coordinate, 2);
@@ -111,9 +111,9 @@ TEST_P(ActiveCoordinate, MovesWithArrowsAndAfterEachEntry) {
     EXPECT_EQ(state.active_coordinate, c.active);
     for (int i = 1; i <= 3; ++i)
         EXPECT_TRUE(field_has(FIELD_COLUMNS[i - 1], i == c.active ? ENTRY : NORMAL)) << "coordinate " << i;
-    EXPECT_DOUBLE_EQ(state.points[1]->x, c.point.x);
-    EXPECT_DOUBLE_EQ(state.points[1]->y, c.point.y);
-    EXPECT_DOUBLE_EQ(state.points[1]->z, c.point.z);
+    EXPECT_DOUBLE_EQ(state.roof.points[1]->x, c.point.x);
+    EXPECT_DOUBLE_EQ(state.roof.points[1]->y, c.point.y);
+    EXPECT_DOUBLE_EQ(state.roof.points[1]->z, c.point.z);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -152,8 +152,8 @@ class RefusedInPointEditor : public ::testing::TestWithParam<KeysCase> {};
 TEST_P(RefusedInPointEditor, SaysUnzulaessigAndChangesNothing) {
     run_tirk_with(followed_by(in_point_editor().text("5").enter(), GetParam().keys));
     EXPECT_EQ(message_line(), "Unzulässige Eingabe.");
-    EXPECT_DOUBLE_EQ(state.points[1]->x, 5.0);
-    EXPECT_EQ(state.point_count, 1);
+    EXPECT_DOUBLE_EQ(state.roof.points[1]->x, 5.0);
+    EXPECT_EQ(state.roof.point_count, 1);
     EXPECT_EQ(state.active_coordinate, 2);
     EXPECT_TRUE(field_has(Y_COLUMN, ENTRY));
     EXPECT_EQ(menu_item_colours(0), MENU_HIGHLIGHT);
@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PointEditor, StepsForwardAppendingAndBack) {
     run_tirk_with(in_point_editor().text("1").enter().f(1));
-    EXPECT_EQ(state.point_count, 2);
+    EXPECT_EQ(state.roof.point_count, 2);
     EXPECT_EQ(state.current_point, 2);
     EXPECT_EQ(screen_text(4, 13, 3), "  2");
     EXPECT_EQ(field_text(X_COLUMN), "   0.00");
@@ -191,16 +191,16 @@ TEST(PointEditor, StopsAtPoint99) {
     state.current_point = 99;
     script(Keys().f(1));
     EXPECT_FALSE(run_until_keys_end(point_editor));
-    EXPECT_EQ(state.point_count, 99);
+    EXPECT_EQ(state.roof.point_count, 99);
     EXPECT_EQ(screen_text(4, 13, 3), " 99");
     EXPECT_EQ(message_line(), "Kein weiterer Eckpunkt anlegbar!");
 }
 
 TEST(PointEditor, DeletingTheOnlyPointMakesANewOne) {
     run_tirk_with(in_point_editor().text("5").enter().f(3));
-    EXPECT_EQ(state.point_count, 1);
+    EXPECT_EQ(state.roof.point_count, 1);
     EXPECT_EQ(state.current_point, 1);
-    EXPECT_DOUBLE_EQ(state.points[1]->x, 0.0);
+    EXPECT_DOUBLE_EQ(state.roof.points[1]->x, 0.0);
     EXPECT_EQ(field_text(X_COLUMN), "   0.00");
     EXPECT_TRUE(field_has(X_COLUMN, ENTRY));
     EXPECT_EQ(message_line(), "Letzter Eckpunkt; Taste 'NÄCHSTER' für weiteren Punkt");
@@ -254,15 +254,15 @@ TEST_P(DeleteEverything, AnsweredYesLeavesOneEmptyPointAndPlane) {
     start_with_a_roof();
     script(Keys().f(4).text(std::string(1, GetParam())));
     run_until_keys_end(point_editor);
-    EXPECT_EQ(state.point_count, 1);
+    EXPECT_EQ(state.roof.point_count, 1);
     EXPECT_EQ(state.current_point, 1);
-    EXPECT_DOUBLE_EQ(state.points[1]->x, 0.0);
-    EXPECT_EQ(state.points[2], nullptr);
-    EXPECT_EQ(state.plane_count, 1);
+    EXPECT_DOUBLE_EQ(state.roof.points[1]->x, 0.0);
+    EXPECT_EQ(state.roof.points[2], nullptr);
+    EXPECT_EQ(state.roof.plane_count, 1);
     EXPECT_EQ(state.current_plane, 1);
-    EXPECT_EQ(state.planes[1]->plane_text[0], '\0');
-    EXPECT_EQ(state.planes[1]->point_list[0], 0);
-    EXPECT_EQ(state.planes[2], nullptr);
+    EXPECT_EQ(state.roof.planes[1]->plane_text[0], '\0');
+    EXPECT_EQ(state.roof.planes[1]->point_list[0], 0);
+    EXPECT_EQ(state.roof.planes[2], nullptr);
     EXPECT_TRUE(base_and_volumes_forgotten());
     EXPECT_EQ(state.active_coordinate, 1);
     EXPECT_EQ(message_line(), "Alle Punkte und Ebenen gelöscht.");
@@ -311,9 +311,9 @@ TEST(PointEditor, WithoutAPointDropsATypedNumber) {
         FailingAllocation failing;
         run_tirk_with(in_point_editor().text("5").enter().right());
     }
-    EXPECT_EQ(state.point_count, 0);
+    EXPECT_EQ(state.roof.point_count, 0);
     EXPECT_EQ(state.current_point, 0);
-    EXPECT_EQ(state.points[0], nullptr);
+    EXPECT_EQ(state.roof.points[0], nullptr);
     EXPECT_EQ(field_text(X_COLUMN), "____.__");
     EXPECT_TRUE(field_has(X_COLUMN, NORMAL));
     EXPECT_EQ(state.active_coordinate, 3);
@@ -327,14 +327,14 @@ TEST(PointEditor, MakesAPointOnceMemoryIsBack) {
     }
     script(Keys().f(1).text("4").enter());
     run_until_keys_end(point_editor);
-    EXPECT_EQ(state.point_count, 1);
-    EXPECT_DOUBLE_EQ(state.points[1]->x, 4.0);
+    EXPECT_EQ(state.roof.point_count, 1);
+    EXPECT_DOUBLE_EQ(state.roof.points[1]->x, 4.0);
 }
 
 TEST(ShowPoint, WritesNumberAndCoordinatesWithTwoDecimals) {
     start_with(4, 0);
     state.current_point = 4;
-    *state.points[4] = Point{1234.56, -3.5, 0.004};
+    *state.roof.points[4] = Point{1234.56, -3.5, 0.004};
     show_point();
     EXPECT_EQ(screen_text(4, 13, 3), "  4");
     EXPECT_EQ(screen_text(5, 4, 12), "X: 1234.56 m");

@@ -30,7 +30,7 @@ std::string case_name(const ::testing::TestParamInfo<Case>& info) {
     return table_name(c.table) + "_" + std::to_string(c.count) + "_at_" + std::to_string(c.current);
 }
 
-int count_of(Table table) { return table == POINTS ? state.point_count : state.plane_count; }
+int count_of(Table table) { return table == POINTS ? state.roof.point_count : state.roof.plane_count; }
 int current_of(Table table) { return table == POINTS ? state.current_point : state.current_plane; }
 std::vector<int> origins_of(Table table) { return table == POINTS ? point_origins() : plane_origins(); }
 
@@ -38,7 +38,7 @@ std::vector<int> origins_of(Table table) { return table == POINTS ? point_origin
 void expect_slots_match_count(Table table) {
     int slots = table == POINTS ? MAX_POINTS + 1 : MAX_PLANES + 1;
     for (int i = 0; i < slots; ++i) {
-        bool filled = table == POINTS ? state.points[i] != nullptr : state.planes[i] != nullptr;
+        bool filled = table == POINTS ? state.roof.points[i] != nullptr : state.roof.planes[i] != nullptr;
         EXPECT_EQ(filled, i >= 1 && i <= count_of(table)) << "slot " << i;
     }
 }
@@ -164,30 +164,30 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DeleteCurrent, MovesReferencesNotRecords) {
     start_with(0, 4);
-    Plane* third = state.planes[3];
-    Plane* fourth = state.planes[4];
+    Plane* third = state.roof.planes[3];
+    Plane* fourth = state.roof.planes[4];
     state.current_plane = 2;
     delete_plane();
-    EXPECT_EQ(state.planes[2], third);
-    EXPECT_EQ(state.planes[3], fourth);
-    EXPECT_EQ(state.planes[4], nullptr);
+    EXPECT_EQ(state.roof.planes[2], third);
+    EXPECT_EQ(state.roof.planes[3], fourth);
+    EXPECT_EQ(state.roof.planes[4], nullptr);
 }
 
 TEST(DeleteCurrent, PointLeavesEveryPlaneAsItWas) {
     start_with(5, 3);
     // Plane 2 names the point to be deleted and numbers above the count.
-    copy_text(state.planes[2]->plane_text, "1,5,7");
+    copy_text(state.roof.planes[2]->plane_text, "1,5,7");
     const int16_t list[] = {1, 5, 7, 0};
-    std::memcpy(state.planes[2]->point_list, list, sizeof list);
+    std::memcpy(state.roof.planes[2]->point_list, list, sizeof list);
     std::vector<Plane> before;
-    for (int i = 1; i <= 3; ++i) before.push_back(*state.planes[i]);
+    for (int i = 1; i <= 3; ++i) before.push_back(*state.roof.planes[i]);
 
     state.current_point = 5;
     delete_point();
 
-    ASSERT_EQ(state.plane_count, 3);
+    ASSERT_EQ(state.roof.plane_count, 3);
     for (int i = 1; i <= 3; ++i)
-        EXPECT_EQ(std::memcmp(state.planes[i], &before[i - 1], sizeof(Plane)), 0) << "plane " << i;
+        EXPECT_EQ(std::memcmp(state.roof.planes[i], &before[i - 1], sizeof(Plane)), 0) << "plane " << i;
 }
 
 TEST(DeleteCurrent, PlaneLeavesTheBasePlaneNumber) {
@@ -203,12 +203,12 @@ TEST(DeleteAll, EmptiesBothTables) {
     state.current_point = 2;
     state.current_plane = 5;
     delete_all_points();
-    EXPECT_EQ(state.point_count, 0);
+    EXPECT_EQ(state.roof.point_count, 0);
     EXPECT_EQ(state.current_point, 0);
     EXPECT_EQ(pending_message(), LAST_POINT);
     expect_slots_match_count(POINTS);
     delete_all_planes();
-    EXPECT_EQ(state.plane_count, 0);
+    EXPECT_EQ(state.roof.plane_count, 0);
     EXPECT_EQ(state.current_plane, 0);
     EXPECT_EQ(pending_message(), LAST_PLANE);
     expect_slots_match_count(PLANES);
@@ -216,22 +216,22 @@ TEST(DeleteAll, EmptiesBothTables) {
 
 TEST(NewRecords, StartZeroFilledAlsoAfterADeletion) {
     start_with(2, 2);
-    state.points[2]->y = 4.5;
-    state.points[2]->z = -1.0;
-    copy_text(state.planes[2]->plane_text, "1,2");
+    state.roof.points[2]->y = 4.5;
+    state.roof.points[2]->z = -1.0;
+    copy_text(state.roof.planes[2]->plane_text, "1,2");
     state.current_point = 2;
     delete_point();
     state.current_plane = 2;
     delete_plane();
     next_point();
     next_plane();
-    ASSERT_EQ(state.point_count, 2);
-    ASSERT_EQ(state.plane_count, 2);
-    EXPECT_EQ(state.points[2]->x, 0.0);
-    EXPECT_EQ(state.points[2]->y, 0.0);
-    EXPECT_EQ(state.points[2]->z, 0.0);
-    EXPECT_EQ(state.planes[2]->plane_text[0], '\0');
-    EXPECT_EQ(state.planes[2]->point_list[0], 0);
+    ASSERT_EQ(state.roof.point_count, 2);
+    ASSERT_EQ(state.roof.plane_count, 2);
+    EXPECT_EQ(state.roof.points[2]->x, 0.0);
+    EXPECT_EQ(state.roof.points[2]->y, 0.0);
+    EXPECT_EQ(state.roof.points[2]->z, 0.0);
+    EXPECT_EQ(state.roof.planes[2]->plane_text[0], '\0');
+    EXPECT_EQ(state.roof.planes[2]->point_list[0], 0);
 }
 
 // Counts the allocations and their sizes, then allocates as usual.

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/terminal_keys.h"
-#include "core/commands.h"
+#include "ui/commands.h"
 #include "ui/keys.h"
 
 namespace {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/text_mode.h"
 #include "platform/text_screen.h"
 
 namespace {

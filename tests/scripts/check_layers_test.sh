@@ -12,10 +12,10 @@ failures=0
 # A tree in which every folder includes only itself and the folders below it.
 make_good_tree() {
     local tree=$1
-    mkdir -p "$tree"/{platform,core,ui,model,app,install}
+    mkdir -p "$tree"/{platform,roof,ui,model,app,install}
     printf '#include <cstdio>\n#include <curses.h>\n' > "$tree/platform/terminal.cpp"
-    printf '#include "platform/terminal.h"\n' > "$tree/core/state.h"
-    printf '#include "core/state.h"\n#include "platform/terminal.h"\n' > "$tree/ui/menu.cpp"
+    printf '#include "platform/terminal.h"\n' > "$tree/roof/tables.h"
+    printf '#include "roof/tables.h"\n#include "platform/terminal.h"\n' > "$tree/ui/menu.cpp"
     printf '#include "ui/menu.h"\n#include "model/table.h"\n' > "$tree/model/editor.cpp"
     printf '#include "model/editor.h"\n#include "ui/menu.h"\n' > "$tree/app/main.cpp"
     printf '#include "dialogue.h"\n#include "install/state.h"\n' > "$tree/install/installer.cpp"
@@ -56,12 +56,12 @@ while IFS='|' read -r name file text wanted named; do
     expect_result "$name" "$wanted" "$named"
 done <<'CASES'
 upward|ui/menu.cpp|#include "model/editor.h"|1|ui/menu.cpp:3
-core_up|core/state.h|  #  include "app/main_loop.h"|1|core/state.h:2
-platform_up|platform/terminal.cpp|#include "core/state.h"|1|platform/terminal.cpp
+roof_up|roof/tables.h|  #  include "app/main_loop.h"|1|roof/tables.h:2
+platform_up|platform/terminal.cpp|#include "roof/tables.h"|1|platform/terminal.cpp
 into_installer|app/main.cpp|#include "install/state.h"|1|app/main.cpp
-out_of_installer|install/installer.cpp|#include "core/state.h"|1|install/installer.cpp
+out_of_installer|install/installer.cpp|#include "roof/tables.h"|1|install/installer.cpp
 unknown_target|model/editor.cpp|#include "extras/thing.h"|1|extras
-unknown_folder|extras/thing.cpp|#include "core/state.h"|1|extras
+unknown_folder|extras/thing.cpp|#include "roof/tables.h"|1|extras
 curses_above_platform|ui/menu.cpp|#include <ncursesw/curses.h>|1|ui/menu.cpp
 sheet_below_app|app/main.cpp|#include "sheet/sheet.h"|0|
 storage_up_to_sheet|storage/file.cpp|#include "sheet/sheet.h"|1|storage/file.cpp

@@ -18,14 +18,14 @@ inline SheetInput sample_sheet(const char* name) {
     start_fresh(SAMPLE_DIR);
     draw_main_screen();
     load_data_file(name);
-    SheetInput input = sheet_input_from_tables();
+    SheetInput input = sheet_input_from_tables(state.roof);
     input.title = {name, "22.12.2026", "TIRK Version 1.0 Dach"};
     return input;
 }
 
 inline SheetInput model_sheet(const RoofModel& model) {
     load_model(model);
-    return sheet_input_from_tables();
+    return sheet_input_from_tables(state.roof);
 }
 
 // 99 points and 299 planes, each plane's text as many point numbers as 48

@@ -3,7 +3,8 @@
 // every finding's text in the check's order.
 #include <gtest/gtest.h>
 
-#include "calc/roof_check.h"
+#include "roof/roof_check.h"
+#include "roof/roof_check_text.h"
 #include "sheet/sheet_fixtures.h"
 #include "sheet/sheet_marks.h"
 
@@ -43,8 +44,8 @@ TEST(SheetMarks, PlaneLiftedOffItsPlaneIsMarkedNotFlat) {
     // The hip roof's ridge point P6 lifted by half a metre: both planes
     // through it that have four points are no longer flat; the triangle is.
     load_model(moved(hip_roof(10.0, 8.0, 3.0, 4.0), {0, 0, 2.5}));
-    state.points[6]->z += 0.5;
-    const SheetInput input = sheet_input_from_tables();
+    state.roof.points[6]->z += 0.5;
+    const SheetInput input = sheet_input_from_tables(state.roof);
     EXPECT_EQ(input.marks.bent_planes, (std::vector<int16_t>{2, 3}));
     EXPECT_TRUE(input.marks.open_edges.empty());
     EXPECT_TRUE(input.marks.reversed_planes.empty());

@@ -113,7 +113,7 @@ TEST(ChangedByLoading, AFileSavedByTirkLoadsBackUnchanged) {
     set_data_set({{0, 0, 0}}, {""});
     state.data_changed = true;
     load_data_file("RUND");
-    EXPECT_EQ(state.point_count, 3);
+    EXPECT_EQ(state.roof.point_count, 3);
     EXPECT_FALSE(state.data_changed);
 }
 
@@ -140,7 +140,7 @@ TEST(ChangedByLoading, ALineThatFindsNoMemoryLeavesItChanged) {
         FailingAllocation no_memory;
         load_data_file("T");
     }
-    EXPECT_EQ(state.point_count, 1);
+    EXPECT_EQ(state.roof.point_count, 1);
     EXPECT_TRUE(state.data_changed);
 }
 

@@ -113,16 +113,16 @@ TEST_P(DataFileReader, FollowsTheRules) {
     EXPECT_EQ(message_line() == "Keine Datei vorhanden.", !c.accepted) << message_line();
     EXPECT_EQ(state.current_point, c.accepted ? 1 : 0);
     EXPECT_EQ(state.current_plane, c.accepted ? 1 : 0);
-    ASSERT_EQ(state.point_count, c.point_count);
-    ASSERT_EQ(state.plane_count, c.plane_count);
+    ASSERT_EQ(state.roof.point_count, c.point_count);
+    ASSERT_EQ(state.roof.plane_count, c.plane_count);
     for (std::size_t i = 0; i < c.first_points.size(); ++i) {
-        const Point& point = *state.points[i + 1];
+        const Point& point = *state.roof.points[i + 1];
         EXPECT_EQ(point.x, c.first_points[i].x) << "point " << i + 1;
         EXPECT_EQ(point.y, c.first_points[i].y) << "point " << i + 1;
         EXPECT_EQ(point.z, c.first_points[i].z) << "point " << i + 1;
     }
     for (std::size_t i = 0; i < c.first_planes.size(); ++i)
-        EXPECT_EQ(std::string(state.planes[i + 1]->plane_text), c.first_planes[i]) << "plane " << i + 1;
+        EXPECT_EQ(std::string(state.roof.planes[i + 1]->plane_text), c.first_planes[i]) << "plane " << i + 1;
     EXPECT_EQ(state.base_plane, 2);
     EXPECT_EQ(state.base_height, 2.5);
     EXPECT_EQ(state.roof_volume, 10);
@@ -137,8 +137,8 @@ TEST(DataFileReader, PointOneHundredTwentyEndsInPointNinetyNine) {
     set_data_set({{0, 0, 0}}, {"1"});
     write_file(dir + "T.DAT", HEADER + "\r\nPOINT\r\n" + point_lines(120) + "exit\r\n");
     load_data_file("T");
-    EXPECT_EQ(state.points[98]->x, 0.98);
-    EXPECT_EQ(state.points[99]->x, 1.2);
+    EXPECT_EQ(state.roof.points[98]->x, 0.98);
+    EXPECT_EQ(state.roof.points[99]->x, 1.2);
 }
 
 TEST(DataFileReader, PlaneLinesAreParsedAgainstThePointsThatStandWhenTheyAreRead) {
@@ -146,16 +146,16 @@ TEST(DataFileReader, PlaneLinesAreParsedAgainstThePointsThatStandWhenTheyAreRead
     set_data_set({{0, 0, 0}}, {"1"});
     write_file(dir + "T.DAT", crlf_lines({HEADER, "POINT", "0 0 0", "0 0 0", "exit", "PLANE", "1:2p3", "exit"}));
     load_data_file("T");
-    EXPECT_EQ(state.planes[1]->point_list[0], 1);
-    EXPECT_EQ(state.planes[1]->point_list[1], 2);
-    EXPECT_EQ(state.planes[1]->point_list[2], 0);
+    EXPECT_EQ(state.roof.planes[1]->point_list[0], 1);
+    EXPECT_EQ(state.roof.planes[1]->point_list[1], 2);
+    EXPECT_EQ(state.roof.planes[1]->point_list[2], 0);
     EXPECT_EQ(message_line(), " P3 : Punkt existiert nicht!");
 
     // Points that the file does not overwrite still count.
     set_data_set(std::vector<Point>(5, Point{0, 0, 0}), {"1"});
     load_data_file("T");
-    EXPECT_STREQ(state.planes[1]->plane_text, "1,2,3");
-    EXPECT_EQ(state.planes[1]->point_list[2], 3);
+    EXPECT_STREQ(state.roof.planes[1]->plane_text, "1,2,3");
+    EXPECT_EQ(state.roof.planes[1]->point_list[2], 3);
 }
 
 TEST(DataFileReader, ShowsPointOneAndPlaneOneAfterLoading) {
@@ -207,8 +207,8 @@ TEST_P(RefusedDataFile, LoadsNothingAndSaysNoFile) {
     EXPECT_EQ(message_line(), "Keine Datei vorhanden.");
     EXPECT_EQ(state.current_point, 0);
     EXPECT_EQ(state.current_plane, 0);
-    EXPECT_EQ(state.point_count, 1);
-    EXPECT_EQ(state.points[1]->x, 1);
+    EXPECT_EQ(state.roof.point_count, 1);
+    EXPECT_EQ(state.roof.points[1]->x, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, RefusedDataFile, testing::ValuesIn(REFUSED_FILES));

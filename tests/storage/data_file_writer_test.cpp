@@ -65,9 +65,9 @@ TEST(DataFileWriter, WritesTruncatedHundredthsThatReadBackCut) {
     EXPECT_EQ(read_file(dir + "CUT.DAT"),
               crlf_lines({"TIRK Datensatz Version 1.0", "POINT", "225    -1     29     ", "exit", "PLANE", "1", "exit"}));
     load_data_file("CUT");
-    EXPECT_EQ(state.points[1]->x, 2.25);
-    EXPECT_EQ(state.points[1]->y, -0.01);
-    EXPECT_EQ(state.points[1]->z, 0.29);
+    EXPECT_EQ(state.roof.points[1]->x, 2.25);
+    EXPECT_EQ(state.roof.points[1]->y, -0.01);
+    EXPECT_EQ(state.roof.points[1]->z, 0.29);
 }
 
 TEST(DataFileWriter, PlaneTextsOfFortyEightCharactersRoundTrip) {
@@ -79,11 +79,11 @@ TEST(DataFileWriter, PlaneTextsOfFortyEightCharactersRoundTrip) {
     save_data_file("LANG");
     set_data_set({{0, 0, 0}}, {""});
     load_data_file("LANG");
-    ASSERT_EQ(state.plane_count, 2);
-    EXPECT_EQ(std::string(state.planes[1]->plane_text), longest);
-    EXPECT_EQ(state.planes[1]->point_list[0], 20);
-    EXPECT_EQ(state.planes[1]->point_list[18], 19);
-    EXPECT_EQ(state.planes[1]->point_list[19], 0);
+    ASSERT_EQ(state.roof.plane_count, 2);
+    EXPECT_EQ(std::string(state.roof.planes[1]->plane_text), longest);
+    EXPECT_EQ(state.roof.planes[1]->point_list[0], 20);
+    EXPECT_EQ(state.roof.planes[1]->point_list[18], 19);
+    EXPECT_EQ(state.roof.planes[1]->point_list[19], 0);
     EXPECT_NE(read_file(dir + "LANG.DAT").find(longest + "\r\n1,2,3\r\nexit\r\n"), std::string::npos);
 }
 
@@ -105,8 +105,8 @@ TEST(DataFileWriter, LeavesMemoryAndCurrentRecordsAsTheyWere) {
     save_data_file("SAME");
     EXPECT_EQ(state.current_point, 2);
     EXPECT_EQ(state.current_plane, 2);
-    EXPECT_EQ(state.points[2]->z, 6);
-    EXPECT_STREQ(state.planes[2]->plane_text, "2,1");
+    EXPECT_EQ(state.roof.points[2]->z, 6);
+    EXPECT_STREQ(state.roof.planes[2]->plane_text, "2,1");
 }
 
 }  // namespace

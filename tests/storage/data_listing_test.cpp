@@ -3,7 +3,7 @@
 
 #include "storage/data_listing.h"
 #include "storage_test_support.h"
-#include "core/commands.h"
+#include "ui/commands.h"
 
 namespace {
 
@@ -159,9 +159,6 @@ TEST_P(ListMenu, AnswersEachKey) {
     script(GetParam().keys);
     EXPECT_EQ(run_until_keys_end(list_menu), GetParam().returns);
     EXPECT_EQ(message_line(), GetParam().message);
-    if (GetParam().returns) {
-        EXPECT_EQ(state.last_command, CMD_NONE);
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, ListMenu, testing::ValuesIn(MENU_ANSWERS));

@@ -66,8 +66,8 @@ TEST(EmergencySave, WritesNothingAndSaysNothingForAnUnchangedDataSet) {
 // The data set and the screen stay as they were when the copy failed.
 void expect_nothing_else_changed(int point_count) {
     EXPECT_TRUE(state.data_changed);
-    EXPECT_EQ(state.point_count, point_count);
-    EXPECT_EQ(state.plane_count, 2);
+    EXPECT_EQ(state.roof.point_count, point_count);
+    EXPECT_EQ(state.roof.plane_count, 2);
     EXPECT_EQ(message_line(), "");
 }
 
@@ -81,12 +81,12 @@ TEST(EmergencySave, KeepsEveryRecordWhenAPointDoesNotFitTheFile) {
     EXPECT_FALSE(state.data_changed);
     set_data_set({}, {});
     load_data_file("NOTFALL");
-    ASSERT_EQ(state.point_count, 3);
-    ASSERT_EQ(state.plane_count, 2);
-    EXPECT_EQ(state.points[2]->y, 327.67);
-    EXPECT_EQ(state.points[3]->x, -327.68);
-    EXPECT_EQ(state.points[3]->z, 9);
-    EXPECT_STREQ(state.planes[2]->plane_text, "3,2");
+    ASSERT_EQ(state.roof.point_count, 3);
+    ASSERT_EQ(state.roof.plane_count, 2);
+    EXPECT_EQ(state.roof.points[2]->y, 327.67);
+    EXPECT_EQ(state.roof.points[3]->x, -327.68);
+    EXPECT_EQ(state.roof.points[3]->z, 9);
+    EXPECT_STREQ(state.roof.planes[2]->plane_text, "3,2");
 }
 
 // A copy that another program wrote after this one started, under the

@@ -34,7 +34,7 @@ TEST(LongDataDir, ADirectoryOf200CharactersWorksForEveryFile) {
 
     set_data_set({{9, 9, 9}}, {"1"});
     EXPECT_FALSE(run_file_menu(Keys().f(2).enter()));
-    EXPECT_EQ(state.points[1]->x, 1.5);
+    EXPECT_EQ(state.roof.points[1]->x, 1.5);
 
     EXPECT_FALSE(run_file_menu(Keys().f(4)));
     EXPECT_EQ(screen_text(4, 3, 8), "DACH    ") << screen_dump();
@@ -64,7 +64,7 @@ TEST(LongDataDir, PathsThatCannotBeFormedAreRefusedWithTheirMessage) {
         set_data_set({{1, 2, 3}}, {"1"});
         EXPECT_FALSE(run_file_menu(command.keys)) << command.title;
         EXPECT_EQ(message_line(), PATH_TOO_LONG) << command.title;
-        EXPECT_EQ(state.points[1]->x, 1) << command.title;
+        EXPECT_EQ(state.roof.points[1]->x, 1) << command.title;
     }
     start_fresh(dir);
     draw_main_screen();

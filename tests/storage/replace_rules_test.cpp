@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/text.h"
+#include "platform/text.h"
 #include "storage/data_file.h"
 #include "storage/file_menu.h"
 #include "storage_test_support.h"

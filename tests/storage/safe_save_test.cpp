@@ -74,9 +74,9 @@ TEST(TwoDecimalCoordinates, WholeFilesGiveBackWhatWasTyped) {
         save_data_file("RUND");
         set_data_set({{0, 0, 0}}, {"1"});
         load_data_file("RUND");
-        ASSERT_EQ(state.point_count, MAX_POINTS);
+        ASSERT_EQ(state.roof.point_count, MAX_POINTS);
         for (int p = 0; p < MAX_POINTS; ++p) {
-            const Point& got = *state.points[p + 1];
+            const Point& got = *state.roof.points[p + 1];
             EXPECT_EQ(got.x, points[p].x) << typed(values[(f * MAX_POINTS + p) * 3]);
             EXPECT_EQ(got.y, points[p].y) << typed(values[(f * MAX_POINTS + p) * 3 + 1]);
             EXPECT_EQ(got.z, points[p].z) << typed(values[(f * MAX_POINTS + p) * 3 + 2]);

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
-#include "core/text.h"
+#include "ui/program_state.h"
+#include "platform/text.h"
 #include "model/point_table.h"
 #include "support/tirk_harness.h"
 
@@ -21,18 +21,18 @@
 // without parsing) and makes the first of each current.
 inline void set_data_set(const std::vector<Point>& points, const std::vector<std::string>& plane_texts) {
     release_all_records();
-    state.point_count = 0;
-    state.plane_count = 0;
+    state.roof.point_count = 0;
+    state.roof.plane_count = 0;
     for (const Point& point : points) {
         append_point();
-        *state.points[state.point_count] = point;
+        *state.roof.points[state.roof.point_count] = point;
     }
     for (const std::string& text : plane_texts) {
         append_plane();
-        copy_text(state.planes[state.plane_count]->plane_text, text.c_str());
+        copy_text(state.roof.planes[state.roof.plane_count]->plane_text, text.c_str());
     }
-    state.current_point = state.point_count > 0 ? 1 : 0;
-    state.current_plane = state.plane_count > 0 ? 1 : 0;
+    state.current_point = state.roof.point_count > 0 ? 1 : 0;
+    state.current_plane = state.roof.plane_count > 0 ? 1 : 0;
 }
 
 // A fresh program state on a fresh data directory; returns the directory.

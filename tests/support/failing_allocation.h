@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-#include "model/point_table.h"
+#include "roof/table_steps.h"
 
 // While it lives, every allocation of a record fails.
 class FailingAllocation {

@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/program_state.h"
+#include "ui/program_state.h"
+#include "platform/dos_codes.h"
 #include "platform/keyboard.h"
 #include "platform/scan_codes.h"
 #include "platform/text_screen.h"
@@ -20,9 +21,9 @@ public:
     Keys& down() { return extended(SCAN_DOWN); }
     Keys& left() { return extended(SCAN_LEFT); }
     Keys& right() { return extended(SCAN_RIGHT); }
-    Keys& enter() { return byte(13); }
-    Keys& esc() { return byte(27); }
-    Keys& backspace() { return byte(8); }
+    Keys& enter() { return byte(KEY_BYTE_ENTER); }
+    Keys& esc() { return byte(KEY_BYTE_ESCAPE); }
+    Keys& backspace() { return byte(KEY_BYTE_BACKSPACE); }
     Keys& then(const Keys& more) {
         bytes_ += more.bytes_;
         return *this;

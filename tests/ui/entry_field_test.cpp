@@ -14,8 +14,9 @@ constexpr char BACKSPACE = 8;
 // Hands each character to the field as the key decoding would.
 void type_into(DigitField* field, const std::string& keys) {
     for (char c : keys) {
-        state.last_command = decode_ordinary_key(static_cast<unsigned char>(c), &state.last_key);
-        digit_field_key(field);
+        KeyPress press = NO_KEY_PRESS;
+        press.command = decode_ordinary_key(static_cast<unsigned char>(c), &press.key);
+        digit_field_key(field, press);
     }
 }
 
@@ -78,7 +79,7 @@ TEST(DigitFields, ADecimalFieldStartedByADigitHoldsIt) {
     EXPECT_DOUBLE_EQ(decimal_field_value(&field), 9999.9);
 }
 
-bool any_key(const char*, std::size_t) { return true; }
+bool any_key(const char*, std::size_t, Command) { return true; }
 
 struct ShownCase {
     std::string text;
@@ -103,17 +104,17 @@ TEST(TextFields, ShowTheCursorMarkAndABlankAsFarAsTheWidthReaches) {
 TEST(TextFields, TakeAcceptedKeysUpToTheWidthAndEraseWithBackspace) {
     start_fresh();
     char text[4] = "";
-    const TextField field{text, 3, [](const char*, std::size_t) { return state.last_command == CMD_CHAR; }};
+    const TextField field{text, 3, [](const char*, std::size_t, Command command) { return command == CMD_CHAR; }};
+    KeyPress press = NO_KEY_PRESS;
     for (char c : std::string("ab+cd")) {
-        state.last_command = decode_ordinary_key(static_cast<unsigned char>(c), &state.last_key);
-        text_field_key(field);
+        press.command = decode_ordinary_key(static_cast<unsigned char>(c), &press.key);
+        text_field_key(field, press);
     }
     EXPECT_STREQ(text, "ab+");
-    state.last_command = CMD_BACKSPACE;
-    text_field_key(field);
+    text_field_key(field, KeyPress{CMD_BACKSPACE, KEY_BYTE_BACKSPACE});
     EXPECT_STREQ(text, "ab");
-    state.last_command = decode_ordinary_key('1', &state.last_key);
-    text_field_key(field);
+    press.command = decode_ordinary_key('1', &press.key);
+    text_field_key(field, press);
     EXPECT_STREQ(text, "ab") << "a key the field does not accept";
 }
 

@@ -1,9 +1,9 @@
 // What each key press means to the program: command code and key value.
 #include <gtest/gtest.h>
 
-#include "core/text.h"
+#include "platform/text.h"
 #include "support/tirk_harness.h"
-#include "core/commands.h"
+#include "ui/commands.h"
 #include "ui/keys.h"
 
 namespace {
@@ -20,9 +20,9 @@ class KeyDecoding : public ::testing::TestWithParam<KeyCase> {};
 TEST_P(KeyDecoding, SetsCommandAndKeyValue) {
     start_fresh();
     script(GetParam().keys);
-    read_command();
-    EXPECT_EQ(state.last_command, GetParam().command);
-    EXPECT_EQ(state.last_key, GetParam().key);
+    const KeyPress press = read_command();
+    EXPECT_EQ(press.command, GetParam().command);
+    EXPECT_EQ(press.key, GetParam().key);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -80,14 +80,12 @@ TEST(ReadCommand, BlanksMessageLineAndPendingMessage) {
 TEST(WaitAnyKey, ConsumesOneWholeKeyAndTouchesNothingElse) {
     start_fresh();
     copy_text(state.message_text, "stays");
-    state.last_command = CMD_F3;
     script(Keys().f(2).text("a"));
     wait_any_key();
     EXPECT_STREQ(state.message_text, "stays");
-    EXPECT_EQ(state.last_command, CMD_F3);
-    read_command();
-    EXPECT_EQ(state.last_command, CMD_CHAR) << "the scan code of F2 must not be left behind";
-    EXPECT_EQ(state.last_key, 'a');
+    const KeyPress press = read_command();
+    EXPECT_EQ(press.command, CMD_CHAR) << "the scan code of F2 must not be left behind";
+    EXPECT_EQ(press.key, 'a');
 }
 
 }  // namespace

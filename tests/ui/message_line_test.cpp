@@ -4,8 +4,9 @@
 
 #include "platform/cp437.h"
 #include "support/tirk_harness.h"
-#include "core/commands.h"
+#include "ui/commands.h"
 #include "ui/message_line.h"
+#include "ui/yes_no_question.h"
 #include "ui/screen_layout.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "core/text_lines.h"
+#include "platform/text_lines.h"
 
 bool read_text_line(std::FILE* file, char (&line)[TEXT_LINE_SIZE], LongLine rule) {
     const bool cut_off = rule == LongLine::CUT_OFF;

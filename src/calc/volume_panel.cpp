@@ -1,39 +1,19 @@
-// The roof volume: every plane is a fan of triangles from its first point,
-// and each triangle adds the signed volume of the tetrahedron it forms with
-// the origin. Over a closed surface these add up to the enclosed volume,
-// positive when the planes are listed counter-clockwise as seen from outside.
-#include "calc/roof_volume.h"
+// The volume panel: the roof volume, the room volume and their sum in the
+// frame of the main screen, and the message that comes with them.
+#include "calc/volume_panel.h"
 
-#include "calc/roof_check.h"
-
-#include "core/program_state.h"
-#include "core/text.h"
-#include "model/point_lookup.h"
+#include "roof/roof_check.h"
+#include "roof/roof_check_text.h"
+#include "roof/roof_check_text.h"
+#include "roof/roof_volume.h"
+#include "ui/program_state.h"
+#include "platform/text.h"
 #include "platform/text_screen.h"
 #include "ui/message_line.h"
 #include "ui/screen.h"
 #include "ui/screen_layout.h"
 
 namespace {
-
-// Adds the triangles (first, j, j + 1) of one plane to the running sum. A
-// triangle that names a missing point is left out, so the fan ends at the
-// list's terminator and skips numbers of deleted points.
-void add_plane_fan(const Plane& plane) {
-    const int16_t* list = plane.point_list;
-    if (list[0] == 0) {
-        copy_text(state.message_text, "Es sind keine Punkte vorhanden!");
-        return;
-    }
-    const Point* apex = named_point(list[0]);
-    if (apex == nullptr) return;
-    for (int j = 1; j + 1 < POINT_LIST_SIZE && list[j] != 0; ++j) {
-        const Point* middle = named_point(list[j]);
-        const Point* last = named_point(list[j + 1]);
-        if (middle == nullptr || last == nullptr) continue;
-        state.roof_volume = state.roof_volume + triple_product(*apex, *middle, *last);
-    }
-}
 
 // One field of the volume panel and the columns up to the next one, which a
 // value too long for the field runs into.
@@ -58,21 +38,10 @@ void write_volume_field(const VolumeField& field, double value) {
 
 }  // namespace
 
-// The rule of Sarrus, each product and the sum formed strictly left to right.
-double triple_product(const Point& a, const Point& b, const Point& c) {
-    const double t1 = a.x * b.y * c.z;
-    const double t2 = a.y * b.z * c.x;
-    const double t3 = a.z * b.x * c.y;
-    const double t4 = c.x * b.y * a.z;
-    const double t5 = c.y * b.z * a.x;
-    const double t6 = c.z * b.x * a.y;
-    return t1 + t2 + t3 - t4 - t5 - t6;
-}
-
 void compute_roof_volume() {
-    state.roof_volume = 0.0;
-    for (int16_t i = 1; i <= state.plane_count; ++i) add_plane_fan(*state.planes[i]);
-    state.roof_volume = state.roof_volume / 6.0;
+    const RoofVolume roof = roof_volume(state.roof);
+    state.roof_volume = roof.volume;
+    if (roof.empty_plane) copy_text(state.message_text, EMPTY_PLANE_WARNING);
 }
 
 void write_volume_panel() {
@@ -96,7 +65,7 @@ void show_volumes() {
     // the line tells what makes the roof volume not the volume of the roof.
     if (state.message_text[0] == '\0') {
         char finding[FINDING_TEXT_SIZE];
-        roof_check_message(check_roof(), finding);
+        roof_check_message(check_roof(state.roof), finding);
         copy_text(state.message_text, finding);
     }
     show_message(MSG_NORMAL, state.message_text);

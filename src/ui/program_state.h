@@ -5,8 +5,8 @@
 #include <climits>
 #include <cstdint>
 
-#include "core/commands.h"
-#include "core/records.h"
+#include "ui/commands.h"
+#include "roof/roof_tables.h"
 #include "platform/files.h"
 
 constexpr int MESSAGE_TEXT_SIZE = 100;
@@ -14,7 +14,10 @@ constexpr int FILE_NAME_SIZE = 10;
 // Any directory path the system accepts, the final '/' and the terminator
 // included.
 constexpr int DATA_DIR_SIZE = PATH_MAX;
-constexpr int MENU_KINDS = 4;
+// The menus that remember their highlighted item, each in its own slot:
+// the main menu, the sub-menus of points, heights, files and help (which
+// share one), the plane menu and the list menu.
+enum MenuMemory : int16_t { MEMORY_MAIN, MEMORY_SUB, MEMORY_PLANES, MEMORY_LIST, MENU_MEMORIES };
 // How many data files the program remembers having loaded or saved.
 constexpr int KNOWN_FILES = 16;
 
@@ -26,16 +29,11 @@ struct KnownFile {
 };
 
 struct ProgramState {
-    Command last_command;                  // code of the last key read
-    int16_t last_key;                      // character of an ordinary key, or scan code of an extended key
     char message_text[MESSAGE_TEXT_SIZE];  // pending message, shown by the display operations
-    int16_t menu_highlight[MENU_KINDS];    // remembered highlighted item per menu kind
+    int16_t menu_highlight[MENU_MEMORIES]; // remembered highlighted item per menu memory
 
-    Point* points[MAX_POINTS + 1];         // corner point table; slot 0 is never used
-    int16_t point_count;                   // number of points, at most 99
+    RoofTables roof;                       // the point and plane tables being edited
     int16_t current_point;                 // point being shown and edited; 0 = none
-    Plane* planes[MAX_PLANES + 1];         // roof plane table; slot 0 is never used
-    int16_t plane_count;                   // number of planes, at most 299
     int16_t current_plane;                 // plane being shown and edited; 0 = none
     bool data_changed;                     // the tables differ from what was last saved or loaded: set
                                            // by every new, changed or deleted point or plane (not by

@@ -2,16 +2,14 @@
 // enclosed volume only when the planes close the body, each edge is shared
 // by exactly two planes running along it in opposite directions, and every
 // plane is flat. This file finds where that does not hold.
-#include "calc/roof_check.h"
+#include "roof/roof_check.h"
 
 #include <algorithm>
 #include <bitset>
 #include <cmath>
 
-#include "calc/newell_normal.h"
-#include "calc/roof_volume.h"
-#include "core/program_state.h"
-#include "model/point_lookup.h"
+#include "roof/plane_measure.h"
+#include "roof/roof_volume.h"
 
 namespace {
 
@@ -69,17 +67,17 @@ std::vector<int16_t> cleaned_list(const Plane& plane) {
 }
 
 // The numbers of the list that name a point, in list order, into `existing`.
-void existing_points(const std::vector<int16_t>& points, std::vector<int16_t>& existing) {
+void existing_points(const RoofTables& roof, const std::vector<int16_t>& points, std::vector<int16_t>& existing) {
     existing.clear();
     for (int16_t number : points)
-        if (named_point(number) != nullptr) existing.push_back(number);
+        if (named_point(roof, number) != nullptr) existing.push_back(number);
 }
 
 // How many different points the list names.
-int distinct_existing_count(const std::vector<int16_t>& points) {
+int distinct_existing_count(const RoofTables& roof, const std::vector<int16_t>& points) {
     std::bitset<MAX_POINTS + 1> seen;
     for (int16_t number : points)
-        if (named_point(number) != nullptr) seen.set(static_cast<std::size_t>(number));
+        if (named_point(roof, number) != nullptr) seen.set(static_cast<std::size_t>(number));
     return static_cast<int>(seen.count());
 }
 
@@ -87,22 +85,22 @@ RoofFinding finding_of(RoofFindingKind kind, int16_t plane) {
     return RoofFinding{kind, plane, 0, 0, 0, {}, 0.0};
 }
 
-std::vector<CheckedPlane> checked_planes() {
+std::vector<CheckedPlane> checked_planes(const RoofTables& roof) {
     std::vector<CheckedPlane> planes;
-    for (int16_t i = 1; i <= state.plane_count; ++i) {
-        std::vector<int16_t> points = cleaned_list(*state.planes[i]);
+    for (int16_t i = 1; i <= roof.plane_count; ++i) {
+        std::vector<int16_t> points = cleaned_list(*roof.planes[i]);
         if (points.empty()) continue;
-        const bool has_edges = distinct_existing_count(points) >= 3;
+        const bool has_edges = distinct_existing_count(roof, points) >= 3;
         planes.push_back(CheckedPlane{i, std::move(points), has_edges});
     }
     return planes;
 }
 
-void find_missing_points(const std::vector<CheckedPlane>& planes, std::vector<RoofFinding>& findings) {
+void find_missing_points(const RoofTables& roof, const std::vector<CheckedPlane>& planes, std::vector<RoofFinding>& findings) {
     for (const CheckedPlane& plane : planes) {
         std::vector<int16_t> reported;
         for (int16_t number : plane.points) {
-            if (named_point(number) != nullptr) continue;
+            if (named_point(roof, number) != nullptr) continue;
             if (std::find(reported.begin(), reported.end(), number) != reported.end()) continue;
             reported.push_back(number);
             RoofFinding finding = finding_of(FINDING_MISSING_POINT, plane.number);
@@ -119,7 +117,7 @@ void find_too_few_points(const std::vector<CheckedPlane>& planes, std::vector<Ro
 
 // Every edge of every plane with edges, the closing pair included, in plane
 // order. An edge that touches a number without a point is not an edge.
-std::vector<EdgeUse> edge_uses_by_plane(const std::vector<CheckedPlane>& planes) {
+std::vector<EdgeUse> edge_uses_by_plane(const RoofTables& roof, const std::vector<CheckedPlane>& planes) {
     std::size_t most = 0;
     for (const CheckedPlane& plane : planes) most += plane.points.size();
     std::vector<EdgeUse> uses;
@@ -130,7 +128,7 @@ std::vector<EdgeUse> edge_uses_by_plane(const std::vector<CheckedPlane>& planes)
         for (std::size_t i = 0; i < points.size(); ++i) {
             const int16_t from = points[i];
             const int16_t to = points[i + 1 < points.size() ? i + 1 : 0];
-            if (named_point(from) == nullptr || named_point(to) == nullptr) continue;
+            if (named_point(roof, from) == nullptr || named_point(roof, to) == nullptr) continue;
             uses.push_back(EdgeUse{edge_key(from, to), static_cast<int16_t>(index), from, to});
         }
     }
@@ -139,8 +137,8 @@ std::vector<EdgeUse> edge_uses_by_plane(const std::vector<CheckedPlane>& planes)
 
 // The same uses sorted by edge, and within an edge by plane: a counting sort
 // over the edge keys, which keeps the plane order.
-std::vector<EdgeUse> edge_uses(const std::vector<CheckedPlane>& planes) {
-    const std::vector<EdgeUse> by_plane = edge_uses_by_plane(planes);
+std::vector<EdgeUse> edge_uses(const RoofTables& roof, const std::vector<CheckedPlane>& planes) {
+    const std::vector<EdgeUse> by_plane = edge_uses_by_plane(roof, planes);
     std::vector<int32_t> start(EDGE_KEYS + 1, 0);
     for (const EdgeUse& use : by_plane) ++start[use.key + 1];
     for (int32_t key = 0; key < EDGE_KEYS; ++key) start[key + 1] += start[key];
@@ -165,8 +163,8 @@ RoofFinding crowded_edge(const std::vector<CheckedPlane>& planes, const EdgeUse*
 
 // Open and crowded edges become findings; every edge of exactly two planes
 // becomes a link between them, for the orientation.
-std::vector<EdgeLink> sort_edges(const std::vector<CheckedPlane>& planes, std::vector<RoofFinding>& findings) {
-    const std::vector<EdgeUse> uses = edge_uses(planes);
+std::vector<EdgeLink> sort_edges(const RoofTables& roof, const std::vector<CheckedPlane>& planes, std::vector<RoofFinding>& findings) {
+    const std::vector<EdgeUse> uses = edge_uses(roof, planes);
     std::vector<RoofFinding> crowded;
     std::vector<EdgeLink> links;
     for (std::size_t start = 0; start < uses.size();) {
@@ -280,33 +278,33 @@ void find_reversed_planes(const std::vector<CheckedPlane>& planes, const std::ve
 }
 
 // Newell's normal of the polygon of existing points.
-Vector3 normal_of(const std::vector<int16_t>& points) {
+Vector3 normal_of(const RoofTables& roof, const std::vector<int16_t>& points) {
     std::vector<const Point*> corners;
     corners.reserve(points.size());
-    for (int16_t number : points) corners.push_back(named_point(number));
+    for (int16_t number : points) corners.push_back(named_point(roof, number));
     return newell_normal(corners);
 }
 
 // The point of the plane farthest from the plane through its centre with the
 // Newell normal; a plane without area has no such plane and is left alone.
-void find_not_flat(const std::vector<CheckedPlane>& planes, std::vector<RoofFinding>& findings) {
+void find_not_flat(const RoofTables& roof, const std::vector<CheckedPlane>& planes, std::vector<RoofFinding>& findings) {
     std::vector<int16_t> points;
     for (const CheckedPlane& plane : planes) {
         if (!plane.has_edges) continue;
-        existing_points(plane.points, points);
-        const Vector3 normal = normal_of(points);
+        existing_points(roof, plane.points, points);
+        const Vector3 normal = normal_of(roof, points);
         const double length = std::sqrt(normal.x * normal.x + normal.y * normal.y + normal.z * normal.z);
         if (length < VOLUME_EPSILON) continue;
         Vector3 centre{0.0, 0.0, 0.0};
         for (int16_t number : points) {
-            const Point& p = *named_point(number);
+            const Point& p = *named_point(roof, number);
             centre = Vector3{centre.x + p.x, centre.y + p.y, centre.z + p.z};
         }
         const double n = static_cast<double>(points.size());
         centre = Vector3{centre.x / n, centre.y / n, centre.z / n};
         RoofFinding finding = finding_of(FINDING_NOT_FLAT, plane.number);
         for (int16_t number : points) {
-            const Point& p = *named_point(number);
+            const Point& p = *named_point(roof, number);
             const double off = std::fabs((p.x - centre.x) * normal.x + (p.y - centre.y) * normal.y +
                                          (p.z - centre.z) * normal.z) / length;
             if (off > finding.distance) finding.distance = off, finding.point_a = number;
@@ -316,44 +314,45 @@ void find_not_flat(const std::vector<CheckedPlane>& planes, std::vector<RoofFind
 }
 
 // The volume of one plane's fan, as the roof volume forms it, times six.
-double fan_volume(const std::vector<int16_t>& points) {
+double fan_volume(const RoofTables& roof, const std::vector<int16_t>& points) {
     double sum = 0.0;
-    const Point& apex = *named_point(points[0]);
+    const Point& apex = *named_point(roof, points[0]);
     for (std::size_t j = 1; j + 1 < points.size(); ++j)
-        sum += triple_product(apex, *named_point(points[j]), *named_point(points[j + 1]));
+        sum += triple_product(apex, *named_point(roof, points[j]), *named_point(roof, points[j + 1]));
     return sum;
 }
 
 // Only asked of a closed roof whose planes agree: a body with a negative
 // volume has every plane listed clockwise as seen from outside.
-void find_negative_bodies(const std::vector<CheckedPlane>& planes, const Bodies& bodies,
+void find_negative_bodies(const RoofTables& roof, const std::vector<CheckedPlane>& planes, const Bodies& bodies,
                           std::vector<RoofFinding>& findings) {
     for (int16_t body = 0; body < bodies.count; ++body) {
         RoofFinding finding = finding_of(FINDING_NEGATIVE_VOLUME, 0);
         for (int32_t m = bodies.start[body]; m < bodies.start[body + 1]; ++m) {
             const int16_t i = bodies.members[static_cast<std::size_t>(m)];
             finding.other_planes.push_back(planes[i].number);
-            finding.distance += fan_volume(planes[i].points);
+            finding.distance += fan_volume(roof, planes[i].points);
         }
         finding.distance /= 6.0;
         finding.plane = finding.other_planes.front();
+        finding.whole_roof = finding.other_planes.size() == planes.size();
         if (finding.distance < -VOLUME_EPSILON) findings.push_back(finding);
     }
 }
 
 }  // namespace
 
-std::vector<RoofFinding> check_roof() {
-    const std::vector<CheckedPlane> planes = checked_planes();
+std::vector<RoofFinding> check_roof(const RoofTables& roof) {
+    const std::vector<CheckedPlane> planes = checked_planes(roof);
     std::vector<RoofFinding> findings;
-    find_missing_points(planes, findings);
+    find_missing_points(roof, planes, findings);
     find_too_few_points(planes, findings);
-    const std::vector<EdgeLink> links = sort_edges(planes, findings);
+    const std::vector<EdgeLink> links = sort_edges(roof, planes, findings);
     const Bodies bodies = join_bodies(planes, links);
     find_reversed_planes(planes, links, bodies, findings);
     const bool closed_and_agreeing = findings.empty();
-    find_not_flat(planes, findings);
-    if (closed_and_agreeing) find_negative_bodies(planes, bodies, findings);
+    find_not_flat(roof, planes, findings);
+    if (closed_and_agreeing) find_negative_bodies(roof, planes, bodies, findings);
     std::stable_sort(findings.begin(), findings.end(), [](const RoofFinding& a, const RoofFinding& b) {
         if (a.kind != b.kind) return a.kind < b.kind;
         if (a.plane != b.plane) return a.plane < b.plane;

@@ -1,6 +1,6 @@
 // The roof check: whether the planes of the tables enclose a body whose
-// volume the roof volume can be. It reads the point and plane tables of
-// `state`, changes nothing and draws nothing.
+// volume the roof volume can be. It reads the point and plane tables it is
+// given and changes nothing.
 //
 // Every plane with a non-empty list is looked at in its cleaned form: a
 // point that follows itself is taken once, and a last point equal to the
@@ -9,6 +9,8 @@
 
 #include <cstdint>
 #include <vector>
+
+#include "roof/roof_tables.h"
 
 // The kinds of findings, most important first. The message line shows a
 // finding of the first kind that has any.
@@ -51,7 +53,8 @@ constexpr int FINDING_TEXT_SIZE = 71;
 //                   distance = how far, in metres
 //   NEGATIVE_VOLUME plane = the lowest plane of the body; other_planes = every
 //                   plane of the body, ascending; distance = the body's volume
-//                   in cubic metres (negative)
+//                   in cubic metres (negative); whole_roof = the body has every
+//                   plane with points
 // Unused number fields are 0.
 struct RoofFinding {
     RoofFindingKind kind;
@@ -61,16 +64,9 @@ struct RoofFinding {
     int16_t neighbour;
     std::vector<int16_t> other_planes;
     double distance;
+    bool whole_roof = false;
 };
 
 // Every finding over the current tables, ordered by kind (most important
 // first) and within a kind by plane number, then by edge.
-std::vector<RoofFinding> check_roof();
-
-// The German text of one finding on its own, at most 70 characters, as the
-// batch check prints it.
-void finding_text(const RoofFinding& finding, char (&text)[FINDING_TEXT_SIZE]);
-
-// The text for the message line: the first finding and, when there are more
-// of its kind, how many. An empty text when there are no findings.
-void roof_check_message(const std::vector<RoofFinding>& findings, char (&text)[FINDING_TEXT_SIZE]);
+std::vector<RoofFinding> check_roof(const RoofTables& roof);

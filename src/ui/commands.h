@@ -32,3 +32,12 @@ constexpr Command CMD_PAGE_DOWN = 24;
 constexpr Command CMD_P = 25;
 constexpr Command CMD_DECIMAL = 26;
 
+
+// One key press as the program takes it: what it means, and the key itself,
+// the character of an ordinary key or the scan code of an extended key.
+struct KeyPress {
+    Command command;
+    int16_t key;
+};
+
+constexpr KeyPress NO_KEY_PRESS{CMD_NONE, 0};

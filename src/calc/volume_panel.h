@@ -1,9 +1,8 @@
-// The roof volume from the planes, and the volume panel.
+// The volume panel of the main screen.
 #pragma once
 
-#include "core/records.h"
-
-double triple_product(const Point& a, const Point& b, const Point& c);
+// The roof volume of the edited tables into the state record; a plane
+// without points leaves its warning as the pending message.
 void compute_roof_volume();
 // Writes the roof volume and the room volume as they stand, and their sum
 // as the total, into the volume panel in the normal colours.

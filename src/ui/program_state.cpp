@@ -1,4 +1,4 @@
-#include "core/program_state.h"
+#include "ui/program_state.h"
 
 ProgramState state;
 

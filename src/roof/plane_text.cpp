@@ -1,4 +1,4 @@
-#include "model/plane_text.h"
+#include "roof/plane_text.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -6,11 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/program_state.h"
-#include "core/text.h"
-#include "platform/text_screen.h"
-#include "ui/message_line.h"
-#include "ui/screen_layout.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -44,7 +40,7 @@ void append(char* text, int size, const char* tail) {
 
 }  // namespace
 
-bool parse_plane_text(Plane* plane) {
+bool parse_plane_text(const RoofTables& roof, Plane* plane, char (&cut_note)[PLANE_NOTE_SIZE]) {
     char result[RESULT_SIZE] = "";
     char digits[DIGIT_BUFFER_SIZE] = "";
     int digit_count = 0;
@@ -62,7 +58,7 @@ bool parse_plane_text(Plane* plane) {
         }
         if (!ends_number(*p)) continue;  // blanks, full stops, line ends
         long value = digits_value(digits);
-        if (value >= 1 && value <= state.point_count) {
+        if (value >= 1 && value <= roof.point_count) {
             plane->point_list[index++] = static_cast<int16_t>(value);
             plane->point_list[index] = 0;
             append(result, RESULT_SIZE, digits);
@@ -71,9 +67,9 @@ bool parse_plane_text(Plane* plane) {
             // The plane keeps the numbers before this one, each with its comma.
             copy_text(plane->plane_text, result);
             if (value > 0)
-                set_message(" P%ld : Punkt existiert nicht!", value);
+                std::snprintf(cut_note, sizeof cut_note, " P%ld : Punkt existiert nicht!", value);
             else
-                set_message(" P%s : Punkt existiert nicht!", digits);  // too long: named as typed
+                std::snprintf(cut_note, sizeof cut_note, " P%s : Punkt existiert nicht!", digits);  // too long: named as typed
             return false;
         }
         digits[0] = '\0';
@@ -83,22 +79,4 @@ bool parse_plane_text(Plane* plane) {
     if (length > 0 && result[length - 1] == ',') result[length - 1] = '\0';
     copy_text(plane->plane_text, result);
     return true;
-}
-
-void show_plane() {
-    if (state.current_plane == 0) {
-        show_message(MSG_NORMAL, "Keine Ebenen vorhanden!");
-        return;
-    }
-    char number[8];
-    std::snprintf(number, sizeof number, "%3d", state.current_plane);
-    set_text_position(layout.plane_label_pos.row, layout.plane_label_pos.column + PLANE_NUMBER_OFFSET);
-    write_text(number);
-
-    copy_text(state.plane_entry, state.planes[state.current_plane]->plane_text);
-    for (std::size_t i = std::strlen(state.plane_entry); i < PLANE_TEXT_MAX; ++i) state.plane_entry[i] = '_';
-    state.plane_entry[PLANE_TEXT_MAX] = '\0';
-    set_text_position(layout.plane_text_pos.row, layout.plane_text_pos.column);
-    write_text(state.plane_entry);
-    show_message(MSG_NORMAL, state.message_text);
 }

@@ -4,9 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "calc/roof_check.h"
-#include "core/program_state.h"
-#include "core/text.h"
+#include "roof/roof_check_text.h"
+#include "platform/text.h"
 #include "platform/cp437.h"
 
 namespace {
@@ -32,14 +31,6 @@ __attribute__((format(printf, 2, 3))) void append(Draft& text, const char* forma
 void append_plane_list(Draft& text, const std::vector<int16_t>& planes) {
     for (std::size_t i = 0; i < planes.size() && i < LISTED_PLANES; ++i) append(text, i == 0 ? "%d" : ", %d", planes[i]);
     if (planes.size() > LISTED_PLANES) append(text, ", ...");
-}
-
-// Planes with a non-empty list: a body of all of them is the whole roof.
-std::size_t planes_with_points() {
-    std::size_t count = 0;
-    for (int16_t i = 1; i <= state.plane_count; ++i)
-        if (state.planes[i]->point_list[0] != 0) ++count;
-    return count;
 }
 
 // The text of a finding without its full stop.
@@ -72,7 +63,7 @@ void append_clause(Draft& text, const RoofFinding& f) {
                           f.point_a, f.distance);
             break;
         case FINDING_NEGATIVE_VOLUME:
-            if (f.other_planes.size() == planes_with_points())
+            if (f.whole_roof)
                 append(text, "Alle Ebenen im Uhrzeigersinn angegeben: Volumen negativ");
             else
                 append(text, "Körper ab Ebene %d im Uhrzeigersinn: Volumen negativ"_cp,
