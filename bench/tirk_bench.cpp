@@ -231,8 +231,8 @@ std::string own_dir() {
 std::vector<std::string> dialog_command(const std::string& path) {
     std::vector<std::string> command = {path, "--backtitle", "D A C H V O L U M E N  -  B E R E C H N U N G",
                                         "--menu", "TIRK Version 1.0 Dach", "20", "60", "8"};
-    for (int i = 0; main_menu_items[i][0] != '\0'; ++i) {
-        const std::string item = cp437_to_utf8(main_menu_items[i]);
+    for (int i = 0; i < main_menu_table.count; ++i) {
+        const std::string item = cp437_to_utf8(main_menu_table.items[i].text);
         command.push_back(last_word(item));
         command.push_back(item.substr(0, item.rfind(' ')));
     }
