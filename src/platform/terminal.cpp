@@ -192,6 +192,8 @@ void present_now() {
 
 // ---- Leaving and coming back ----
 
+void leave_at_program_exit(int, void*) { terminal_leave(); }
+
 [[noreturn]] void end_by_signal(int sig) {
     char report[SIGNAL_END_REPORT_SIZE] = "";
     if (signal_end_operation != nullptr) signal_end_operation(report, sizeof report);
@@ -412,8 +414,11 @@ void terminal_enter() {
     arm_crash_restore();
     too_small = LINES < SCREEN_ROWS || COLS < SCREEN_COLUMNS;
     shown_valid = false;
+    // on_exit rather than atexit: the same list of functions run at exit,
+    // but in the C library itself, while atexit is linked into the program
+    // at its very end and its page would be read in at every start.
     static bool leave_at_exit = false;
-    if (!leave_at_exit) leave_at_exit = std::atexit(terminal_leave) == 0;
+    if (!leave_at_exit) leave_at_exit = on_exit(leave_at_program_exit, nullptr) == 0;
 }
 
 void terminal_leave() {
