@@ -9,7 +9,7 @@
 // key, its peak resident memory; then the time to make the drawing sheet of
 // the largest data set, in-process and with tirk --sheet.
 //
-//     tirk_bench path/to/tirk [rounds, at least 15]
+//     tirk_bench path/to/tirk [rounds, at least 15; 31 without]
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -25,6 +25,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -44,6 +45,7 @@ constexpr const char* KEY_DOWN = "\033OB";  // what the terminal sends once the 
 constexpr Milliseconds QUIET(150);          // no output for this long: the program waits for a key
 constexpr Milliseconds DEADLINE(5000);
 constexpr int FEWEST_ROUNDS = 15;
+constexpr int USUAL_ROUNDS = 31;
 
 std::string first_word(const std::string& text) { return text.substr(0, text.find(' ')); }
 std::string last_word(const std::string& text) { return text.substr(text.rfind(' ') + 1); }
@@ -140,8 +142,8 @@ struct ProcessFigures {
     long long voluntary = -1;       // status: voluntary context switches
     long long involuntary = -1;     // status: involuntary context switches
     long long peak_kib = -1;        // status: VmHWM
-    long long resident_kib = -1;    // status: VmRSS
     long long page_faults = -1;     // stat: minor and major faults
+    std::set<std::string> libraries;  // maps: the shared libraries mapped
 };
 
 long long status_field(const std::string& status, const char* name) {
@@ -185,8 +187,13 @@ ProcessFigures figures_of(pid_t pid) {
     f.voluntary = status_field(status, "\nvoluntary_ctxt_switches:");
     f.involuntary = status_field(status, "\nnonvoluntary_ctxt_switches:");
     f.peak_kib = status_field(status, "\nVmHWM:");
-    f.resident_kib = status_field(status, "\nVmRSS:");
     f.page_faults = page_faults_of(file_text(proc + "/stat"));
+    std::istringstream maps(file_text(proc + "/maps"));
+    for (std::string line; std::getline(maps, line);) {
+        std::size_t name = line.rfind('/');
+        if (name != std::string::npos && line.find(".so", name) != std::string::npos)
+            f.libraries.insert(line.substr(name + 1));
+    }
     return f;
 }
 
@@ -208,6 +215,7 @@ struct Contender {
     std::vector<double> ms;            // per round: start to complete first screen
     std::vector<double> faults;        // per round: page faults up to the first screen
     std::vector<double> resident_kib;  // per round: peak resident memory up to the first screen
+    std::set<std::string> libraries;   // mapped at the first screen
     std::size_t first_screen_bytes = 0;
 };
 
@@ -264,9 +272,11 @@ double median_of(std::vector<double> values) {
     return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-// Each round starts every contender once, the order turned by one each
-// round so that none is always first after the others; the output of TIRK
-// (contender 1) must hold its whole first screen.
+// Each round starts every contender once: the floor and TIRK one right
+// after the other, so that their ratio holds while the machine's speed
+// drifts, then the others; every other round in the opposite order, so
+// that none is always first. The output of TIRK (contender 1) must hold its
+// whole first screen.
 bool run_rounds(std::vector<Contender>& contenders, int rounds, const std::string& data_dir,
                 const FirstScreen& markers) {
     std::printf("  round   %-10s", "floor ms");
@@ -276,7 +286,7 @@ bool run_rounds(std::vector<Contender>& contenders, int rounds, const std::strin
     std::printf("\n");
     for (int round = 0; round < rounds; ++round) {
         for (std::size_t k = 0; k < contenders.size(); ++k) {
-            Contender& c = contenders[(k + static_cast<std::size_t>(round)) % contenders.size()];
+            Contender& c = contenders[round % 2 == 0 ? k : contenders.size() - 1 - (k + 2) % contenders.size()];
             if (c.command.empty()) continue;
             double ms;
             ProcessFigures figures;
@@ -297,6 +307,7 @@ bool run_rounds(std::vector<Contender>& contenders, int rounds, const std::strin
             c.ms.push_back(ms);
             c.faults.push_back(static_cast<double>(figures.page_faults));
             c.resident_kib.push_back(static_cast<double>(figures.peak_kib));
+            c.libraries = figures.libraries;
         }
         std::printf("  %5d   %-10.2f", round + 1, contenders[0].ms.back());
         for (std::size_t i = 1; i < contenders.size(); ++i)
@@ -320,6 +331,13 @@ void print_start_summary(const std::vector<Contender>& contenders) {
         std::printf("  %-8s %10.2f %11.2fx %12.0f %12.0f %12zu\n", c.name.c_str(), median_of(c.ms), median_of(ratios),
                     median_of(c.faults), median_of(c.resident_kib), c.first_screen_bytes);
     }
+    std::printf("  shared libraries of the floor:");
+    for (const std::string& library : contenders[0].libraries) std::printf(" %s", library.c_str());
+    std::printf("\n  TIRK's beyond the floor's:    ");
+    std::size_t beyond = 0;
+    for (const std::string& library : contenders[1].libraries)
+        if (contenders[0].libraries.count(library) == 0) beyond += std::printf(" %s", library.c_str()) > 0 ? 1 : 0;
+    std::printf("%s\n", beyond == 0 ? " none" : "");
     std::printf("  (ratio: the program's time over the floor's in the same round; page faults and peak\n"
                 "   resident memory up to the first screen, the few faults between fork and exec included;\n"
                 "   target for TIRK: median ratio at most 1.15, ahead of nano and dialog, at most 1770 bytes)\n");
@@ -371,7 +389,7 @@ int main(int argc, char** argv) {
     }
     // Absolute, as every program starts in the temporary directory.
     std::string binary = std::filesystem::absolute(argv[1]).string();
-    int rounds = argc > 2 ? std::max(FEWEST_ROUNDS, std::atoi(argv[2])) : FEWEST_ROUNDS;
+    int rounds = argc > 2 ? std::max(FEWEST_ROUNDS, std::atoi(argv[2])) : USUAL_ROUNDS;
     std::string data_dir = make_data_dir();
     if (data_dir.empty()) {
         std::perror("tirk_bench: temporary directory");
@@ -379,12 +397,15 @@ int main(int argc, char** argv) {
     }
     const std::string nano = installed("nano");
     const std::string dialog = installed("dialog");
-    std::vector<Contender> contenders = {
-        {"floor", {own_dir() + "floor_screen"}, {}, {}, {}, 0},
-        {"tirk", {binary}, {}, {}, {}, 0},
-        {"nano", nano.empty() ? std::vector<std::string>{} : std::vector<std::string>{nano}, {}, {}, {}, 0},
-        {"dialog", dialog.empty() ? std::vector<std::string>{} : dialog_command(dialog), {}, {}, {}, 0},
-    };
+    std::vector<Contender> contenders(4);
+    contenders[0].name = "floor";
+    contenders[0].command = {own_dir() + "floor_screen"};
+    contenders[1].name = "tirk";
+    contenders[1].command = {binary};
+    contenders[2].name = "nano";
+    if (!nano.empty()) contenders[2].command = {nano};
+    contenders[3].name = "dialog";
+    if (!dialog.empty()) contenders[3].command = dialog_command(dialog);
 
     std::printf("TIRK benchmark: %s, pseudo-terminal 80x25, TERM=xterm-256color, %d rounds\n", binary.c_str(),
                 rounds);

@@ -75,9 +75,16 @@ void choose_glyphs() {
 
 // ---- Drawing ----
 
+// What curses is given for one cell: a character of the line-drawing set,
+// or a wide character.
+struct CursesCell {
+    chtype line_drawing;  // 0 when `wide` is used
+    cchar_t wide;
+};
+
 // `monochrome` names the attributes of the cell on a terminal without
 // colours, which depend on the cells beside it; nullptr with colours.
-void put_cell(int row, int column, const Cell& grid_cell, const attr_t* monochrome) {
+CursesCell curses_cell(const Cell& grid_cell, const attr_t* monochrome) {
     Cell cell = visible_form(grid_cell);
     attr_t attrs;
     short pair;
@@ -87,17 +94,29 @@ void put_cell(int row, int column, const Cell& grid_cell, const attr_t* monochro
     } else {
         cell_attributes(cell, &attrs, &pair);
     }
+    CursesCell made{};
     const Glyph& glyph = glyphs[cell.ch];
     if (glyph.line_drawing != 0) {
-        mvaddch(row, column, NCURSES_ACS(glyph.line_drawing) | attrs | COLOR_PAIR(pair));
-        return;
+        made.line_drawing = NCURSES_ACS(glyph.line_drawing) | attrs | COLOR_PAIR(pair);
+        return made;
     }
     wchar_t text[2] = {glyph.character, L'\0'};
-    cchar_t wide;
-    setcchar(&wide, text, attrs, pair, nullptr);
+    setcchar(&made.wide, text, attrs, pair, nullptr);
+    return made;
+}
+
+void put_curses_cell(int row, int column, const CursesCell& made) {
+    if (made.line_drawing != 0) {
+        mvaddch(row, column, made.line_drawing);
+        return;
+    }
     // The bottom-right cell reports an error (the cursor cannot move on) but
     // is written all the same.
-    mvadd_wch(row, column, &wide);
+    mvadd_wch(row, column, &made.wide);
+}
+
+void put_cell(int row, int column, const Cell& grid_cell, const attr_t* monochrome) {
+    put_curses_cell(row, column, curses_cell(grid_cell, monochrome));
 }
 
 bool same_cell(const Cell& a, const Cell& b) { return a.ch == b.ch && a.fg == b.fg && a.bg == b.bg; }
@@ -122,6 +141,9 @@ void copy_monochrome_row(int r) {
 
 // Copies the cells that changed since the last copy into the curses screen.
 void copy_grid() {
+    CursesCell made{};
+    Cell made_from{};
+    bool have_made = false;
     for (int r = 0; r < SCREEN_ROWS; ++r) {
         if (without_colours()) {
             copy_monochrome_row(r);
@@ -130,7 +152,14 @@ void copy_grid() {
         for (int c = 0; c < SCREEN_COLUMNS; ++c) {
             const Cell& cell = screen.cells[r][c];
             if (shown_valid && same_cell(cell, shown[r][c])) continue;
-            put_cell(r, c, cell, nullptr);
+            // Most cells repeat the one before (runs of blanks, frames):
+            // what curses is given for it is made once per run.
+            if (!have_made || !same_cell(cell, made_from)) {
+                made = curses_cell(cell, nullptr);
+                made_from = cell;
+                have_made = true;
+            }
+            put_curses_cell(r, c, made);
             shown[r][c] = cell;
         }
     }
