@@ -17,8 +17,8 @@
 #include "roof/roof_check_text.h"
 #include "ui/program_state.h"
 #include "platform/text.h"
-#include "model/plane_display.h"
-#include "model/point_table.h"
+#include "screens/plane_display.h"
+#include "screens/edited_tables.h"
 
 namespace {
 

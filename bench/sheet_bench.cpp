@@ -19,7 +19,7 @@
 #include "platform/text.h"
 #include "sheet/sheet.h"
 #include "sheet/sheet_source.h"
-#include "storage/data_file.h"
+#include "screens/data_file.h"
 
 namespace {
 

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Checks that the folders of src/ include each other in one direction only:
-#   platform -> roof -> ui -> help -> model -> calc -> storage -> sheet -> app
+#   platform -> roof -> ui -> screens -> sheet -> app
 # A file may include headers of its own folder and of folders to the left of
-# it, never of one to the right. The installer (install/) is a program of its
-# own: it includes only its own headers, and nothing else includes it. Only
-# platform/ may include curses. A folder that is not in the order fails too,
-# so that a new folder gets its place here.
+# it, never of one to the right. The roof core (roof/) includes no screen
+# code: of platform/ only the services it names below (texts, lines, files,
+# code page 437), nothing of the grid or the terminal. The installer
+# (install/) is a program of its own: it includes only its own headers, and
+# nothing else includes it. Only platform/ may include curses. A folder that
+# is not in the order fails too, so that a new folder gets its place here.
 #
 #   scripts/check-layers.sh [SOURCE_ROOT]    (default: the src/ beside scripts/)
 #
@@ -13,7 +15,9 @@
 set -euo pipefail
 
 root=${1:-"$(cd "$(dirname "$0")/.." && pwd)/src"}
-layers=(platform roof ui help model calc storage sheet app)
+layers=(platform roof ui screens sheet app)
+# The headers of platform/ that the roof core may include.
+roof_services=(platform/text.h platform/text_lines.h platform/files.h platform/cp437.h)
 
 rank_of() {
     local i
@@ -21,6 +25,14 @@ rank_of() {
         if [ "${layers[$i]}" = "$1" ]; then echo "$i"; return; fi
     done
     echo -1
+}
+
+is_roof_service() {
+    local service
+    for service in "${roof_services[@]}"; do
+        if [ "$service" = "$1" ]; then return 0; fi
+    done
+    return 1
 }
 
 faults=0
@@ -41,13 +53,21 @@ check_include() {
         [ "$own" = "$target" ] || fault "$where: the installer shares no code with TIRK"
         return
     fi
+    if [ "$own" = roof ] && [ "$target" = platform ] && ! is_roof_service "$header"; then
+        fault "$where: the roof core includes no screen code, and of platform/ only ${roof_services[*]}"
+        return
+    fi
     local own_rank target_rank
     own_rank=$(rank_of "$own")
     target_rank=$(rank_of "$target")
     if [ "$target_rank" -lt 0 ]; then
         fault "$where: folder '$target' has no place in the layer order"
     elif [ "$target_rank" -gt "$own_rank" ]; then
-        fault "$where: $own/ may not include $target/, which lies above it"
+        if [ "$own" = roof ]; then
+            fault "$where: the roof core includes no screen code: $target/ lies above it"
+        else
+            fault "$where: $own/ may not include $target/, which lies above it"
+        fi
     fi
 }
 

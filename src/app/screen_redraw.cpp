@@ -1,12 +1,12 @@
 #include "app/screen_redraw.h"
 
-#include "calc/base_fields.h"
+#include "screens/base_fields.h"
 #include "roof/roof_volume.h"
-#include "calc/volume_panel.h"
+#include "screens/volume_panel.h"
 #include "ui/program_state.h"
-#include "model/plane_display.h"
-#include "model/point_display.h"
-#include "model/point_table.h"
+#include "screens/plane_display.h"
+#include "screens/point_display.h"
+#include "screens/edited_tables.h"
 #include "platform/text_screen.h"
 #include "ui/screen.h"
 

@@ -10,11 +10,11 @@
 #include "app/screen_redraw.h"
 #include "ui/program_state.h"
 #include "platform/text.h"
-#include "model/point_table.h"
+#include "screens/edited_tables.h"
 #include "platform/files.h"
 #include "platform/terminal.h"
 #include "platform/text_mode.h"
-#include "storage/emergency_save.h"
+#include "app/emergency_save.h"
 #include "ui/screen.h"
 
 namespace {

@@ -17,9 +17,9 @@
 
 #include "app/sheet_command.h"
 #include "platform/terminal.h"
-#include "storage/data_file.h"
-#include "storage/emergency_save.h"
-#include "storage/file_menu.h"
+#include "screens/data_file.h"
+#include "app/emergency_save.h"
+#include "screens/file_menu.h"
 #include "storage/storage_test_support.h"
 #include "support/ordinary_user.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/text.h"
-#include "model/point_table.h"
+#include "screens/edited_tables.h"
 #include "support/tirk_harness.h"
 #include "ui/commands.h"
 #include "app/screen_redraw.h"

@@ -6,10 +6,10 @@
 #include <fstream>
 #include <string>
 
-#include "calc/base_area.h"
+#include "screens/height_menu.h"
 #include "calc/roof_model.h"
 #include "roof/roof_volume.h"
-#include "calc/volume_panel.h"
+#include "screens/volume_panel.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "roof/roof_volume.h"
-#include "calc/volume_panel.h"
+#include "screens/volume_panel.h"
 #include "calc/roof_model.h"
-#include "model/point_table.h"
+#include "screens/edited_tables.h"
 
 namespace {
 
@@ -85,24 +85,6 @@ TEST(SolidVolume, UnitCubeShowsOneAndMinusOne) {
     load_model(reversed(moved(box(1, 1, 1), {1000, -50, 7})));
     show_volumes();
     EXPECT_EQ(screen_text(21, 4, 13), "     -1.00 m3");
-}
-
-TEST(TripleProduct, IsTheDeterminantOfTheThreeRows) {
-    EXPECT_EQ(triple_product({1, 0, 0}, {0, 1, 0}, {0, 0, 1}), 1.0);
-    EXPECT_EQ(triple_product({0, 1, 0}, {1, 0, 0}, {0, 0, 1}), -1.0);
-    EXPECT_EQ(triple_product({2, 0, 0}, {0, 3, 0}, {0, 0, 4}), 24.0);
-    // 1 * (5 * 10 - 6 * 8) - 2 * (4 * 10 - 6 * 7) + 3 * (4 * 8 - 5 * 7)
-    EXPECT_EQ(triple_product({1, 2, 3}, {4, 5, 6}, {7, 8, 10}), -3.0);
-    EXPECT_EQ(triple_product({1, 2, 3}, {4, 5, 6}, {1, 2, 3}), 0.0);
-}
-
-TEST(TripleProduct, AddsTheSixProductsInTheOrderOfTheRule) {
-    // The products are 2^54, 1, 0, 2^54, 0, 0. Added in the rule's order the 1
-    // is lost against 2^54 before the two large products cancel, so the
-    // result is 0, although the determinant is 1.
-    const double big = std::ldexp(1.0, 27);
-    const double small = std::ldexp(1.0, -27);
-    EXPECT_EQ(triple_product({big, small, big}, {0, 1, 1}, {big, 0, big}), 0.0);
 }
 
 // The square Z = 1 over the unit square; seen from the origin each triangle

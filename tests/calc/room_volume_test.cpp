@@ -4,11 +4,12 @@
 
 #include <string>
 
-#include "calc/base_area.h"
+#include "screens/height_menu.h"
+#include "screens/room_volume.h"
 #include "calc/roof_model.h"
 #include "roof/roof_volume.h"
-#include "calc/volume_panel.h"
-#include "model/point_table.h"
+#include "screens/volume_panel.h"
+#include "screens/edited_tables.h"
 
 namespace {
 

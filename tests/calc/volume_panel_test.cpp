@@ -4,7 +4,7 @@
 #include "platform/text.h"
 #include "calc/roof_model.h"
 #include "roof/roof_volume.h"
-#include "calc/volume_panel.h"
+#include "screens/volume_panel.h"
 #include "ui/message_line.h"
 
 namespace {

@@ -6,14 +6,14 @@
 #include <cstdint>
 #include <cstring>
 
-#include "calc/volume_panel.h"
+#include "screens/volume_panel.h"
 #include "roof/roof_volume.h"
 #include "ui/program_state.h"
 #include "e2e/support/process_run.h"
 #include "fuzz/fuzz_support.h"
 #include "fuzz/tirk_tables.h"
-#include "storage/data_file.h"
-#include "storage/data_listing.h"
+#include "screens/data_file.h"
+#include "screens/data_listing.h"
 #include "support/tirk_harness.h"
 #include "ui/page_writer.h"
 

@@ -13,8 +13,8 @@
 #include "fuzz/fuzz_support.h"
 #include "fuzz/tirk_tables.h"
 #include "platform/terminal.h"
-#include "storage/data_file.h"
-#include "storage/emergency_save.h"
+#include "screens/data_file.h"
+#include "app/emergency_save.h"
 #include "fuzz/shipped_run.h"
 
 namespace {

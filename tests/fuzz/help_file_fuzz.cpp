@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "fuzz/fuzz_support.h"
-#include "help/help_viewer.h"
+#include "screens/help_viewer.h"
 #include "support/tirk_harness.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "ui/program_state.h"
 #include "fuzz/fuzz_support.h"
-#include "model/plane_display.h"
+#include "screens/plane_display.h"
 #include "support/tirk_harness.h"
 
 namespace {

@@ -26,11 +26,11 @@
 #include "ui/program_state.h"
 #include "e2e/support/process_run.h"
 #include "fuzz/fuzz_support.h"
-#include "model/point_table.h"
+#include "screens/edited_tables.h"
 #include "platform/terminal.h"
-#include "storage/data_file.h"
-#include "storage/emergency_save.h"
-#include "storage/file_menu.h"
+#include "screens/data_file.h"
+#include "app/emergency_save.h"
+#include "screens/file_menu.h"
 #include "support/tirk_harness.h"
 
 namespace {

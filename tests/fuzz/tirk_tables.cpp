@@ -4,7 +4,7 @@
 
 #include "ui/program_state.h"
 #include "fuzz/fuzz_support.h"
-#include "storage/data_file.h"
+#include "screens/data_file.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "roof/roof_check.h"
 #include "roof/roof_check_text.h"
-#include "help/help_viewer.h"
+#include "screens/help_viewer.h"
 #include "help_fixture.h"
 #include "support/shipped_data.h"
 #include "ui/screen.h"

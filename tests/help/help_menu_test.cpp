@@ -1,7 +1,8 @@
 // The help menu: its five help items, the way back and keys it does not take.
 #include <gtest/gtest.h>
 
-#include "help/help_viewer.h"
+#include "screens/help_menu.h"
+#include "screens/help_viewer.h"
 #include "help_fixture.h"
 #include "ui/commands.h"
 #include "ui/screen.h"

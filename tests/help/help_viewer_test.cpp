@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "support/open_files.h"
-#include "help/help_viewer.h"
+#include "screens/help_viewer.h"
 #include "help_fixture.h"
 #include "ui/screen.h"
 

@@ -8,12 +8,13 @@
 #include <map>
 #include <utility>
 
-#include "calc/base_area.h"
+#include "screens/height_menu.h"
+#include "screens/room_volume.h"
 #include "roof/roof_check.h"
 #include "roof/roof_check_text.h"
-#include "calc/volume_panel.h"
+#include "screens/volume_panel.h"
 #include "roof/roof_volume.h"
-#include "storage/data_file.h"
+#include "screens/data_file.h"
 #include "support/shipped_data.h"
 #include "support/tirk_harness.h"
 #include "ui/screen.h"

@@ -5,7 +5,7 @@
 #include <ostream>
 
 #include "model/model_fixtures.h"
-#include "model/plane_editor.h"
+#include "screens/plane_editor.h"
 
 namespace {
 

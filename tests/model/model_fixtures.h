@@ -11,7 +11,7 @@
 
 #include "ui/program_state.h"
 #include "platform/text.h"
-#include "model/point_table.h"
+#include "screens/edited_tables.h"
 #include "support/failing_allocation.h"
 #include "support/tirk_harness.h"
 #include "ui/screen.h"

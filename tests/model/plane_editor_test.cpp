@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "model/model_fixtures.h"
-#include "model/plane_editor.h"
-#include "model/plane_display.h"
+#include "screens/plane_editor.h"
+#include "screens/plane_display.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "model/model_fixtures.h"
-#include "model/plane_display.h"
+#include "screens/plane_display.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "model/model_fixtures.h"
-#include "model/point_display.h"
-#include "model/point_editor.h"
+#include "screens/point_display.h"
+#include "screens/point_editor.h"
 #include "ui/commands.h"
 
 namespace {

@@ -9,15 +9,17 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/check-layers-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 failures=0
 
-# A tree in which every folder includes only itself and the folders below it.
+# A tree in which every folder includes only itself and the folders below it,
+# and the roof only the platform's services.
 make_good_tree() {
     local tree=$1
-    mkdir -p "$tree"/{platform,roof,ui,model,app,install}
+    mkdir -p "$tree"/{platform,roof,ui,screens,sheet,app,install}
     printf '#include <cstdio>\n#include <curses.h>\n' > "$tree/platform/terminal.cpp"
-    printf '#include "platform/terminal.h"\n' > "$tree/roof/tables.h"
+    printf '#include "platform/files.h"\n#include "platform/text.h"\n#include <vector>\n' > "$tree/roof/tables.h"
     printf '#include "roof/tables.h"\n#include "platform/terminal.h"\n' > "$tree/ui/menu.cpp"
-    printf '#include "ui/menu.h"\n#include "model/table.h"\n' > "$tree/model/editor.cpp"
-    printf '#include "model/editor.h"\n#include "ui/menu.h"\n' > "$tree/app/main.cpp"
+    printf '#include "ui/menu.h"\n#include "roof/tables.h"\n#include "screens/table.h"\n' > "$tree/screens/editor.cpp"
+    printf '#include "roof/tables.h"\n#include "platform/files.h"\n' > "$tree/sheet/page.cpp"
+    printf '#include "screens/editor.h"\n#include "sheet/page.h"\n#include "ui/menu.h"\n' > "$tree/app/main.cpp"
     printf '#include "dialogue.h"\n#include "install/state.h"\n' > "$tree/install/installer.cpp"
 }
 
@@ -55,16 +57,24 @@ while IFS='|' read -r name file text wanted named; do
     with_fault "$name" "$file" "$text"
     expect_result "$name" "$wanted" "$named"
 done <<'CASES'
-upward|ui/menu.cpp|#include "model/editor.h"|1|ui/menu.cpp:3
-roof_up|roof/tables.h|  #  include "app/main_loop.h"|1|roof/tables.h:2
+upward|ui/menu.cpp|#include "screens/editor.h"|1|ui/menu.cpp:3
+roof_up|roof/tables.h|  #  include "app/main_loop.h"|1|roof/tables.h:4
+roof_includes_ui|roof/volume.cpp|#include "ui/program_state.h"|1|the roof core includes no screen code
+roof_includes_screens|roof/file.cpp|#include "screens/data_file.h"|1|roof/file.cpp:1
+roof_includes_the_grid|roof/volume.cpp|#include "platform/text_screen.h"|1|the roof core includes no screen code
+roof_includes_the_terminal|roof/tables.h|#include "platform/terminal.h"|1|roof/tables.h:4
+roof_includes_code_page_437|roof/text.cpp|#include "platform/cp437.h"|0|
+roof_includes_curses|roof/volume.cpp|#include <curses.h>|1|only platform/ knows the terminal
 platform_up|platform/terminal.cpp|#include "roof/tables.h"|1|platform/terminal.cpp
 into_installer|app/main.cpp|#include "install/state.h"|1|app/main.cpp
 out_of_installer|install/installer.cpp|#include "roof/tables.h"|1|install/installer.cpp
-unknown_target|model/editor.cpp|#include "extras/thing.h"|1|extras
+unknown_target|screens/editor.cpp|#include "extras/thing.h"|1|extras
+old_folder|app/main.cpp|#include "model/editor.h"|1|folder 'model' has no place
 unknown_folder|extras/thing.cpp|#include "roof/tables.h"|1|extras
 curses_above_platform|ui/menu.cpp|#include <ncursesw/curses.h>|1|ui/menu.cpp
 sheet_below_app|app/main.cpp|#include "sheet/sheet.h"|0|
-storage_up_to_sheet|storage/file.cpp|#include "sheet/sheet.h"|1|storage/file.cpp
+screens_up_to_sheet|screens/file.cpp|#include "sheet/sheet.h"|1|screens/file.cpp
+sheet_up_to_app|sheet/page.cpp|#include "app/main_loop.h"|1|sheet/page.cpp:3
 CASES
 
 if [ "$failures" -gt 0 ]; then

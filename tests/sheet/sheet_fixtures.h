@@ -8,7 +8,7 @@
 #include "calc/roof_model.h"
 #include "sheet/sheet_input.h"
 #include "sheet/sheet_source.h"
-#include "storage/data_file.h"
+#include "screens/data_file.h"
 #include "support/tirk_harness.h"
 #include "ui/screen.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "storage/data_file.h"
+#include "screens/data_file.h"
 #include "storage_test_support.h"
 #include "support/failing_allocation.h"
 

@@ -1,7 +1,7 @@
 // What save_data_file writes: the data file format, byte for byte.
 #include <gtest/gtest.h>
 
-#include "storage/data_file.h"
+#include "screens/data_file.h"
 #include "storage_test_support.h"
 
 namespace {

@@ -1,7 +1,8 @@
 // The listing of all points and planes in the page window, page by page.
 #include <gtest/gtest.h>
 
-#include "storage/data_listing.h"
+#include "screens/data_listing.h"
+#include "screens/list_menu.h"
 #include "storage_test_support.h"
 #include "ui/commands.h"
 

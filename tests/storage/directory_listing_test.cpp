@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "storage/directory_listing.h"
-#include "storage/file_menu.h"
+#include "screens/directory_listing.h"
+#include "screens/file_menu.h"
 #include "storage_test_support.h"
 #include "support/open_files.h"
 

@@ -13,8 +13,8 @@
 #include <cstring>
 
 #include "platform/terminal.h"
-#include "storage/data_file.h"
-#include "storage/emergency_save.h"
+#include "screens/data_file.h"
+#include "app/emergency_save.h"
 #include "storage_test_support.h"
 #include "support/ordinary_user.h"
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/text.h"
-#include "storage/file_menu.h"
+#include "screens/file_menu.h"
 #include "storage_test_support.h"
 #include "ui/commands.h"
 

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "help/help_fixture.h"
-#include "help/help_viewer.h"
-#include "storage/file_menu.h"
+#include "screens/help_viewer.h"
+#include "screens/file_menu.h"
 #include "storage_test_support.h"
 #include "ui/screen.h"
 

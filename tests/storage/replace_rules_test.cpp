@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/text.h"
-#include "storage/data_file.h"
-#include "storage/file_menu.h"
+#include "screens/data_file.h"
+#include "screens/file_menu.h"
 #include "storage_test_support.h"
 
 namespace {

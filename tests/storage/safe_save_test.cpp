@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "storage/data_file.h"
+#include "screens/data_file.h"
 #include "storage_test_support.h"
 #include "support/ordinary_user.h"
 

@@ -14,7 +14,7 @@
 
 #include "ui/program_state.h"
 #include "platform/text.h"
-#include "model/point_table.h"
+#include "screens/edited_tables.h"
 #include "support/tirk_harness.h"
 
 // Replaces the tables by these points and plane texts (taken as they are,

@@ -1,4 +1,4 @@
-#include "storage/emergency_save.h"
+#include "app/emergency_save.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -9,8 +9,8 @@
 #include "ui/program_state.h"
 #include "platform/text.h"
 #include "platform/files.h"
-#include "storage/data_file.h"
-#include "storage/known_files.h"
+#include "screens/data_file.h"
+#include "screens/known_files.h"
 
 namespace {
 

@@ -1,20 +1,14 @@
-// The height and area menu, and the room volume below the roof: the area of
-// the base plane's projection onto the floor times the height.
-#include "calc/base_area.h"
-#include "calc/base_fields.h"
+// The room volume below the roof: the area of the base plane's projection
+// onto the floor times the height.
+#include "screens/room_volume.h"
 
 #include <cmath>
 
-#include "ui/program_state.h"
-#include "model/point_lookup.h"
-#include "roof/roof_volume.h"
-#include "calc/volume_panel.h"
-#include "help/help_viewer.h"
 #include "platform/cp437.h"
-#include "ui/commands.h"
-#include "ui/menu.h"
+#include "screens/point_lookup.h"
+#include "screens/volume_panel.h"
 #include "ui/message_line.h"
-#include "ui/texts.h"
+#include "ui/program_state.h"
 
 namespace {
 
@@ -46,33 +40,6 @@ void fail_room_volume(const char* message) {
 }
 
 }  // namespace
-
-void height_area_menu() {
-    for (;;) {
-        switch (run_menu(layout.sub_menu_pos, height_menu_table).command) {
-            case CMD_F1:
-                enter_base_plane();
-                compute_room_volume();
-                break;
-            case CMD_F2:
-                enter_base_height();
-                compute_room_volume();
-                break;
-            case CMD_F3:
-            case CMD_F4: show_message(MSG_NORMAL, NOT_IN_THIS_VERSION_TEXT); break;
-            case CMD_F7: show_help_page("HSCRN8"); break;
-            case CMD_F8:
-            case CMD_ESC: return;
-            case CMD_LEFT:
-            case CMD_RIGHT:
-            case CMD_BACKSPACE:
-            case CMD_ENTER:
-            case CMD_DIGIT:
-            case CMD_DECIMAL: break;
-            default: show_message(MSG_NORMAL, INVALID_INPUT_TEXT); break;
-        }
-    }
-}
 
 // A base plane whose list is empty or names a point that no longer exists
 // has no polygon to measure; it counts as a plane without area.

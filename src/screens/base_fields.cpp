@@ -1,5 +1,5 @@
 // The fields are typed in the entry colour and shown in the normal colours.
-#include "calc/base_fields.h"
+#include "screens/base_fields.h"
 
 #include <cstdio>
 #include <cstring>

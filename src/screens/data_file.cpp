@@ -1,4 +1,4 @@
-#include "storage/data_file.h"
+#include "screens/data_file.h"
 
 #include <cerrno>
 #include <cstring>
@@ -7,10 +7,10 @@
 
 #include "ui/program_state.h"
 #include "platform/text.h"
-#include "model/plane_display.h"
-#include "model/point_display.h"
+#include "screens/plane_display.h"
+#include "screens/point_display.h"
 #include "roof/roof_file.h"
-#include "storage/known_files.h"
+#include "screens/known_files.h"
 #include "platform/cp437.h"
 #include "platform/file_names.h"
 #include "platform/text_screen.h"

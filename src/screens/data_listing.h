@@ -3,6 +3,5 @@
 
 #include "ui/page_writer.h"
 
-void list_menu();
 // Writes every point and plane as running text, the headings included.
 void list_all_data(PageWriter& pages);

@@ -1,6 +1,6 @@
 // The volume panel: the roof volume, the room volume and their sum in the
 // frame of the main screen, and the message that comes with them.
-#include "calc/volume_panel.h"
+#include "screens/volume_panel.h"
 
 #include "roof/roof_check.h"
 #include "roof/roof_check_text.h"

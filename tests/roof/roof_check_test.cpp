@@ -9,8 +9,7 @@
 
 #include "roof/roof_check.h"
 #include "roof/roof_check_text.h"
-#include "calc/roof_model.h"
-#include "calc/volume_panel.h"
+#include "roof/roof_shapes.h"
 #include "roof/roof_volume.h"
 #include "platform/cp437.h"
 
@@ -36,8 +35,8 @@ std::vector<NamedSolid> solids() {
 }
 
 std::vector<RoofFinding> check(const RoofModel& model) {
-    load_model(model);
-    return check_roof(state.roof);
+    const RoofImage image(model);
+    return check_roof(image.roof);
 }
 
 std::vector<RoofFindingKind> kinds(const std::vector<RoofFinding>& findings) {
@@ -67,13 +66,13 @@ bool runs_along(const PlaneList& list, Edge edge) {
 class CorrectSolid : public testing::TestWithParam<NamedSolid> {};
 
 TEST_P(CorrectSolid, HasNoFinding) {
-    EXPECT_TRUE(check(GetParam().model).empty()) << message_of(check_roof(state.roof));
+    EXPECT_TRUE(check(GetParam().model).empty()) << message_of(check(GetParam().model));
 }
 
 TEST_P(CorrectSolid, WithTheFirstPointRepeatedAtTheEndHasNoFinding) {
     RoofModel model = GetParam().model;
     for (PlaneList& list : model.planes) list.push_back(list.front());
-    EXPECT_TRUE(check(model).empty()) << message_of(check_roof(state.roof));
+    EXPECT_TRUE(check(model).empty()) << message_of(check(model));
 }
 
 // Each plane left out in turn: the edges it had are open, each named in the
@@ -131,12 +130,12 @@ TEST_P(CorrectSolid, AllPlanesReversedGiveANegativeVolume) {
 TEST_P(CorrectSolid, APointLiftedHalfAMetreMakesItsPlanesNotFlat) {
     RoofModel model = GetParam().model;
     model.points[0].z += 0.004;
-    EXPECT_TRUE(check(model).empty()) << message_of(check_roof(state.roof));
+    EXPECT_TRUE(check(model).empty()) << message_of(check(model));
 
     model.points[0].z += 0.5 - 0.004;
     std::set<int16_t> found;
     for (const RoofFinding& f : check(model)) {
-        ASSERT_EQ(f.kind, FINDING_NOT_FLAT) << message_of(check_roof(state.roof));
+        ASSERT_EQ(f.kind, FINDING_NOT_FLAT) << message_of(check(model));
         found.insert(f.plane);
         EXPECT_GT(f.distance, FLATNESS_TOLERANCE);
         EXPECT_LT(f.distance, 0.5);
@@ -209,9 +208,8 @@ TEST(RoofCheck, TwoSeparateBodiesHaveNoFindingAndTheirVolumesAdd) {
         for (int16_t& number : list) number = static_cast<int16_t>(number + offset);
         both.planes.push_back(list);
     }
-    EXPECT_TRUE(check(both).empty()) << message_of(check_roof(state.roof));
-    compute_roof_volume();
-    EXPECT_NEAR(state.roof_volume, 1.0 + 6.0 * 3.0 * (8.0 / 2 - 2.0 / 3), 1e-9);
+    EXPECT_TRUE(check(both).empty()) << message_of(check(both));
+    EXPECT_NEAR(roof_volume(RoofImage(both).roof).volume, 1.0 + 6.0 * 3.0 * (8.0 / 2 - 2.0 / 3), 1e-9);
 
     // The second body listed clockwise: only it is named.
     for (std::size_t i = 6; i < both.planes.size(); ++i)
@@ -236,16 +234,7 @@ TEST(RoofCheck, AnEdgeOfMoreThanTwoPlanesIsNamedWithThem) {
 TEST(RoofCheck, EmptyPlanesAreLeftToTheirOwnWarning) {
     RoofModel cube = box(1, 1, 1);
     cube.planes.insert(cube.planes.begin() + 2, PlaneList{});
-    EXPECT_TRUE(check(cube).empty()) << message_of(check_roof(state.roof));
-}
-
-TEST(RoofCheck, ReadsTheTablesWithoutChangingThem) {
-    load_model(reversed(box(2, 3, 4)));
-    state.roof_volume = 5.5;
-    const std::vector<RoofFinding> findings = check_roof(state.roof);
-    EXPECT_EQ(state.roof_volume, 5.5);
-    EXPECT_EQ(state.message_text[0], '\0');
-    EXPECT_EQ(findings.size(), 1u);
+    EXPECT_TRUE(check(cube).empty()) << message_of(check(cube));
 }
 
 }  // namespace

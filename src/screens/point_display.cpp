@@ -1,4 +1,4 @@
-#include "model/point_display.h"
+#include "screens/point_display.h"
 
 #include <cstdio>
 

@@ -1,16 +1,16 @@
 // The point editor: its menu loop, the active coordinate and the entry of
 // one coordinate.
-#include "model/point_editor.h"
+#include "screens/point_editor.h"
 
 #include <cstdio>
 
 #include "ui/program_state.h"
-#include "help/help_viewer.h"
+#include "screens/help_viewer.h"
 #include "ui/empty_field.h"
 #include "ui/entry_field.h"
-#include "model/plane_display.h"
-#include "model/point_display.h"
-#include "model/point_table.h"
+#include "screens/plane_display.h"
+#include "screens/point_display.h"
+#include "screens/edited_tables.h"
 #include "platform/cp437.h"
 #include "platform/text_screen.h"
 #include "ui/commands.h"

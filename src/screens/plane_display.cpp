@@ -1,4 +1,4 @@
-#include "model/plane_display.h"
+#include "screens/plane_display.h"
 
 #include <cstdio>
 #include <cstring>

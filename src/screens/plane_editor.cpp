@@ -1,17 +1,17 @@
 // The plane editor: its menu loop and the entry of a plane text on the
 // underscore line.
-#include "model/plane_editor.h"
+#include "screens/plane_editor.h"
 
 #include <cstdio>
 #include <cstring>
 
 #include "ui/program_state.h"
 #include "platform/text.h"
-#include "help/help_viewer.h"
+#include "screens/help_viewer.h"
 #include "ui/empty_field.h"
 #include "ui/entry_field.h"
-#include "model/plane_display.h"
-#include "model/point_table.h"
+#include "screens/plane_display.h"
+#include "screens/edited_tables.h"
 #include "platform/cp437.h"
 #include "platform/text_screen.h"
 #include "ui/commands.h"

@@ -1,13 +1,13 @@
-#include "storage/file_menu.h"
+#include "screens/file_menu.h"
 
 #include <cstdio>
 
 #include "ui/program_state.h"
-#include "help/help_viewer.h"
+#include "screens/help_viewer.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
-#include "storage/data_file.h"
-#include "storage/directory_listing.h"
+#include "screens/data_file.h"
+#include "screens/directory_listing.h"
 #include "ui/commands.h"
 #include "ui/entry_field.h"
 #include "ui/keys.h"

@@ -1,9 +1,6 @@
-// The help menu and the help page viewer.
+// The help page viewer.
 #pragma once
 
-// The sub-menu of the main menu's F7: its items show the sections HSCRN1 to
-// HSCRN5; returns on F8 or Esc.
-void help_menu();
 // Shows one section of data_dir + "HSCRN.TXT" (where the data directory has
 // none, of the HSCRN.TXT installed with the program) page by page in the
 // page window and redraws the screen afterwards. The file must begin with

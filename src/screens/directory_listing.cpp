@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "storage/directory_listing.h"
+#include "screens/directory_listing.h"
 
 #include "ui/program_state.h"
 #include "platform/text_lines.h"
@@ -15,7 +15,7 @@
 #include "platform/file_names.h"
 #include "platform/files.h"
 #include "platform/text_screen.h"
-#include "storage/data_file.h"
+#include "screens/data_file.h"
 #include "ui/message_line.h"
 #include "ui/texts.h"
 #include "ui/page_writer.h"

@@ -1,6 +1,6 @@
 // The edited tables stepped through: each step's text becomes the pending
 // message, and a step that changed the data set marks it changed.
-#include "model/point_table.h"
+#include "screens/edited_tables.h"
 
 #include "platform/text.h"
 #include "roof/table_steps.h"

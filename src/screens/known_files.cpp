@@ -1,4 +1,4 @@
-#include "storage/known_files.h"
+#include "screens/known_files.h"
 
 #include <cstring>
 

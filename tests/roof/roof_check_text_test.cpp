@@ -7,7 +7,6 @@
 
 #include "roof/roof_check.h"
 #include "roof/roof_check_text.h"
-#include "calc/roof_model.h"
 #include "platform/cp437.h"
 
 namespace {
@@ -35,9 +34,6 @@ std::string message_of(const std::vector<RoofFinding>& findings) {
     return text;
 }
 
-// A roof of six planes with points, so that a body of all six is the whole.
-void six_planes() { load_model(box(1, 1, 1)); }
-
 struct TextCase {
     const char* name;
     RoofFinding finding;
@@ -49,7 +45,6 @@ void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
 class FindingText : public testing::TestWithParam<TextCase> {};
 
 TEST_P(FindingText, AloneAndWithTheCountOfItsKind) {
-    six_planes();
     const TextCase& c = GetParam();
     EXPECT_EQ(text_of(c.finding), c.alone);
     EXPECT_EQ(message_of({c.finding}), c.alone);
@@ -92,7 +87,6 @@ TEST(FindingText, TwoPlanesToReverseAreNamedBothAndTheEdgeIsTakenWhereThereIsOne
 }
 
 TEST(FindingText, OnlyTheFirstKindIsCounted) {
-    six_planes();
     EXPECT_EQ(message_of({finding(FINDING_OPEN_EDGE, 2, 1, 2), finding(FINDING_OPEN_EDGE, 3, 2, 3),
                           finding(FINDING_NOT_FLAT, 1, 4, 0, 0, {}, 0.5)}),
               "Dach offen: Kante P1-P2 nur in Ebene 2 (2 offene Kanten).");
@@ -103,7 +97,6 @@ TEST(FindingText, OnlyTheFirstKindIsCounted) {
 // than any roof has: every text stays within the field whole. A text that
 // could not would keep its start and end in "...".
 TEST(FindingText, StaysWithinTheSeventyCharactersOfTheField) {
-    six_planes();
     const std::vector<int16_t> many = {297, 298, 299, 300};
     const RoofFinding largest[] = {
         finding(FINDING_MISSING_POINT, 299, -32768),
