@@ -4,11 +4,11 @@
 // terminal reaches its first screen without the math library loaded:
 // loading it (mapping, relocating, one more library to search for every
 // symbol) cost a third of a megabyte of resident memory at every start,
-// while only the drawing sheet, the roof check and reading a data file
-// need it. The results are the library's own, bit for bit.
+// while only saving a data set and the command-line forms need it. The
+// results are the library's own, bit for bit.
 //
 // A function of the library that TIRK starts to call and that is not here
-// is still found: the linker then loads the library at start as before.
+// is still found: the program then maps the library at start as before.
 #include <dlfcn.h>
 
 #include <cfenv>

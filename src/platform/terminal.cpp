@@ -78,8 +78,9 @@ void choose_glyphs() {
 // What curses is given for one cell: a character of the line-drawing set,
 // or a wide character.
 struct CursesCell {
-    chtype line_drawing;  // 0 when `wide` is used
-    cchar_t wide;
+    bool from_line_drawing_set;
+    chtype line_drawing;  // with from_line_drawing_set
+    cchar_t wide;         // without
 };
 
 // `monochrome` names the attributes of the cell on a terminal without
@@ -97,6 +98,7 @@ CursesCell curses_cell(const Cell& grid_cell, const attr_t* monochrome) {
     CursesCell made{};
     const Glyph& glyph = glyphs[cell.ch];
     if (glyph.line_drawing != 0) {
+        made.from_line_drawing_set = true;
         made.line_drawing = NCURSES_ACS(glyph.line_drawing) | attrs | COLOR_PAIR(pair);
         return made;
     }
@@ -106,7 +108,7 @@ CursesCell curses_cell(const Cell& grid_cell, const attr_t* monochrome) {
 }
 
 void put_curses_cell(int row, int column, const CursesCell& made) {
-    if (made.line_drawing != 0) {
+    if (made.from_line_drawing_set) {
         mvaddch(row, column, made.line_drawing);
         return;
     }
