@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks that the folders of src/ include each other in one direction only:
-#   platform -> roof -> ui -> screens -> sheet -> app
+#   platform -> page -> roof -> ui -> screens -> sheet -> app
 # A file may include headers of its own folder and of folders to the left of
 # it, never of one to the right. The roof core (roof/) includes no screen
 # code: of platform/ only the services it names below (texts, lines, files,
@@ -8,6 +8,8 @@
 # (install/) is a program of its own: it includes only its own headers, and
 # nothing else includes it. Only platform/ may include curses. A folder that
 # is not in the order fails too, so that a new folder gets its place here.
+# The page description (page/) and its writers know nothing of roofs: they
+# lie below roof/ and include of platform/ only what roof/ may.
 #
 #   scripts/check-layers.sh [SOURCE_ROOT]    (default: the src/ beside scripts/)
 #
@@ -15,9 +17,11 @@
 set -euo pipefail
 
 root=${1:-"$(cd "$(dirname "$0")/.." && pwd)/src"}
-layers=(platform roof ui screens sheet app)
-# The headers of platform/ that the roof core may include.
+layers=(platform page roof ui screens sheet app)
+# The headers of platform/ that the roof core may include, and the page
+# description (which writes texts of code page 437 as UTF-8).
 roof_services=(platform/text.h platform/text_lines.h platform/files.h platform/cp437.h)
+page_services=("${roof_services[@]}" platform/cp437_text.h)
 
 rank_of() {
     local i
@@ -27,10 +31,12 @@ rank_of() {
     echo -1
 }
 
-is_roof_service() {
-    local service
-    for service in "${roof_services[@]}"; do
-        if [ "$service" = "$1" ]; then return 0; fi
+# is_one_of HEADER LIST...: whether the header is one of the list.
+is_one_of() {
+    local header=$1 service
+    shift
+    for service in "$@"; do
+        if [ "$service" = "$header" ]; then return 0; fi
     done
     return 1
 }
@@ -53,7 +59,11 @@ check_include() {
         [ "$own" = "$target" ] || fault "$where: the installer shares no code with TIRK"
         return
     fi
-    if [ "$own" = roof ] && [ "$target" = platform ] && ! is_roof_service "$header"; then
+    if [ "$own" = page ] && [ "$target" = platform ] && ! is_one_of "$header" "${page_services[@]}"; then
+        fault "$where: the page description knows nothing of roofs, and of platform/ only ${page_services[*]}"
+        return
+    fi
+    if [ "$own" = roof ] && [ "$target" = platform ] && ! is_one_of "$header" "${roof_services[@]}"; then
         fault "$where: the roof core includes no screen code, and of platform/ only ${roof_services[*]}"
         return
     fi
@@ -65,6 +75,8 @@ check_include() {
     elif [ "$target_rank" -gt "$own_rank" ]; then
         if [ "$own" = roof ]; then
             fault "$where: the roof core includes no screen code: $target/ lies above it"
+        elif [ "$own" = page ]; then
+            fault "$where: the page description knows nothing of roofs: $target/ lies above it"
         else
             fault "$where: $own/ may not include $target/, which lies above it"
         fi

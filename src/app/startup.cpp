@@ -16,6 +16,7 @@
 #include "platform/text_mode.h"
 #include "app/emergency_save.h"
 #include "ui/screen.h"
+#include "ui/screen_layout.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ DataDirKind data_dir_kind() {
 }
 
 void init_program_state() {
+    declare_monochrome_roles();
     set_text_mode();
     release_all_records();
     char data_dir[DATA_DIR_SIZE];

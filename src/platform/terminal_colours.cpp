@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "platform/dos_codes.h"
+#include "platform/monochrome.h"
 
 namespace {
 
@@ -66,11 +67,6 @@ void set_up_eight_colours() {
         }
 }
 
-// The colours that set cells apart on a terminal without colours: the
-// highlight and the question are red, the entry fields light green.
-constexpr int RED = DOS_RED;
-constexpr int LIGHT_GREEN = DOS_LIGHT_GREEN;
-
 // The user asks for no colours with a non-empty NO_COLOR (no-color.org).
 bool colours_refused() {
     const char* no_color = std::getenv("NO_COLOR");
@@ -100,22 +96,20 @@ Cell visible_form(const Cell& cell) {
     return Cell{' ', cell.bg == DOS_LIGHT_GREY ? DOS_BLACK : DOS_LIGHT_GREY, cell.bg};
 }
 
-// Without colours, what colour sets apart stays apart, and nothing else is
-// marked: the highlighted menu item (on red), the question and the name
-// while it is edited (red text) and the entry fields while typing (light
-// green text) are reversed, bold where their text is bright; menu items,
-// title, message line, page window and the panel are in normal video.
+// Without colours, a cell shows as the screen declared its colours
+// (platform/monochrome.h): reversed, bold too where declared, or plain.
 attr_t monochrome_attributes(const Cell& cell) {
-    bool reversed = cell.bg == RED || (cell.fg & ~DOS_BRIGHT) == RED || cell.fg == LIGHT_GREEN;
-    if (!reversed) return A_NORMAL;
-    return A_REVERSE | ((cell.fg & DOS_BRIGHT) != 0 ? A_BOLD : A_NORMAL);
+    const Monochrome look = monochrome_of(cell.fg, cell.bg);
+    if (look.show == MonoShow::PLAIN) return A_NORMAL;
+    return A_REVERSE | (look.bold ? A_BOLD : A_NORMAL);
 }
 
 bool without_colours() { return colour_mode == ColourMode::NONE; }
 
 namespace {
 
-bool red_text(const Cell& cell) { return (cell.fg & ~DOS_BRIGHT) == RED && cell.bg != RED; }
+// Text set apart by its text colour: its blanks belong to it only between text.
+bool reversed_text(const Cell& cell) { return monochrome_of(cell.fg, cell.bg).show == MonoShow::REVERSED_TEXT; }
 
 }  // namespace
 
@@ -125,16 +119,16 @@ void monochrome_row_attributes(const Cell (&row)[SCREEN_COLUMNS], attr_t (&attrs
         shown[c] = visible_form(row[c]);
         attrs[c] = monochrome_attributes(shown[c]);
     }
-    auto red_blank = [&](int c) { return red_text(shown[c]) && shown[c].ch == ' '; };
+    auto text_blank = [&](int c) { return reversed_text(shown[c]) && shown[c].ch == ' '; };
     for (int c = 0; c < SCREEN_COLUMNS;) {
-        if (!red_blank(c)) {
+        if (!text_blank(c)) {
             ++c;
             continue;
         }
         int end = c;  // one behind the run of red blanks
-        while (end < SCREEN_COLUMNS && red_blank(end)) ++end;
-        const bool text_before = c > 0 && red_text(shown[c - 1]);
-        const bool text_after = end < SCREEN_COLUMNS && red_text(shown[end]);
+        while (end < SCREEN_COLUMNS && text_blank(end)) ++end;
+        const bool text_before = c > 0 && reversed_text(shown[c - 1]);
+        const bool text_after = end < SCREEN_COLUMNS && reversed_text(shown[end]);
         if (!text_before || !text_after)
             for (int i = c; i < end; ++i) attrs[i] = A_NORMAL;
         c = end;

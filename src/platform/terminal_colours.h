@@ -24,11 +24,11 @@ attr_t monochrome_attributes(const Cell& cell);
 bool without_colours();
 
 // The attributes of a whole row without colours. A cell's own are those of
-// monochrome_attributes, but blanks in red text (the blanked message line
-// around a message, the rest of a question's field) stay in normal video
-// unless red text stands on both sides of them, as between the words of a
-// question: so only what is set apart shows reversed, and the message line
-// around an ordinary message stays plain.
+// monochrome_attributes, but blanks of colours declared REVERSED_TEXT (the
+// blanked message line around a message, the rest of a question's field)
+// stay in normal video unless such text stands on both sides of them, as
+// between the words of a question: so only what is set apart shows
+// reversed, and the message line around an ordinary message stays plain.
 void monochrome_row_attributes(const Cell (&row)[SCREEN_COLUMNS], attr_t (&attrs)[SCREEN_COLUMNS]);
 
 // The curses attributes and colour pair that show a cell's colours with

@@ -2,12 +2,11 @@
 // the generic type families are named, so it needs no other file.
 #include "sheet/sheet.h"
 
-#include "sheet/sheet_layout.h"
-#include "sheet/sheet_style.h"
-#include "sheet/sheet_tables.h"
-#include "sheet/sheet_title.h"
-#include "sheet/sheet_views.h"
-#include "sheet/svg_text.h"
+#include "sheet/layout.h"
+#include "page/page_style.h"
+#include "sheet/tables.h"
+#include "sheet/views.h"
+#include "page/svg_text.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "roof/roof_check.h"
 #include "roof/roof_volume.h"
-#include "sheet/sheet_marks.h"
+#include "sheet/views.h"
 
 namespace {
 

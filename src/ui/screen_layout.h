@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "platform/monochrome.h"
+
 struct ScreenPos {
     int16_t row;
     int16_t column;
@@ -29,19 +31,33 @@ struct Label {
 
 constexpr int LABEL_COUNT = 15;
 
+// Each colour role with how it shows on a terminal without colours (_mono):
+// what colour sets apart stays apart there, and nothing else is marked.
 struct ScreenLayout {
     int16_t normal_fg, normal_bg;            // general text, frame, values in fields
+    Monochrome normal_mono;
     int16_t label_fg, label_bg;              // field labels
+    Monochrome label_mono;
     int16_t title_fg, title_bg;              // title bar
+    Monochrome title_mono;
     int16_t msgline_fg, msgline_bg;          // message line and yes/no questions
-    int16_t message_normal_fg;               // text of a message of kind MSG_NORMAL
+    Monochrome msgline_mono;
+    int16_t message_normal_fg;               // text of a message of kind MSG_NORMAL, on msgline_bg
+    Monochrome message_normal_mono;
     int16_t message_red_fg;                  // ... of kind MSG_RED
+    Monochrome message_red_mono;
     int16_t message_magenta_fg;              // ... of kind MSG_MAGENTA
+    Monochrome message_magenta_mono;
     int16_t menu_fg, menu_bg;                // menu items
+    Monochrome menu_mono;
     int16_t menu_hilite_fg, menu_hilite_bg;  // highlighted menu item
+    Monochrome menu_hilite_mono;
     int16_t page_fg, page_bg;                // page window and its frame
-    int16_t entry_fg;                        // text being typed, and what an editor works on
-    int16_t name_edit_fg;                    // name label and name while the file name is typed
+    Monochrome page_mono;
+    int16_t entry_fg;                        // text being typed, and what an editor works on, on normal_bg
+    Monochrome entry_mono;
+    int16_t name_edit_fg;                    // name label and name while the file name is typed, on menu_bg
+    Monochrome name_edit_mono;
     FrameChars frame_chars;
 
     int16_t title_row;                       // the title bar
@@ -83,6 +99,9 @@ struct ScreenLayout {
 };
 
 extern const ScreenLayout layout;
+
+// Tells the grid how each colour role shows without colours.
+void declare_monochrome_roles();
 
 // Where the value of a field is written: the label's row, its column plus
 // the field's offset.

@@ -14,8 +14,8 @@
 
 #include "app/sheet_command.h"
 #include "calc/roof_model.h"
-#include "sheet/sheet_style.h"
-#include "sheet/projection.h"
+#include "page/page_style.h"
+#include "sheet/geometry.h"
 #include "sheet/sheet_fixtures.h"
 #include "storage/storage_test_support.h"
 #include "support/ordinary_user.h"

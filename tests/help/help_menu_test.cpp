@@ -4,6 +4,7 @@
 #include "screens/help_menu.h"
 #include "screens/help_viewer.h"
 #include "help_fixture.h"
+#include "support/screen_rows.h"
 #include "ui/commands.h"
 #include "ui/screen.h"
 
@@ -37,9 +38,10 @@ bool run_help_menu(const std::string& dir, const Keys& keys) {
 TEST(HelpMenu, ShowsItsPromptAndPanel) {
     EXPECT_FALSE(run_help_menu(help_dir_with_all_sections(), Keys()));
     EXPECT_EQ(screen_text(25, 3, 72), MENU_PROMPT);
-    EXPECT_EQ(screen_text(12, 57, 24), " WICHTIGER HINWEIS   F1 ");
+    EXPECT_TRUE(rows_show(12, 57,
+                          {" WICHTIGER HINWEIS   F1 ", " KURZBESCHREIBUNG    F2 ", " PROGRAMM BEDIENUNG  F3 ",
+                           " EINGABE / AUSGABE   F4 ", " BEISPIEL            F7 ", " HAUPTMENÜ     <ESC> F8 "}));
     EXPECT_TRUE(range_has_colours(12, 57, 24, HIGHLIGHT));
-    EXPECT_EQ(screen_text(16, 57, 24), " BEISPIEL            F7 ");
 }
 
 TEST(HelpMenu, ItemsShowTheirSections) {

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "platform/monochrome.h"
 #include "platform/terminal_colours.h"
 #include "ui/screen_layout.h"
 
@@ -19,6 +20,7 @@ struct MonochromeCase {
 Cell cell_of(int fg, int bg) { return Cell{'X', static_cast<uint8_t>(fg), static_cast<uint8_t>(bg)}; }
 
 TEST(Monochrome, SetsApartWhatColourSetsApart) {
+    declare_monochrome_roles();
     const MonochromeCase cases[] = {
         {"highlighted menu item", layout.menu_hilite_fg, layout.menu_hilite_bg, A_REVERSE | A_BOLD},
         {"entry text while typing", layout.entry_fg, layout.normal_bg, A_REVERSE | A_BOLD},
@@ -68,6 +70,7 @@ std::vector<int> columns_from(int first, int last) {
 }
 
 TEST(MonochromeRow, RedBlanksAreReversedOnlyBetweenRedText) {
+    declare_monochrome_roles();
     const int fg = layout.msgline_fg, bg = layout.msgline_bg;
     // The message line blanked in red on cyan, then a message in black.
     EXPECT_EQ(reversed_columns(Row(fg, bg).text(3, "Erste Ebene.", 0, bg)), std::vector<int>{})
@@ -78,6 +81,39 @@ TEST(MonochromeRow, RedBlanksAreReversedOnlyBetweenRedText) {
     EXPECT_EQ(reversed_columns(Row(0, 0).text(57, " ENDE  ", 15, 4)), columns_from(57, 63));
     // Entry fields keep their blanks reversed, so that their width shows.
     EXPECT_EQ(reversed_columns(Row(7, 0).text(7, "1_     ", layout.entry_fg, 0)), columns_from(7, 13));
+}
+
+// Each role's look is declared beside its colours: every role shows as its
+// own declaration says, so that no two roles of the same colours disagree,
+// and a role given other colours takes its look along.
+TEST(Monochrome, EveryRoleShowsAsItsDeclarationSays) {
+    declare_monochrome_roles();
+    const struct {
+        const char* role;
+        int fg, bg;
+        Monochrome look;
+    } roles[] = {
+        {"normal", layout.normal_fg, layout.normal_bg, layout.normal_mono},
+        {"label", layout.label_fg, layout.label_bg, layout.label_mono},
+        {"title", layout.title_fg, layout.title_bg, layout.title_mono},
+        {"message line", layout.msgline_fg, layout.msgline_bg, layout.msgline_mono},
+        {"message", layout.message_normal_fg, layout.msgline_bg, layout.message_normal_mono},
+        {"red message", layout.message_red_fg, layout.msgline_bg, layout.message_red_mono},
+        {"magenta message", layout.message_magenta_fg, layout.msgline_bg, layout.message_magenta_mono},
+        {"menu item", layout.menu_fg, layout.menu_bg, layout.menu_mono},
+        {"highlighted item", layout.menu_hilite_fg, layout.menu_hilite_bg, layout.menu_hilite_mono},
+        {"page window", layout.page_fg, layout.page_bg, layout.page_mono},
+        {"entry", layout.entry_fg, layout.normal_bg, layout.entry_mono},
+        {"name while edited", layout.name_edit_fg, layout.menu_bg, layout.name_edit_mono},
+    };
+    for (const auto& r : roles) {
+        const Monochrome shown = monochrome_of(r.fg, r.bg);
+        EXPECT_EQ(shown.show, r.look.show) << r.role;
+        EXPECT_EQ(shown.bold, r.look.bold) << r.role;
+    }
+    // What no role declares stays plain, whatever its colours.
+    EXPECT_EQ(monochrome_attributes(cell_of(4, 0)), A_NORMAL);
+    EXPECT_EQ(monochrome_attributes(cell_of(12, 1)), A_NORMAL);
 }
 
 }  // namespace

@@ -13,12 +13,13 @@ failures=0
 # and the roof only the platform's services.
 make_good_tree() {
     local tree=$1
-    mkdir -p "$tree"/{platform,roof,ui,screens,sheet,app,install}
+    mkdir -p "$tree"/{platform,page,roof,ui,screens,sheet,app,install}
     printf '#include <cstdio>\n#include <curses.h>\n' > "$tree/platform/terminal.cpp"
+    printf '#include "platform/cp437_text.h"\n#include <string>\n' > "$tree/page/svg.cpp"
     printf '#include "platform/files.h"\n#include "platform/text.h"\n#include <vector>\n' > "$tree/roof/tables.h"
     printf '#include "roof/tables.h"\n#include "platform/terminal.h"\n' > "$tree/ui/menu.cpp"
     printf '#include "ui/menu.h"\n#include "roof/tables.h"\n#include "screens/table.h"\n' > "$tree/screens/editor.cpp"
-    printf '#include "roof/tables.h"\n#include "platform/files.h"\n' > "$tree/sheet/page.cpp"
+    printf '#include "roof/tables.h"\n#include "page/svg.h"\n' > "$tree/sheet/page.cpp"
     printf '#include "screens/editor.h"\n#include "sheet/page.h"\n#include "ui/menu.h"\n' > "$tree/app/main.cpp"
     printf '#include "dialogue.h"\n#include "install/state.h"\n' > "$tree/install/installer.cpp"
 }
@@ -75,6 +76,10 @@ curses_above_platform|ui/menu.cpp|#include <ncursesw/curses.h>|1|ui/menu.cpp
 sheet_below_app|app/main.cpp|#include "sheet/sheet.h"|0|
 screens_up_to_sheet|screens/file.cpp|#include "sheet/sheet.h"|1|screens/file.cpp
 sheet_up_to_app|sheet/page.cpp|#include "app/main_loop.h"|1|sheet/page.cpp:3
+page_includes_the_roof|page/svg.cpp|#include "roof/tables.h"|1|the page description knows nothing of roofs
+page_includes_the_sheet|page/svg.cpp|#include "sheet/views.h"|1|page/svg.cpp:3
+page_includes_the_grid|page/svg.cpp|#include "platform/text_screen.h"|1|page/svg.cpp:3
+roof_includes_utf8_texts|roof/text.cpp|#include "platform/cp437_text.h"|1|roof/text.cpp:1
 CASES
 
 if [ "$failures" -gt 0 ]; then

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "sheet/plane_measure.h"
+#include "sheet/geometry.h"
 #include "sheet/sheet_fixtures.h"
 
 namespace {

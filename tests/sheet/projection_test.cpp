@@ -5,7 +5,7 @@
 #include <cmath>
 #include <set>
 
-#include "sheet/projection.h"
+#include "sheet/geometry.h"
 #include "sheet/sheet_fixtures.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "roof/roof_check.h"
 #include "roof/roof_check_text.h"
 #include "sheet/sheet_fixtures.h"
-#include "sheet/sheet_marks.h"
+#include "sheet/views.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "e2e/support/process_run.h"
 #include "sheet/sheet.h"
 #include "sheet/sheet_fixtures.h"
-#include "sheet/sheet_style.h"
-#include "sheet/sheet_views.h"
-#include "sheet/svg_text.h"
+#include "page/page_style.h"
+#include "sheet/views.h"
+#include "page/svg_text.h"
 
 namespace {
 

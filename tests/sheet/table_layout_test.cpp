@@ -3,9 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "sheet/sheet_fixtures.h"
-#include "sheet/sheet_layout.h"
-#include "sheet/sheet_tables.h"
-#include "sheet/table_layout.h"
+#include "sheet/layout.h"
+#include "sheet/tables.h"
 
 namespace {
 

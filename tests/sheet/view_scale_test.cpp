@@ -5,9 +5,9 @@
 #include <iterator>
 
 #include "sheet/sheet_fixtures.h"
-#include "sheet/sheet_layout.h"
-#include "sheet/sheet_views.h"
-#include "sheet/view_scale.h"
+#include "sheet/layout.h"
+#include "sheet/views.h"
+#include "sheet/geometry.h"
 
 namespace {
 

@@ -67,6 +67,7 @@ std::string screen_row(int row);
 // The whole screen as 25 lines, for failure messages.
 std::string screen_dump();
 
+
 // A code page 437 text as UTF-8.
 std::string to_utf8(const std::string& cp437);
 // A UTF-8 text as code page 437.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "support/tirk_harness.h"
+#include "support/screen_rows.h"
 #include "ui/commands.h"
 #include "ui/menu.h"
 
@@ -30,8 +31,9 @@ Command run_sub_menu(const Keys& keys) {
 
 TEST(MenuPanel, DrawsItemsWithFirstHighlighted) {
     run_sub_menu(Keys().text("x"));
-    EXPECT_EQ(screen_text(12, 57, 24), " NÄCHSTER PUNKT      F1 ");
-    EXPECT_EQ(screen_text(17, 57, 24), " HAUTPMENÜ     <ESC> F8 ");
+    EXPECT_TRUE(rows_show(12, 57,
+                          {" NÄCHSTER PUNKT      F1 ", " VORHERIGER PUNKT    F2 ", " PUNKT LÖSCHEN       F3 ",
+                           " ALLES LÖSCHEN       F4 ", " HILFE               F7 ", " HAUTPMENÜ     <ESC> F8 "}));
     EXPECT_EQ(highlighted_row(12, 6), 12);
     for (int r = 13; r <= 17; ++r) EXPECT_TRUE(range_has_colours(r, 57, 24, ITEM)) << r;
 }

@@ -1,4 +1,4 @@
-#include "sheet/svg_text.h"
+#include "page/svg_text.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,5 +1,5 @@
-// The look of the sheet in one place: the style sheet the document carries
-// and the names of its classes. Sizes are millimetres (the document's user
+// The look of the page in one place, its line and fill styles and its
+// types: the style sheet the document carries and the names of its classes. Sizes are millimetres (the document's user
 // unit), colours those of a plain technical drawing with red for faults.
 #pragma once
 

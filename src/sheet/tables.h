@@ -1,14 +1,15 @@
-// The tables of the sheet: the points, the planes with their areas and
-// slopes, and the roof volume with the sums of the areas.
+// The tables of the drawing sheet and its title block.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "sheet/geometry.h"
+#include "sheet/layout.h"
 #include "sheet/sheet_input.h"
-#include "sheet/table_layout.h"
-#include "sheet/view_scale.h"
 
+// The tables of the sheet: the points, the planes with their areas and
+// slopes, and the roof volume with the sums of the areas.
 struct TableColumn {
     const char* head;  // code page 437
     bool right;        // numbers stand flush right, texts flush left
@@ -29,3 +30,14 @@ std::vector<SheetTable> sheet_tables(const SheetInput& input);
 std::vector<TableBlockSize> table_sizes(const std::vector<SheetTable>& tables);
 
 void write_tables(std::string& out, const std::vector<SheetTable>& tables, const TableFlow& flow, const Rect& area);
+
+// The title block of the sheet and the list of what the roof check found.
+void write_title_block(std::string& out, const SheetTitle& title, const Rect& area);
+
+// The findings' texts, most important first; as many as the area holds, the
+// last line then saying how many more there are. "Keine Beanstandung" when
+// there are none.
+void write_findings(std::string& out, const std::vector<std::string>& findings, const Rect& area);
+
+// How many findings the area shows as they are, one line each.
+int findings_shown(int finding_count, const Rect& area);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "sheet/view_scale.h"
+#include "page/page.h"
 
 // value with `decimals` decimals and a full stop; -0 is written as 0.
 std::string fixed_text(double value, int decimals);

@@ -1,12 +1,17 @@
-// The drawing of the sheet: the plan and the two elevations at one common
-// scale, and the axonometric view with its planes filled back to front.
+// The views of the drawing sheet: the plan, the two elevations and the
+// axonometry, with the roof check's marks on them.
 #pragma once
 
 #include <string>
+#include <vector>
 
-#include "sheet/projection.h"
+#include "roof/roof_check.h"
+#include "sheet/geometry.h"
+#include "sheet/layout.h"
 #include "sheet/sheet_input.h"
-#include "sheet/sheet_layout.h"
+
+// The drawing of the sheet: the plan and the two elevations at one common
+// scale, and the axonometric view with its planes filled back to front.
 
 // The scale of the three orthographic views and where each view lies.
 struct ViewSet {
@@ -20,3 +25,8 @@ ViewSet place_views(const SheetInput& input, const SheetRegions& regions);
 // The clip paths and the hatching the views refer to.
 void write_view_definitions(std::string& out, const SheetRegions& regions);
 void write_views(std::string& out, const SheetInput& input, const SheetRegions& regions);
+
+// What the drawing marks of the roof check's findings, and their texts.
+// Open edges, planes to reverse and planes that are not flat from the
+// findings, and every finding's text in their order.
+SheetMarks sheet_marks(const std::vector<RoofFinding>& findings);

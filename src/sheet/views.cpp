@@ -1,18 +1,19 @@
-// The views are drawn as outlines of every plane; what the roof check found
-// is drawn over them: open edges red and heavy, planes to reverse hatched,
-// planes that are not flat with a dashed outline.
-#include "sheet/sheet_views.h"
+#include "sheet/views.h"
 
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <utility>
 
+#include "page/page_style.h"
+#include "page/svg_text.h"
 #include "platform/cp437.h"
-#include "sheet/plane_measure.h"
-#include "sheet/sheet_style.h"
-#include "sheet/svg_text.h"
+#include "roof/roof_check_text.h"
+#include "sheet/geometry.h"
 
+// The views are drawn as outlines of every plane; what the roof check found
+// is drawn over them: open edges red and heavy, planes to reverse hatched,
+// planes that are not flat with a dashed outline.
 namespace {
 
 // From the bottom of a frame: the caption's baseline and the scale bar.
@@ -185,4 +186,32 @@ void write_views(std::string& out, const SheetInput& input, const SheetRegions& 
         svg_rect(out, regions.frames[v], class_attribute(CLASS_FRAME).c_str());
         write_caption(out, regions.frames[v], view, set.denominator, set.placements[v].scale);
     }
+}
+
+namespace {
+
+void add_once(std::vector<int16_t>& numbers, int16_t number) {
+    if (std::find(numbers.begin(), numbers.end(), number) == numbers.end()) numbers.push_back(number);
+}
+
+}  // namespace
+
+SheetMarks sheet_marks(const std::vector<RoofFinding>& findings) {
+    SheetMarks marks;
+    for (const RoofFinding& finding : findings) {
+        switch (finding.kind) {
+            case FINDING_OPEN_EDGE: marks.open_edges.push_back({finding.point_a, finding.point_b}); break;
+            case FINDING_REVERSED_PLANE:
+                // The whole group is listed the other way round from its body.
+                add_once(marks.reversed_planes, finding.plane);
+                for (int16_t plane : finding.other_planes) add_once(marks.reversed_planes, plane);
+                break;
+            case FINDING_NOT_FLAT: add_once(marks.bent_planes, finding.plane); break;
+            default: break;
+        }
+        char text[FINDING_TEXT_SIZE];
+        finding_text(finding, text);
+        marks.findings.push_back(text);
+    }
+    return marks;
 }
