@@ -22,7 +22,8 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "TIRK <tirk@localhost>")
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
-# The libraries the programs link (ncurses, the C library) become the
-# package's dependencies.
+# The shared libraries the programs link (the C library; ncurses is linked
+# in where its static libraries are installed) become the package's
+# dependencies.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 include(CPack)
