@@ -8,9 +8,13 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 checkout=$PWD
+# Only what building and running TIRK needs; the test tools are
+# test.sh's business.
 scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)" --target tirk >/dev/null
+# TIRK and what `cmake --install build` and the package take from the build
+# folder (the stripped programs, the compressed manual pages), nothing else.
+cmake --build build -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target tirk installed_files >/dev/null
 
 if [ -n "${TIRK_TEXT+set}" ]; then
     exec "$checkout/build/tirk"

@@ -1,29 +1,81 @@
 # Installing TIRK like other programs: `cmake --install build --prefix PREFIX`
 # puts the programs into PREFIX/bin, the help file and the samples into
-# PREFIX/share/tirk (where an installed TIRK looks for its help) and the
-# manual page into PREFIX/share/man/man1; `cpack -G DEB` in the build folder
-# packs the same into a Debian package for /usr.
+# PREFIX/share/tirk (where an installed TIRK and tirk-install look for them),
+# the manual pages, compressed, into PREFIX/share/man/man1 and the licence
+# into PREFIX/share/doc/tirk; `cpack -G DEB` in the build folder packs the
+# same into a Debian package for /usr.
+#
+# What is installed is built by the target `installed_files` alone, which
+# ./run.sh builds too: installing and packing build nothing else (no test
+# programs), for the install step does not depend on `all`.
 include(GNUInstallDirs)
+
+set(TIRK_VERSION 1.0)
+set(TIRK_MAINTAINER "TIRK <tirk@example.org>" CACHE STRING
+  "The package's maintainer, as \"Name <address>\"")
+find_program(TIRK_GZIP gzip REQUIRED)
+
+# The manual pages and the package's changelog, compressed as Debian wants
+# them: the highest compression, and no name or time stamp in the file, so
+# that two builds give the same bytes.
+set(TIRK_COMPRESSED_DIR ${CMAKE_BINARY_DIR}/compressed)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/debian/changelog.in ${TIRK_COMPRESSED_DIR}/changelog @ONLY)
+set(TIRK_COMPRESSED_FILES)
+foreach(source ${CMAKE_SOURCE_DIR}/doc/tirk.1 ${CMAKE_SOURCE_DIR}/doc/tirk-install.1
+               ${TIRK_COMPRESSED_DIR}/changelog)
+  get_filename_component(name ${source} NAME)
+  set(compressed ${TIRK_COMPRESSED_DIR}/${name}.gz)
+  add_custom_command(
+    OUTPUT ${compressed}
+    COMMAND ${TIRK_GZIP} -9 -n -c ${source} > ${compressed}
+    DEPENDS ${source}
+    COMMENT "Compressing ${name}")
+  list(APPEND TIRK_COMPRESSED_FILES ${compressed})
+endforeach()
+add_custom_target(installed_files ALL DEPENDS ${TIRK_COMPRESSED_FILES})
+add_dependencies(installed_files stripped_programs)
+
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY TRUE)
+# Installing without a build first (a fresh build folder, or sources changed
+# since) builds what is installed, and only that.
+install(CODE "execute_process(COMMAND \"${CMAKE_COMMAND}\" --build \"${CMAKE_BINARY_DIR}\" --target installed_files
+                              RESULT_VARIABLE built OUTPUT_QUIET)
+              if(NOT built EQUAL 0)
+                message(FATAL_ERROR \"building the installed files failed\")
+              endif()")
 
 install(PROGRAMS ${TIRK_STRIPPED_PROGRAM} DESTINATION ${CMAKE_INSTALL_BINDIR})
 # INSTALL is too common a name for a directory of all programs.
 install(PROGRAMS ${TIRK_STRIPPED_INSTALLER} DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME tirk-install)
 install(FILES data/HSCRN.TXT data/EINFACH.DAT data/BEISPIEL.DAT DESTINATION ${CMAKE_INSTALL_DATADIR}/tirk)
-install(FILES doc/tirk.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${TIRK_COMPRESSED_DIR}/tirk.1.gz ${TIRK_COMPRESSED_DIR}/tirk-install.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# Debian's place and form for the licence and the history of the package.
+install(FILES cmake/debian/copyright ${TIRK_COMPRESSED_DIR}/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tirk)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tirk)
-set(CPACK_PACKAGE_VERSION 1.0)
+set(CPACK_PACKAGE_VERSION ${TIRK_VERSION})
 set(CPACK_PACKAGE_VENDOR "Hartl Software")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Dachvolumen-Berechnung im Textbildschirm")
 set(CPACK_PACKAGE_DESCRIPTION
   "TIRK berechnet das Volumen eines Dachraums aus Eckpunkten und Dachebenen,\nim ganzen Terminal und mit der Tastatur bedient.")
+set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "TIRK <tirk@localhost>")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${TIRK_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
+# The architecture dpkg has, as in the package's file name.
+execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE TIRK_DEB_ARCHITECTURE
+                OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+if(TIRK_DEB_ARCHITECTURE)
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${TIRK_DEB_ARCHITECTURE})
+endif()
 # The shared libraries the programs link (the C library; ncurses is linked
 # in where its static libraries are installed) become the package's
 # dependencies.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Files and directories owned by root, whoever packs.
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/command_support.h"
+#include "platform/console_text.h"
 #include "roof/roof_check.h"
 #include "roof/roof_check_text.h"
 #include "roof/roof_volume.h"
@@ -12,7 +13,7 @@ namespace {
 
 void put_indented_line(const char* cp437, std::FILE* out) {
     std::fputs("  ", out);
-    write_utf8(cp437, out);
+    write_program_text(cp437, out);
     std::fputc('\n', out);
 }
 
@@ -23,7 +24,7 @@ void put_indented_line(const char* cp437, std::FILE* out) {
 int report_roof(const char* path, const RoofTables& roof, const std::vector<std::string>& cut_planes,
                 std::FILE* out) {
     const RoofVolume volume = roof_volume(roof);
-    std::fprintf(out, "%s: DACH-VOLUMEN ", path);
+    std::fprintf(out, "%s: DACH-VOLUMEN ", visible_name(path).c_str());
     std::fprintf(out, "% *.2lf m3\n", layout.volume_width, volume.volume);  // as the panel shows it
     for (const std::string& note : cut_planes) put_indented_line(note.c_str(), out);
     if (volume.empty_plane) put_indented_line(EMPTY_PLANE_WARNING, out);

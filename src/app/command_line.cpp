@@ -2,83 +2,136 @@
 
 #include <cstring>
 
+#include "platform/console_text.h"
 #include "ui/screen_layout.h"
 
 namespace {
 
-// One option of the command line. The files an option takes are every
-// argument behind it.
-struct OptionForm {
+// The options of the command line. The options and the file names may
+// stand in any order; "--" ends the options, so that every word after it is
+// a file name, also one that starts with '-'.
+struct OptionWord {
     const char* name;
     CommandLineAction action;
-    bool takes_files;
+    bool works_on_files;  // a form that works on the file names given; only one such form per call
 };
 
-constexpr OptionForm OPTION_FORMS[] = {
-    {"--help", SHOW_USAGE, false},
-    {"--version", SHOW_VERSION, false},
-    {"--check", CHECK_FILES, true},
+constexpr OptionWord OPTION_WORDS[] = {
+    {"--help", SHOW_USAGE, false},   {"-h", SHOW_USAGE, false},      {"--version", SHOW_VERSION, false},
+    {"--check", CHECK_FILES, true}, {"--sheet", WRITE_SHEET, true},
 };
 
-constexpr char SHEET_OPTION[] = "--sheet";
 constexpr char OUTPUT_OPTION[] = "-o";
+constexpr char END_OF_OPTIONS[] = "--";
 
 constexpr char USAGE_TEXT[] =
     "Aufruf: tirk                       TIRK im Terminal (80x25 Zeichen oder größer)\n"
     "        tirk --check DATEI ...     Datendateien prüfen, ohne Bildschirm\n"
     "        tirk --sheet DATEI         Zeichnung und Aufmaß als SVG-Blatt\n"
     "        tirk --sheet DATEI -o AUS  ebenso nach AUS (- für die Standardausgabe)\n"
-    "        tirk --help                diese Hilfe\n"
+    "        tirk --help, -h            diese Hilfe\n"
     "        tirk --version             die Version\n"
-    "\n"
-    "TIRK_TEXT nennt das Verzeichnis der Hilfedatei HSCRN.TXT und der Datensätze\n"
-    "(NAME.DAT); ohne TIRK_TEXT gilt das aktuelle Verzeichnis. Die Tasten\n"
-    "erklären die Hilfeseiten im Programm (F7).\n"
+    "Optionen und Dateien dürfen in beliebiger Folge stehen; nach -- ist jedes\n"
+    "Wort ein Dateiname, auch wenn es mit - beginnt.\n"
     "\n"
     "--check liest jede DATEI (ein beliebiger Pfad) wie LADEN und schreibt je\n"
     "Datei eine Zeile mit dem Dachvolumen, darunter eingerückt jeden Befund der\n"
-    "Dachprüfung. Rückgabewert: 0 ohne Befund, 1 bei einem Befund, 2 wenn eine\n"
-    "Datei nicht gelesen werden konnte.\n"
+    "Dachprüfung.\n"
     "\n"
     "--sheet liest DATEI ebenso und zeichnet sie auf ein Blatt A4 quer: Grundriss,\n"
     "zwei Ansichten, Isometrie, die Tabellen der Punkte und Ebenen mit Fläche und\n"
     "Neigung, das Dachvolumen und die Befunde der Dachprüfung. Ohne -o entsteht\n"
     "es neben DATEI, mit .svg statt .DAT im Namen.\n"
-    "Rückgabewert: 0 wenn das Blatt geschrieben ist, sonst 2.\n";
+    "\n"
+    "Umgebung:\n"
+    "  TIRK_TEXT  das Verzeichnis der Hilfedatei und der Datensätze; ohne\n"
+    "             TIRK_TEXT gilt das aktuelle Verzeichnis\n"
+    "  NO_COLOR   nicht leer: keine Farben, hervorgehoben wird invers\n"
+    "  ESCDELAY   Wartezeit der Esc-Taste in Millisekunden (sonst 25)\n"
+    "  TERM, LANG der Terminaltyp und der Zeichensatz der Anzeige\n"
+    "\n"
+    "Dateien im Datenverzeichnis:\n"
+    "  HSCRN.TXT    die Hilfeseiten (F7); fehlt sie, die der Installation\n"
+    "  NAME.DAT     ein Datensatz (LADEN / SPEICHERN, F6)\n"
+    "  DIR.FIL      das Verzeichnis der Datensätze (F6, F4)\n"
+    "  NOTFALL.DAT  ungesicherte Daten, wenn TIRK von außen beendet wird\n"
+    "               (Fenster geschlossen, SIGHUP, SIGTERM, Strg-C)\n"
+    "\n"
+    "Rückgabewert: 0 ohne Befund (--check) oder wenn das Blatt geschrieben ist\n"
+    "(--sheet); 1 bei einem Befund der Dachprüfung (--check); 2 wenn eine Datei\n"
+    "nicht gelesen oder geschrieben werden konnte, die Ausgabe nicht geschrieben\n"
+    "werden konnte oder der Aufruf falsch ist.\n"
+    "\n"
+    "Die Tasten erklären die Hilfeseiten im Programm (F7); mehr in: man tirk\n";
 
 CommandLine usage_error(const char* problem, const char* argument) {
     return CommandLine{USAGE_ERROR, {}, problem, argument, nullptr};
 }
 
-// --sheet FILE, optionally followed by -o OUT.
-CommandLine sheet_form(int argc, char** argv) {
-    if (argc < 3 || std::strcmp(argv[2], OUTPUT_OPTION) == 0) return usage_error("keine Datei angegeben bei", argv[1]);
-    CommandLine command{WRITE_SHEET, {argv[2]}, nullptr, nullptr, nullptr};
-    if (argc == 3) return command;
-    if (std::strcmp(argv[3], OUTPUT_OPTION) != 0) return usage_error("überzähliges Argument", argv[3]);
-    if (argc == 4) return usage_error("keine Ausgabedatei angegeben bei", argv[3]);
-    if (argc > 5) return usage_error("überzähliges Argument", argv[5]);
-    command.output = argv[4];
-    return command;
+const OptionWord* option_named(const char* word) {
+    for (const OptionWord& option : OPTION_WORDS)
+        if (std::strcmp(word, option.name) == 0) return &option;
+    return nullptr;
+}
+
+// The words as they were read: the options apart from the file names.
+struct Words {
+    const char* form_word = nullptr;  // the form that works on the files (--check, --sheet), as given
+    CommandLineAction form = RUN_INTERACTIVE;
+    CommandLineAction text = RUN_INTERACTIVE;  // SHOW_USAGE or SHOW_VERSION, the first one given
+    const char* output = nullptr;
+    std::vector<const char*> files;
+};
+
+// Reads every word; a wrong word gives its usage error.
+bool read_words(int argc, char** argv, Words& words, CommandLine& error) {
+    bool options_ended = false;
+    for (int i = 1; i < argc; ++i) {
+        const char* word = argv[i];
+        if (options_ended || word[0] != '-' || std::strcmp(word, "-") == 0) {
+            words.files.push_back(word);
+        } else if (std::strcmp(word, END_OF_OPTIONS) == 0) {
+            options_ended = true;
+        } else if (std::strcmp(word, OUTPUT_OPTION) == 0) {
+            if (words.output != nullptr) return error = usage_error("doppelte Option", word), false;
+            if (i + 1 == argc) return error = usage_error("keine Ausgabedatei angegeben bei", word), false;
+            words.output = argv[++i];
+        } else if (const OptionWord* option = option_named(word); option == nullptr) {
+            return error = usage_error("unbekannte Option", word), false;
+        } else if (option->works_on_files) {
+            if (words.form_word != nullptr && words.form != option->action)
+                return error = usage_error("nur eine Form je Aufruf, nicht auch", word), false;
+            words.form_word = word;
+            words.form = option->action;
+        } else if (words.text == RUN_INTERACTIVE) {
+            words.text = option->action;
+        }
+    }
+    return true;
+}
+
+// What the words ask for, once every word is known to be right.
+CommandLine form_of(const Words& words) {
+    if (words.form == RUN_INTERACTIVE && !words.files.empty()) return usage_error("überzähliges Argument", words.files[0]);
+    if (words.output != nullptr && words.form != WRITE_SHEET)
+        return usage_error("-o gilt nur für --sheet", nullptr);
+    if (words.text != RUN_INTERACTIVE) return CommandLine{words.text, {}, nullptr, nullptr, nullptr};
+    if (words.form != RUN_INTERACTIVE && words.files.empty())
+        return usage_error("keine Datei angegeben bei", words.form_word);
+    if (words.form == WRITE_SHEET && words.files.size() > 1) return usage_error("überzähliges Argument", words.files[1]);
+    return CommandLine{words.form, words.files, nullptr, nullptr, words.output};
 }
 
 }  // namespace
 
 CommandLine parse_command_line(int argc, char** argv) {
-    if (argc < 2) return CommandLine{RUN_INTERACTIVE, {}, nullptr, nullptr, nullptr};
-    if (std::strcmp(argv[1], SHEET_OPTION) == 0) return sheet_form(argc, argv);
-    for (const OptionForm& form : OPTION_FORMS) {
-        if (std::strcmp(argv[1], form.name) != 0) continue;
-        CommandLine command{form.action, {}, nullptr, nullptr, nullptr};
-        for (int i = 2; i < argc; ++i) command.files.push_back(argv[i]);
-        if (form.takes_files && command.files.empty()) return usage_error("keine Datei angegeben bei", argv[1]);
-        if (!form.takes_files && !command.files.empty()) return usage_error("überzähliges Argument", argv[2]);
-        return command;
-    }
-    return usage_error("unbekannte Option", argv[1]);
+    Words words;
+    CommandLine error{};
+    if (!read_words(argc, argv, words, error)) return error;
+    return form_of(words);
 }
 
-void print_usage(std::FILE* out) { std::fputs(USAGE_TEXT, out); }
+void print_usage(std::FILE* out) { put_console_text(USAGE_TEXT, out); }
 
 std::string version_line() {
     const char* gap = std::strstr(VERSION_BANNER, "  ");
@@ -86,11 +139,11 @@ std::string version_line() {
     return std::string(VERSION_BANNER, gap) + " " + notice;
 }
 
-void print_version(std::FILE* out) { std::fprintf(out, "%s\n", version_line().c_str()); }
+void print_version(std::FILE* out) { std::fprintf(out, "%s\n", console_text(version_line()).c_str()); }
 
 void report_usage_error(const CommandLine& command) {
-    std::fprintf(stderr, "TIRK: %s", command.problem);
-    if (command.argument != nullptr) std::fprintf(stderr, " \"%s\"", command.argument);
+    std::fprintf(stderr, "TIRK: %s", console_text(command.problem).c_str());
+    if (command.argument != nullptr) std::fprintf(stderr, " \"%s\"", visible_name(command.argument).c_str());
     std::fputs(".\n", stderr);
     print_usage(stderr);
 }

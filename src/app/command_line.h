@@ -1,5 +1,6 @@
 // The command line of TIRK: without arguments the full-screen program, or
-// one of the forms that run without a terminal.
+// one of the forms that run without a terminal. Options and file names may
+// stand in any order, and "--" ends the options.
 #pragma once
 
 #include <cstdio>
@@ -8,7 +9,7 @@
 
 enum CommandLineAction {
     RUN_INTERACTIVE,  // no arguments: the program on the terminal
-    SHOW_USAGE,       // --help
+    SHOW_USAGE,       // --help or -h
     SHOW_VERSION,     // --version
     CHECK_FILES,      // --check FILE ...: the roof check of each data file
     WRITE_SHEET,      // --sheet FILE [-o OUT]: the drawing sheet of one data file
@@ -25,7 +26,7 @@ struct CommandLine {
 
 CommandLine parse_command_line(int argc, char** argv);
 
-// The short German usage text, UTF-8.
+// The German usage text, in the locale's character set.
 void print_usage(std::FILE* out);
 // The version line of the start screen, without the blanks that place its
 // two halves on the screen.

@@ -1,13 +1,16 @@
 #include "app/command_support.h"
 
+#include "platform/console_text.h"
 #include "platform/cp437_text.h"
+#include "platform/files.h"
 #include "roof/roof_file.h"
 
 namespace {
 
-const char* reason_for(DataFileRead result) {
-    return result == DATA_FILE_NOT_OPENED ? "Datei nicht vorhanden oder nicht lesbar"
-                                          : "keine TIRK-Datendatei (die erste Zeile ist falsch)";
+const char* reason_for(const char* path, DataFileRead result) {
+    if (result != DATA_FILE_NOT_OPENED) return "keine TIRK-Datendatei (die erste Zeile ist falsch)";
+    return path_kind(path) == PATH_DIRECTORY ? "ist ein Verzeichnis, keine Datendatei"
+                                             : "Datei nicht vorhanden oder nicht lesbar";
 }
 
 }  // namespace
@@ -20,8 +23,10 @@ bool read_roof_of_file(const char* path, FileRoof& file_roof, std::FILE* errors,
     const DataFileRead result = read.result;
     cut_planes->insert(cut_planes->end(), read.cut_planes.begin(), read.cut_planes.end());
     if (result == DATA_FILE_READ) return true;
-    std::fprintf(errors, "TIRK: %s: %s.\n", path, reason_for(result));
+    std::fprintf(errors, "TIRK: %s: %s.\n", visible_name(path).c_str(), console_text(reason_for(path, result)).c_str());
     return false;
 }
 
-void write_utf8(const char* cp437, std::FILE* out) { std::fputs(cp437_to_utf8(cp437).c_str(), out); }
+void write_program_text(const char* cp437, std::FILE* out) {
+    std::fputs(console_text(cp437_to_utf8(cp437)).c_str(), out);
+}

@@ -4,6 +4,7 @@
 
 #include "app/command_line.h"
 #include "app/command_support.h"
+#include "platform/console_text.h"
 #include "platform/file_names.h"
 #include "platform/files.h"
 #include "sheet/sheet.h"
@@ -11,6 +12,8 @@
 #include "sheet/sheet_source.h"
 
 namespace {
+
+constexpr char OUTPUT_IS_DIRECTORY[] = "ist ein Verzeichnis; die Zeichnung braucht einen Dateinamen.";
 
 // The data set's name as the program shows it: the file's name without its
 // directory and its extension (".DAT"), from UTF-8 into code page 437. A
@@ -39,13 +42,13 @@ int write_sheet_of_file(const char* data_path, const char* out_path, std::FILE* 
     const SheetTarget target = out_path == nullptr ? SheetTarget::BESIDE_DATA : SheetTarget::NAMED;
     if (out_path == nullptr) {
         if (!default_sheet_path(data_path, default_path)) {
-            std::fprintf(errors, "TIRK: %s: der Pfad der Zeichnung ist zu lang.\n", data_path);
+            std::fprintf(errors, "TIRK: %s: der Pfad der Zeichnung ist zu lang.\n", visible_name(data_path).c_str());
             return SHEET_FAILED;
         }
         out_path = default_path;
     }
     if (same_file(out_path, data_path)) {
-        std::fprintf(errors, "TIRK: %s: die Zeichnung ersetzte die Datendatei selbst.\n", out_path);
+        std::fprintf(errors, "TIRK: %s: die Zeichnung ersetzte die Datendatei selbst.\n", visible_name(out_path).c_str());
         return SHEET_FAILED;
     }
     std::vector<std::string> cut_planes;
@@ -57,8 +60,11 @@ int write_sheet_of_file(const char* data_path, const char* out_path, std::FILE* 
     input.title = title_of(data_path);
     const SheetWriteResult result = write_sheet_file(out_path, sheet_svg(input), target);
     if (result == SHEET_WRITTEN) return SHEET_DONE;
-    std::fprintf(errors, "TIRK: %s: ", out_path);
-    write_utf8(sheet_write_reason(result), errors);
+    std::fprintf(errors, "TIRK: %s: ", visible_name(out_path).c_str());
+    if (path_kind(out_path) == PATH_DIRECTORY)
+        put_console_text(OUTPUT_IS_DIRECTORY, errors);
+    else
+        write_program_text(sheet_write_reason(result), errors);
     std::fputc('\n', errors);
     return SHEET_FAILED;
 }

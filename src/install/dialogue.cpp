@@ -2,6 +2,7 @@
 
 #include "file_copy.h"
 #include "install_state.h"
+#include "source_files.h"
 
 #include <cstdio>
 
@@ -92,7 +93,10 @@ void show_copy_line(const char* name) {
 void show_copy_failure(int result, const char* name) {
     switch (result) {
     case COPY_SOURCE_MISSING:
-        printf("Fehler: Die Datei %s ist im aktuellen Verzeichnis nicht vorhanden!\n", name);
+        if (sources_in_current_directory())
+            printf("Fehler: Die Datei %s ist im aktuellen Verzeichnis nicht vorhanden!\n", name);
+        else
+            printf("Fehler: Die Datei %s ist im Verzeichnis %s nicht vorhanden!\n", name, source_dir_of(name));
         break;
     case COPY_SOURCE_UNREADABLE:
         printf("Fehler: Die Datei %s kann nicht gelesen werden!\n", name);

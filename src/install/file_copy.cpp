@@ -71,9 +71,9 @@ CopyResult copy_to_target(int source, mode_t mode, const char* name, const char*
 
 }  // namespace
 
-CopyResult copy_file(const char* name, const char* target_dir) {
+CopyResult copy_file(const char* source_path, const char* name, const char* target_dir) {
     // O_NONBLOCK keeps a pipe or device under the name from blocking the open.
-    int source = open(name, O_RDONLY | O_NONBLOCK);
+    int source = open(source_path, O_RDONLY | O_NONBLOCK);
     if (source < 0) return errno == ENOENT ? COPY_SOURCE_MISSING : COPY_SOURCE_UNREADABLE;
     struct stat info {};
     CopyResult result = COPY_SOURCE_UNREADABLE;

@@ -4,6 +4,7 @@
 #include "dialogue.h"
 #include "file_copy.h"
 #include "install_state.h"
+#include "source_files.h"
 #include "target_path.h"
 
 #include <csignal>
@@ -14,7 +15,9 @@ namespace {
 void copy_program_files() {
     for (const char* name : INSTALL_FILES) {
         show_copy_line(name);
-        CopyResult result = copy_file(name, install.target_path);
+        char source[SOURCE_DIR_SIZE];
+        CopyResult result = source_path(name, source) ? copy_file(source, name, install.target_path)
+                                                      : COPY_SOURCE_UNREADABLE;
         if (result == COPY_DONE) continue;
         show_copy_failure(result, name);
         ++install.failed_copies;
@@ -42,6 +45,7 @@ int run_installer() {
     // Under a file size limit a copy then fails with an error instead of
     // ending the installer halfway.
     signal(SIGXFSZ, SIG_IGN);
+    locate_source_files();
     show_banner();
     show_current_drive();
     show_instructions();

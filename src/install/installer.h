@@ -1,5 +1,6 @@
 // INSTALL: copies TIRK, its help file and two sample data sets from the
-// current directory into an existing directory that the user names.
+// installation (source_files.h) into an existing directory that the user
+// names.
 #pragma once
 
 // The whole dialogue on standard input and output, from the banner to the

@@ -19,12 +19,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
+#include <string>
 
+#include "platform/console_text.h"
 #include "platform/cp437.h"
 #include "platform/dos_codes.h"
 #include "platform/glyph_fallback.h"
 #include "platform/terminal_colours.h"
 #include "platform/terminal_keys.h"
+#include "platform/terminal_notice.h"
 #include "platform/terminal_signals.h"
 #include "platform/text_screen.h"
 
@@ -155,10 +158,11 @@ void place_cursor() {
 void show_size_notice() {
     erase();
     attrset(A_NORMAL);
-    if (unicode_terminal) {
-        mvaddwstr(0, 0, L"Das Fenster ist zu klein: TIRK braucht mindestens 80 \u00D7 25 Zeichen.");
-    } else {
-        mvaddstr(0, 0, "Das Fenster ist zu klein: TIRK braucht mindestens 80 x 25 Zeichen.");
+    const wchar_t* text = unicode_terminal ? SIZE_NOTICE : SIZE_NOTICE_ASCII;
+    int row = 0;
+    for (const std::wstring& line : notice_lines(text, COLS)) {
+        if (row >= LINES) break;
+        mvaddwstr(row++, 0, line.c_str());
     }
     curs_set(0);
     leaveok(stdscr, TRUE);
@@ -375,20 +379,26 @@ bool terminal_attach() {
         problem = "die Standardeingabe ist kein Terminal";
     else if (!isatty(STDOUT_FILENO))
         problem = "die Standardausgabe ist kein Terminal";
+    // Only the character classes follow the user's locale: numbers are
+    // always written and read with a full stop. The refusals below come in
+    // the locale's character set too.
+    setlocale(LC_CTYPE, "");
     if (problem != nullptr) {
-        std::fprintf(stderr, "TIRK: %s. TIRK läuft nur in einem Terminal mit mindestens 80 × 25 Zeichen.\n",
-                     problem);
+        const std::string text = std::string("TIRK: ") + problem +
+                                 ". TIRK läuft nur in einem Terminal mit mindestens 80 × 25 Zeichen.\n";
+        put_console_text(text.c_str(), stderr);
         return false;
     }
-    // Only the character classes follow the user's locale: numbers are
-    // always written and read with a full stop.
-    setlocale(LC_CTYPE, "");
     if (!open_curses()) {
         const char* type = std::getenv("TERM");
-        if (type == nullptr || type[0] == '\0')
-            std::fputs("TIRK: Die Umgebungsvariable TERM ist nicht gesetzt; der Terminaltyp ist unbekannt.\n", stderr);
-        else
-            std::fprintf(stderr, "TIRK: Mit dem Terminaltyp \"%s\" (TERM) ist kein Vollbild möglich.\n", type);
+        if (type == nullptr || type[0] == '\0') {
+            put_console_text("TIRK: Die Umgebungsvariable TERM ist nicht gesetzt; der Terminaltyp ist unbekannt.\n",
+                             stderr);
+        } else {
+            const std::string text = console_text("TIRK: Mit dem Terminaltyp \"") + visible_name(type) +
+                                     console_text("\" (TERM) ist kein Vollbild möglich.\n");
+            std::fputs(text.c_str(), stderr);
+        }
         return false;
     }
     attached = true;

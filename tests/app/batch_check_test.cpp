@@ -9,6 +9,7 @@
 #include "app/batch_check.h"
 #include "calc/roof_model.h"
 #include "storage/storage_test_support.h"
+#include "support/console_locale.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ BatchResult check(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) names.push_back(path.c_str());
     std::FILE* out = std::tmpfile();
     std::FILE* err = std::tmpfile();
+    ConsoleLocale utf8;
     const int status = check_data_files(names, out, err);
     return BatchResult{status, stream_contents(out), stream_contents(err)};
 }
@@ -102,7 +104,7 @@ TEST(BatchCheck, AFileThatCannotBeReadIsNamedWithItsReasonAndGivesTwo) {
     EXPECT_EQ(r.status, CHECK_FILE_UNREADABLE);
     EXPECT_EQ(r.err, "TIRK: " + missing + ": Datei nicht vorhanden oder nicht lesbar.\n" + "TIRK: " +
                          wrong_header + ": keine TIRK-Datendatei (die erste Zeile ist falsch).\n" + "TIRK: " +
-                         SAMPLES + ": Datei nicht vorhanden oder nicht lesbar.\n");
+                         SAMPLES + ": ist ein Verzeichnis, keine Datendatei.\n");
     EXPECT_EQ(r.out.rfind(spoiled + ": DACH-VOLUMEN      16.00 m3\n", 0), 0u) << r.out;
 }
 

@@ -33,9 +33,19 @@ TEST(CommandLine, EachFormGivesItsAction) {
         {{"--help"}, SHOW_USAGE, {}},
         {{"--version"}, SHOW_VERSION, {}},
         {{"--check", "daten/EINFACH.DAT"}, CHECK_FILES, {"daten/EINFACH.DAT"}},
-        {{"--check", "A.DAT", "--help", "/tmp/B.DAT"}, CHECK_FILES, {"A.DAT", "--help", "/tmp/B.DAT"}},
+        {{"-h"}, SHOW_USAGE, {}},
+        // Options stand anywhere: before and after the file names.
+        {{"--check", "A.DAT", "--help", "/tmp/B.DAT"}, SHOW_USAGE, {}},
+        {{"A.DAT", "-h", "--check"}, SHOW_USAGE, {}},
+        {{"--check", "--version"}, SHOW_VERSION, {}},
+        {{"A.DAT", "--check", "B.DAT"}, CHECK_FILES, {"A.DAT", "B.DAT"}},
         {{"--sheet", "daten/EINFACH.DAT"}, WRITE_SHEET, {"daten/EINFACH.DAT"}},
         {{"--sheet", "A.DAT", "-o", "-"}, WRITE_SHEET, {"A.DAT"}},
+        {{"-o", "-", "A.DAT", "--sheet"}, WRITE_SHEET, {"A.DAT"}},
+        // "--" ends the options: every word after it is a file name.
+        {{"--check", "--", "-x.DAT", "--help"}, CHECK_FILES, {"-x.DAT", "--help"}},
+        {{"--sheet", "--", "-o"}, WRITE_SHEET, {"-o"}},
+        {{"--check", "-"}, CHECK_FILES, {"-"}},
     };
     for (const Case& c : cases) {
         const CommandLine command = parsed(c.words);
@@ -55,6 +65,8 @@ TEST(CommandLine, AnythingElseIsAUsageErrorNamingTheArgument) {
         {{"--sheet"}, "--sheet"}, {{"--sheet", "-o", "B.svg"}, "--sheet"}, {{"--sheet", "A.DAT", "B.svg"}, "B.svg"},
         {{"--sheet", "A.DAT", "-o"}, "-o"}, {{"--sheet", "A.DAT", "-o", "B.svg", "C"}, "C"},
         {{"--sheet", "A.DAT", "B.DAT"}, "B.DAT"},
+        {{"A.DAT", "--"}, "A.DAT"},  {{"--check", "A.DAT", "-x"}, "-x"}, {{"--", "--check"}, "--check"},
+        {{"--sheet", "A.DAT", "-o", "B.svg", "-o", "C.svg"}, "-o"},
     };
     for (const Case& c : cases) {
         const CommandLine command = parsed(c.words);
@@ -63,6 +75,30 @@ TEST(CommandLine, AnythingElseIsAUsageErrorNamingTheArgument) {
         EXPECT_STREQ(command.argument, c.argument);
         EXPECT_NE(command.problem, nullptr);
     }
+}
+
+// Two forms, or -o without --sheet, do not go together.
+TEST(CommandLine, FormsThatDoNotGoTogetherAreUsageErrors) {
+    const struct {
+        std::vector<std::string> words;
+        const char* argument;  // the word to blame, or nullptr for the line as a whole
+    } cases[] = {
+        {{"--check", "A.DAT", "--sheet"}, "--sheet"},
+        {{"--sheet", "A.DAT", "--check"}, "--check"},
+        {{"--check", "A.DAT", "-o", "B.svg"}, nullptr},
+    };
+    for (const auto& c : cases) {
+        const CommandLine command = parsed(c.words);
+        EXPECT_EQ(command.action, USAGE_ERROR) << testing::PrintToString(c.words);
+        EXPECT_NE(command.problem, nullptr);
+        if (c.argument == nullptr) {
+            EXPECT_EQ(command.argument, nullptr);
+        } else {
+            ASSERT_NE(command.argument, nullptr);
+            EXPECT_STREQ(command.argument, c.argument);
+        }
+    }
+    EXPECT_EQ(parsed({"--check", "A.DAT", "--check", "B.DAT"}).action, CHECK_FILES) << "a form named twice";
 }
 
 TEST(CommandLine, SheetTakesItsOutputAfterMinusO) {

@@ -202,7 +202,7 @@ void check_output(const Case& c, Output output, Written expected) {
 
 TEST_P(ReplacedFiles, FileMenuSave) {
     check_output(GetParam(), Output::SAVE, GetParam().save);
-    if (GetParam().save != Written::NOWHERE) return;
+    if (IsSkipped() || GetParam().save != Written::NOWHERE) return;
     EXPECT_EQ(message_line(), GetParam().standing == Standing::STRANGERS_LINK_STICKY
                                   ? "Fremde Verknüpfung im gemeinsamen Verzeichnis: nicht gespeichert."
                                   : "Keine gewöhnliche Datei unter diesem Namen: nicht gespeichert.");

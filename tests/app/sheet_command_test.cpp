@@ -140,7 +140,7 @@ TEST(SheetCommand, UnreadableDataFileGivesTwoAndNoSheet) {
     } cases[] = {
         {dir + "FEHLT.DAT", "Datei nicht vorhanden oder nicht lesbar."},
         {dir + "FREMD.DAT", "keine TIRK-Datendatei (die erste Zeile ist falsch)."},
-        {dir, "Datei nicht vorhanden oder nicht lesbar."},
+        {dir, "ist ein Verzeichnis, keine Datendatei."},
     };
     for (const auto& c : cases) {
         const SheetRun r = sheet(c.path);

@@ -2,8 +2,10 @@
 // the Debian package that cpack builds. The installed programs are
 // stripped, the installed `tirk --version` runs, the installed TIRK started
 // in an empty directory finds the help of its installation (also after the
-// prefix was moved), a help file in the data directory wins, and the
-// manual page opens cleanly.
+// prefix was moved), a help file in the data directory wins, the installed
+// tirk-install works from any directory, and the manual pages open cleanly.
+// The package is installed into a private root with a dpkg database of its
+// own, never into the system's, and checked with lintian where it is.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -16,8 +18,15 @@
 namespace {
 
 const char* const INSTALLED_FILES[] = {
-    "bin/tirk", "bin/tirk-install", "share/tirk/HSCRN.TXT", "share/tirk/EINFACH.DAT", "share/tirk/BEISPIEL.DAT",
-    "share/man/man1/tirk.1",
+    "bin/tirk",
+    "bin/tirk-install",
+    "share/tirk/HSCRN.TXT",
+    "share/tirk/EINFACH.DAT",
+    "share/tirk/BEISPIEL.DAT",
+    "share/man/man1/tirk.1.gz",
+    "share/man/man1/tirk-install.1.gz",
+    "share/doc/tirk/copyright",
+    "share/doc/tirk/changelog.gz",
 };
 
 std::vector<std::string> tool_environment() {
@@ -48,21 +57,73 @@ void expect_version(const std::string& program) {
     EXPECT_EQ(version.out, "TIRK Version 1.0 Dach (c) 1991 Hartl Software\n");
 }
 
-void expect_manual_page(const std::string& page) {
+struct ManualPage {
+    std::string file;  // under PREFIX/share/man/man1
+    std::string name_line;
+    std::vector<const char*> headings;
+    std::vector<const char*> topics;
+};
+
+const ManualPage MANUAL_PAGES[] = {
+    {"tirk.1.gz",
+     "tirk - Dachvolumen-Berechnung",
+     {"NAME", "BESCHREIBUNG", "OPTIONEN", "TASTEN", "SIGNALE", "UMGEBUNG", "DATEIEN", "EXIT-STATUS", "BEISPIELE",
+      "LIZENZ"},
+     {"TIRK_TEXT", "--check", "--help", "-h", "--version", "HSCRN.TXT", "NO_COLOR", "ESCDELAY", "NOTFALL.DAT",
+      "SIGHUP", "SIGTERM", "MIT", "tirk-install(1)"}},
+    {"tirk-install.1.gz",
+     "tirk-install - TIRK in ein Verzeichnis installieren",
+     {"NAME", "BESCHREIBUNG", "OPTIONEN", "DATEIEN", "EXIT-STATUS", "LIZENZ"},
+     {"--help", "--version", "share/tirk", "tirk(1)"}},
+};
+
+void expect_manual_page(const std::string& page, const ManualPage& expected) {
     ProcessResult shown = run_tool({"/usr/bin/man", "-l", page});
     ASSERT_EQ(shown.exit_status, 0) << shown.err;
     EXPECT_EQ(shown.err, "") << "man -l warns";
-    for (const char* heading : {"NAME", "BESCHREIBUNG", "OPTIONEN", "TASTEN", "UMGEBUNG", "DATEIEN", "EXIT-STATUS"})
-        EXPECT_NE(shown.out.find(heading), std::string::npos) << heading << "\n" << shown.out;
-    for (const char* topic : {"TIRK_TEXT", "--check", "--help", "--version", "HSCRN.TXT", "NO_COLOR"})
-        EXPECT_NE(shown.out.find(topic), std::string::npos) << topic;
+    for (const char* heading : expected.headings)
+        EXPECT_NE(shown.out.find(std::string("\n") + heading + "\n"), std::string::npos) << heading << "\n" << shown.out;
+    for (const char* topic : expected.topics) EXPECT_NE(shown.out.find(topic), std::string::npos) << topic;
     ProcessResult whatis = run_tool({"/usr/bin/lexgrog", page});
-    EXPECT_NE(whatis.out.find("tirk - Dachvolumen-Berechnung"), std::string::npos) << whatis.out << whatis.err;
+    EXPECT_NE(whatis.out.find(expected.name_line), std::string::npos) << whatis.out << whatis.err;
     if (file_exists("/usr/bin/mandoc")) {
         ProcessResult lint = run_tool({"/usr/bin/mandoc", "-T", "lint", page});
         EXPECT_EQ(lint.exit_status, 0) << lint.out << lint.err;
         EXPECT_EQ(lint.out + lint.err, "");
     }
+}
+
+void expect_manual_pages(const std::string& prefix) {
+    for (const ManualPage& page : MANUAL_PAGES) expect_manual_page(prefix + "/share/man/man1/" + page.file, page);
+}
+
+// The installed files a prefix or the package holds, and the programs in them.
+void expect_installed(const std::string& prefix) {
+    for (const char* file : INSTALLED_FILES) EXPECT_TRUE(file_exists(prefix + "/" + file)) << file;
+    EXPECT_EQ(read_whole_file(prefix + "/share/tirk/HSCRN.TXT"), read_whole_file(TIRK_SOURCE_DIR "/data/HSCRN.TXT"));
+    EXPECT_NE(read_whole_file(prefix + "/share/doc/tirk/copyright").find("License: Expat"), std::string::npos);
+    expect_stripped(prefix + "/bin/tirk");
+    expect_stripped(prefix + "/bin/tirk-install");
+    expect_version(prefix + "/bin/tirk");
+    expect_manual_pages(prefix);
+}
+
+// The installed tirk-install, started in an empty directory, copies the
+// installed program and data files.
+void expect_installer_works_anywhere(const std::string& prefix) {
+    ScratchDir empty("installer-cwd");
+    ScratchDir target("installer-target");
+    ProcessResult install = run_process({prefix + "/bin/tirk-install"}, tool_environment(), target.path + "\nJ\n",
+                                        empty.path);
+    ASSERT_EQ(install.exit_status, 0) << install.out << install.err;
+    EXPECT_EQ(read_whole_file(target.path + "/tirk"), read_whole_file(prefix + "/bin/tirk"));
+    for (const char* name : {"HSCRN.TXT", "BEISPIEL.DAT", "EINFACH.DAT"})
+        EXPECT_EQ(read_whole_file(target.path + "/" + name), read_whole_file(prefix + "/share/tirk/" + name)) << name;
+    EXPECT_TRUE(std::filesystem::is_empty(empty.path)) << "the current directory is left as it was";
+
+    ProcessResult version = run_tool({prefix + "/bin/tirk-install", "--version"});
+    EXPECT_EQ(version.exit_status, 0);
+    EXPECT_EQ(version.out, "Installationsprogramm für TIRK Version 1.0 (c) 1991 Hartl Software\n");
 }
 
 // The installed TIRK started without TIRK_TEXT in a directory of its own.
@@ -76,12 +137,8 @@ TEST(Installation, CmakeInstallPutsEverythingUnderThePrefix) {
     const std::string prefix = scratch.path + "/usr";
     ProcessResult install = run_tool({TIRK_CMAKE, "--install", TIRK_BUILD_DIR, "--prefix", prefix});
     ASSERT_EQ(install.exit_status, 0) << install.out << install.err;
-    for (const char* file : INSTALLED_FILES) EXPECT_TRUE(file_exists(prefix + "/" + file)) << file;
-    EXPECT_EQ(read_whole_file(prefix + "/share/tirk/HSCRN.TXT"), read_whole_file(TIRK_SOURCE_DIR "/data/HSCRN.TXT"));
-    expect_stripped(prefix + "/bin/tirk");
-    expect_stripped(prefix + "/bin/tirk-install");
-    expect_version(prefix + "/bin/tirk");
-    expect_manual_page(prefix + "/share/man/man1/tirk.1");
+    expect_installed(prefix);
+    expect_installer_works_anywhere(prefix);
 
     ScratchDir empty("empty");
     {
@@ -117,54 +174,86 @@ TEST(Installation, InstallationFolderHoldsStrippedPrograms) {
     expect_stripped(std::string(TIRK_BUILD_DIR) + "/install-folder/INSTALL");
 }
 
-bool package_installed(const std::string& name) {
-    ProcessResult status = run_tool({"/usr/bin/dpkg-query", "-W", "-f=${Status}", name});
+bool package_installed(const std::string& name, const std::vector<std::string>& database = {}) {
+    std::vector<std::string> argv = {"/usr/bin/dpkg-query"};
+    argv.insert(argv.end(), database.begin(), database.end());
+    argv.insert(argv.end(), {"-W", "-f=${Status}", name});
+    ProcessResult status = run_tool(argv);
     return status.out.find("install ok installed") != std::string::npos;
 }
 
-// Removes the package at the end of the test, whatever happened.
-struct InstalledPackage {
-    bool installed = false;
-    ~InstalledPackage() {
-        if (installed) run_tool({"/usr/bin/dpkg", "-r", "tirk"});
-    }
-};
+// The package as cpack makes it in the build folder; "" when it failed.
+std::string built_package(const std::string& dir) {
+    ProcessResult pack = run_tool({TIRK_CPACK, "-G", "DEB", "-B", dir}, TIRK_BUILD_DIR);
+    EXPECT_EQ(pack.exit_status, 0) << pack.out << pack.err;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        if (entry.path().extension() == ".deb") return entry.path().string();
+    return "";
+}
 
-TEST(Installation, TheDebianPackageInstallsRunsAndIsRemoved) {
-    if (geteuid() != 0) GTEST_SKIP() << "dpkg -i needs root; the package test runs only as root";
-    if (package_installed("tirk")) GTEST_SKIP() << "a package tirk is installed on this system already; left alone";
+// A root directory of its own for dpkg, with an empty database; the
+// system's dependencies are not in it, so they are not checked there.
+std::vector<std::string> private_dpkg(const std::string& root) {
+    std::filesystem::create_directories(root + "/var/lib/dpkg/updates");
+    std::filesystem::create_directories(root + "/var/lib/dpkg/info");
+    std::ofstream(root + "/var/lib/dpkg/status");
+    return {"/usr/bin/dpkg", "--root=" + root, "--admindir=" + root + "/var/lib/dpkg", "--log=" + root + "/dpkg.log",
+            "--force-not-root", "--force-depends", "--force-script-chrootless"};
+}
+
+std::vector<std::string> plus(std::vector<std::string> words, const std::vector<std::string>& more) {
+    words.insert(words.end(), more.begin(), more.end());
+    return words;
+}
+
+TEST(Installation, TheDebianPackageInstallsIntoAPrivateRootAndIsRemoved) {
     ScratchDir packages("deb");
-    ProcessResult pack = run_tool({TIRK_CPACK, "-G", "DEB", "-B", packages.path}, TIRK_BUILD_DIR);
-    ASSERT_EQ(pack.exit_status, 0) << pack.out << pack.err;
-    std::string deb;
-    for (const auto& entry : std::filesystem::directory_iterator(packages.path))
-        if (entry.path().extension() == ".deb") deb = entry.path().string();
-    ASSERT_FALSE(deb.empty()) << pack.out;
+    const std::string deb = built_package(packages.path);
+    ASSERT_FALSE(deb.empty());
+    ProcessResult architecture = run_tool({"/usr/bin/dpkg", "--print-architecture"});
+    EXPECT_NE(deb.find("_" + architecture.out.substr(0, architecture.out.find('\n')) + ".deb"), std::string::npos)
+        << deb;
+    ProcessResult fields = run_tool({"/usr/bin/dpkg-deb", "-f", deb, "Maintainer", "Depends"});
+    EXPECT_EQ(fields.out.find("localhost"), std::string::npos) << fields.out;
+    EXPECT_NE(fields.out.find("libncursesw6"), std::string::npos) << fields.out;
 
-    InstalledPackage package;
-    ProcessResult install = run_tool({"/usr/bin/dpkg", "-i", deb});
-    package.installed = install.exit_status == 0;
+    const bool system_had_it = package_installed("tirk");
+    ScratchDir root("dpkg-root");
+    const std::vector<std::string> dpkg = private_dpkg(root.path);
+    const std::vector<std::string> database = {"--admindir=" + root.path + "/var/lib/dpkg"};
+    ProcessResult install = run_tool(plus(dpkg, {"--install", deb}));
     ASSERT_EQ(install.exit_status, 0) << install.out << install.err;
-    ASSERT_TRUE(package_installed("tirk"));
-    for (const char* file : INSTALLED_FILES) EXPECT_TRUE(file_exists(std::string("/usr/") + file)) << file;
-    expect_stripped("/usr/bin/tirk");
-    expect_version("/usr/bin/tirk");
-    expect_manual_page("/usr/share/man/man1/tirk.1");
-
+    EXPECT_TRUE(package_installed("tirk", database));
+    expect_installed(root.path + "/usr");
+    expect_installer_works_anywhere(root.path + "/usr");
     ScratchDir empty("empty");
     {
         TerminalSession term;
-        start_installed(term, "/usr/bin/tirk", empty.path);
+        start_installed(term, root.path + "/usr/bin/tirk", empty.path);
         show_first_help_page(term, "WICHTIGER HINWEIS");
         quit_tirk(term);
     }
 
-    ProcessResult removal = run_tool({"/usr/bin/dpkg", "-r", "tirk"});
-    package.installed = removal.exit_status != 0;
+    ProcessResult removal = run_tool(plus(dpkg, {"--remove", "tirk"}));
     ASSERT_EQ(removal.exit_status, 0) << removal.out << removal.err;
-    EXPECT_FALSE(package_installed("tirk"));
-    EXPECT_FALSE(file_exists("/usr/bin/tirk"));
-    EXPECT_FALSE(file_exists("/usr/share/tirk/HSCRN.TXT"));
+    EXPECT_FALSE(package_installed("tirk", database));
+    EXPECT_FALSE(file_exists(root.path + "/usr/bin/tirk"));
+    EXPECT_FALSE(file_exists(root.path + "/usr/share/tirk/HSCRN.TXT"));
+    EXPECT_EQ(package_installed("tirk"), system_had_it) << "the system's dpkg database changed";
+    EXPECT_FALSE(file_exists("/var/lib/dpkg/info/tirk.list") && !system_had_it);
+}
+
+// Lintian reports no error and no warning on the package; the
+// informational tags that remain are named in doc/DEVELOPING.md.
+TEST(Installation, LintianAcceptsThePackage) {
+    if (!file_exists("/usr/bin/lintian")) GTEST_SKIP() << "lintian is not installed (./test.sh installs it)";
+    ScratchDir packages("deb-lint");
+    const std::string deb = built_package(packages.path);
+    ASSERT_FALSE(deb.empty());
+    ProcessResult lint = run_process({"/usr/bin/lintian", "--allow-root", "--fail-on", "error,warning", deb},
+                                     tool_environment(), "", "", Milliseconds(240000));
+    EXPECT_EQ(lint.exit_status, 0) << lint.out << lint.err;
+    EXPECT_EQ(lint.out, "") << "lintian reports an error or a warning";
 }
 
 }  // namespace

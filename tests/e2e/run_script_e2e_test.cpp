@@ -1,7 +1,8 @@
 // ./run.sh in a fresh checkout, twice, with HOME in a scratch directory:
 // the data directory of the user's own is made and seeded once, a data set
 // the user changed there survives the second run, and saved data sets and
-// DIR.FIL never appear in the checkout.
+// DIR.FIL never appear in the checkout; what it built installs into a
+// prefix and packs into a Debian package without building a test program.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -110,6 +111,28 @@ TEST(RunScript, KeepsTheUsersDataOutsideTheCheckout) {
     EXPECT_EQ(read_whole_file(data_dir + "EINFACH.DAT"), changed) << "the user's file was overwritten";
     EXPECT_EQ(read_whole_file(data_dir + "BEISPIEL.DAT"), read_whole_file(checkout + "/data/BEISPIEL.DAT"))
         << "a missing sample comes back";
+
+    // What run.sh built is enough to install: into a prefix, and the
+    // installed TIRK answers from an empty directory.
+    const std::string prefix = scratch.path + "/prefix";
+    ProcessResult install = run_process({TIRK_CMAKE, "--install", checkout + "/build", "--prefix", prefix},
+                                        inherited_environment({"PATH"}), "", "", BUILD_TIMEOUT);
+    ASSERT_EQ(install.exit_status, 0) << install.out << install.err;
+    ScratchDir empty("run-script-empty");
+    const std::vector<std::string> env = {"LANG=C.UTF-8", "HOME=" + home};
+    ProcessResult version = run_process({prefix + "/bin/tirk", "--version"}, env, "", empty.path);
+    EXPECT_EQ(version.exit_status, 0) << version.err;
+    EXPECT_EQ(version.out, "TIRK Version 1.0 Dach (c) 1991 Hartl Software\n");
+    ProcessResult help = run_process({prefix + "/bin/tirk", "--help"}, env, "", empty.path);
+    EXPECT_EQ(help.exit_status, 0) << help.err;
+    EXPECT_NE(help.out.find("man tirk"), std::string::npos) << help.out;
+    EXPECT_TRUE(file_exists(prefix + "/share/man/man1/tirk.1.gz"));
+    // The package too, and neither builds a test program.
+    ProcessResult pack = run_process({TIRK_CPACK, "-G", "DEB", "-B", scratch.path + "/deb"},
+                                     inherited_environment({"PATH"}), "", checkout + "/build", BUILD_TIMEOUT);
+    EXPECT_EQ(pack.exit_status, 0) << pack.out << pack.err;
+    for (const char* test_program : {"/build/tests/tirk_tests", "/build/tests/program_tests"})
+        EXPECT_FALSE(file_exists(checkout + test_program)) << "installing or packing built " << test_program;
 
     ProcessResult status = git({"status", "--porcelain", "--ignored"}, home, checkout);
     ASSERT_EQ(status.exit_status, 0) << status.err;

@@ -237,6 +237,10 @@ TEST_F(Tirk, ShowsANoticeWhileTheTerminalIsTooSmall) {
     ASSERT_TRUE(term_.wait_for_program_to_read(before, 6));
     term_.resize(80, 24);
     ASSERT_TRUE(term_.wait_for_text("mindestens 80 × 25", 1));
+    // Narrower than the notice, it breaks between words.
+    term_.resize(60, 20);
+    ASSERT_TRUE(term_.wait_for_text("Das Fenster ist zu klein: TIRK braucht mindestens 80 × 25", 1));
+    ASSERT_TRUE(term_.wait_for_text("Zeichen.", 2));
     term_.resize(100, 30);
     ASSERT_TRUE(wait_for_main_menu());
     EXPECT_EQ(highlighted_row(term_.capture()), 3);

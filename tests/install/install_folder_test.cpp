@@ -59,3 +59,20 @@ TEST(InstallFolder, InstallerRunInItInstallsItsFiles) {
 }
 
 }  // namespace
+
+// Started from any other directory, the installer still takes the files of
+// the folder it stands in, not those of the current directory.
+TEST(InstallFolder, InstallerStartedElsewhereTakesTheFolderFiles) {
+    InstallTree tree = make_install_tree();
+    const std::string elsewhere = tree.base + "/leer";
+    ASSERT_EQ(mkdir(elsewhere.c_str(), 0755), 0);
+    Finished run = run_piped(elsewhere, tree.target + "\nJ\n", {}, FOLDER + "/INSTALL");
+    EXPECT_TRUE(exited_with(run, 0)) << run.output;
+    for (const char* name : INSTALL_FILES)
+        EXPECT_EQ(read_whole_file(tree.target + "/" + name), read_whole_file(FOLDER + "/" + name)) << name;
+    EXPECT_EQ(entries_of(elsewhere), std::vector<std::string>{});
+    // The source directory of the tree holds other files under the same
+    // names: the copies are not those.
+    EXPECT_NE(read_whole_file(tree.target + "/HSCRN.TXT"), read_whole_file(tree.source + "/HSCRN.TXT"));
+    remove_tree(tree.base);
+}

@@ -27,6 +27,46 @@ void enter_coordinate(TerminalSession& term, const std::string& keys, int column
                                 "the coordinate at column " + std::to_string(column) + " to show " + shown));
 }
 
+void type_points(TerminalSession& term, const std::vector<std::vector<std::string>>& points) {
+    const int columns[3] = {7, 25, 43};  // X, Y and Z on row 5
+    for (std::size_t p = 0; p < points.size(); ++p) {
+        if (p > 0) {
+            term.send_keys({"F1"});
+            ASSERT_TRUE(term.wait_for_text("ECKPUNKT:  " + std::to_string(p + 1), 4));
+        }
+        for (int c = 0; c < 3; ++c) enter_coordinate(term, points[p][c], columns[c], "   " + points[p][c] + ".00");
+    }
+}
+
+namespace {
+
+// The plane's points as the field shows them: "P1P4P3P2" as "1,4,3,2".
+std::string plane_field(const std::string& typed) {
+    std::string shown;
+    for (char c : typed) {
+        if (c == 'P' || c == 'p' || c == ',') {
+            if (!shown.empty()) shown += ',';
+        } else {
+            shown += c;
+        }
+    }
+    return shown + std::string(48 - shown.size(), '_');
+}
+
+}  // namespace
+
+void type_planes(TerminalSession& term, const std::vector<std::string>& typed) {
+    for (std::size_t f = 0; f < typed.size(); ++f) {
+        if (f > 0) {
+            term.send_keys({"F1"});
+            ASSERT_TRUE(term.wait_for_text("DACH-EBENE:   " + std::to_string(f + 1), 8));
+        }
+        term.send_text(typed[f]);
+        term.send_keys({"Enter"});
+        ASSERT_TRUE(term.wait_for_text(plane_field(typed[f]), 9));
+    }
+}
+
 void show_first_help_page(TerminalSession& term, const std::string& line) {
     const std::string closing_prompt = "Zurück zum Menü mit beliebiger Taste";
     term.send_keys({"F7"});

@@ -34,6 +34,14 @@ void leave_sub_menu(TerminalSession& term);
 // and waits until the field at that column of row 5 shows it formatted.
 void enter_coordinate(TerminalSession& term, const std::string& keys, int column, const std::string& shown);
 
+// In the point editor, standing at point 1: types X, Y and Z of each point
+// (whole metres, shown as "   4.00"), Enter after each, F1 between points.
+void type_points(TerminalSession& term, const std::vector<std::vector<std::string>>& points);
+
+// In the plane editor, standing at plane 1: types each plane text and Enter,
+// F1 between planes, and waits for the field to show the plane's points.
+void type_planes(TerminalSession& term, const std::vector<std::string>& typed);
+
 // From the main menu: F7, F1, the wait until the first help page shows the
 // line on its first row, and the keys that close the page again from its
 // last page, back to the main menu.
