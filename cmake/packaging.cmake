@@ -72,9 +72,8 @@ execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE TIRK_DEB_ARCHI
 if(TIRK_DEB_ARCHITECTURE)
   set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${TIRK_DEB_ARCHITECTURE})
 endif()
-# The shared libraries the programs link (the C library; ncurses is linked
-# in where its static libraries are installed) become the package's
-# dependencies.
+# The libraries the programs link (ncurses, the C library) become the
+# package's dependencies.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Files and directories owned by root, whoever packs.
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
