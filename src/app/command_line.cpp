@@ -23,7 +23,7 @@ constexpr OptionWord OPTION_WORDS[] = {
 };
 
 constexpr char OUTPUT_OPTION[] = "-o";
-constexpr char CSV_OPTION[] = "--csv";
+constexpr char CSV_OPTION[] = "--csv";  // for --quantities: the take-off as CSV
 constexpr char END_OF_OPTIONS[] = "--";
 
 constexpr char USAGE_TEXT[] =
@@ -104,7 +104,7 @@ struct Words {
     CommandLineAction form = RUN_INTERACTIVE;
     CommandLineAction text = RUN_INTERACTIVE;  // SHOW_USAGE or SHOW_VERSION, the first one given
     const char* output = nullptr;
-    bool csv = false;  // --csv was given
+    bool csv = false;
     std::vector<const char*> files;
 };
 

@@ -25,8 +25,10 @@ int add_takeoff(const char* path, const RoofTables& roof, const std::vector<std:
     if (csv) {
         document += quantities_csv_rows(report);
     } else {
+        // Text for the terminal, as every command-line text: in the
+        // locale's character set, the name in its visible form.
         if (!document.empty()) document += '\n';
-        document += quantities_text(report);
+        document += visible_name(path) + console_text(quantities_text(report));
     }
     return notes.found ? CHECK_FOUND : CHECK_ALL_SOUND;
 }

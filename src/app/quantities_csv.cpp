@@ -74,7 +74,7 @@ void add_planes(std::string& out, const TakeoffReport& report) {
         row[AREA] = number(p.area, 2);
         row[PLAN_AREA] = number(p.plan_area, 2);
         row[PITCH] = number(p.pitch, 1);
-        if (p.kind != PLANE_WALL) row[PERCENT] = number(std::tan(p.pitch * M_PI / 180.0) * 100.0, 1);
+        row[PERCENT] = number(p.pitch_percent, 1);
         row[FALL] = number(p.fall, 0);
         row[RAFTER] = number(p.rafter, 2);
         add_row(out, row);

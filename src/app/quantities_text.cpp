@@ -38,10 +38,6 @@ std::string column(double value, int width, int decimals) {
     return text;
 }
 
-double pitch_percent(const PlaneFigures& plane) {
-    return plane.kind == PLANE_WALL ? -1.0 : std::tan(plane.pitch * M_PI / 180.0) * 100.0;
-}
-
 void add_findings(std::string& out, const TakeoffReport& report) {
     if (report.notes.empty()) {
         add_text(out, "  Befunde der Dachprüfung: keine"_cp);
@@ -57,7 +53,7 @@ void add_planes(std::string& out, const Takeoff& t) {
     for (const PlaneFigures& p : t.planes)
         add_line(out, "  %5d %-10s%s%s%s%s%s%s", p.number, plane_kind_name(p.kind), column(p.area, 10, 2).c_str(),
                  column(p.plan_area, 13, 2).c_str(), column(p.pitch, 10, 1).c_str(),
-                 column(pitch_percent(p), 10, 1).c_str(), column(p.fall, 7, 0).c_str(),
+                 column(p.pitch_percent, 10, 1).c_str(), column(p.fall, 7, 0).c_str(),
                  column(p.rafter, 10, 2).c_str());
 }
 
@@ -104,8 +100,7 @@ void add_areas(std::string& out, const Takeoff& t) {
 }  // namespace
 
 std::string quantities_text(const TakeoffReport& report) {
-    std::string out = report.name;
-    out += cp437_to_utf8(": Aufmaß"_cp);
+    std::string out = cp437_to_utf8(": Aufmaß"_cp);
     out += '\n';
     add_findings(out, report);
     const Takeoff& t = *report.takeoff;

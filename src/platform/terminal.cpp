@@ -78,9 +78,17 @@ void choose_glyphs() {
 
 // ---- Drawing ----
 
+// What curses is given for one cell: a character of the line-drawing set,
+// or a wide character.
+struct CursesCell {
+    bool from_line_drawing_set;
+    chtype line_drawing;  // with from_line_drawing_set
+    cchar_t wide;         // without
+};
+
 // `monochrome` names the attributes of the cell on a terminal without
 // colours, which depend on the cells beside it; nullptr with colours.
-void put_cell(int row, int column, const Cell& grid_cell, const attr_t* monochrome) {
+CursesCell curses_cell(const Cell& grid_cell, const attr_t* monochrome) {
     Cell cell = visible_form(grid_cell);
     attr_t attrs;
     short pair;
@@ -90,17 +98,30 @@ void put_cell(int row, int column, const Cell& grid_cell, const attr_t* monochro
     } else {
         cell_attributes(cell, &attrs, &pair);
     }
+    CursesCell made{};
     const Glyph& glyph = glyphs[cell.ch];
     if (glyph.line_drawing != 0) {
-        mvaddch(row, column, NCURSES_ACS(glyph.line_drawing) | attrs | COLOR_PAIR(pair));
-        return;
+        made.from_line_drawing_set = true;
+        made.line_drawing = NCURSES_ACS(glyph.line_drawing) | attrs | COLOR_PAIR(pair);
+        return made;
     }
     wchar_t text[2] = {glyph.character, L'\0'};
-    cchar_t wide;
-    setcchar(&wide, text, attrs, pair, nullptr);
+    setcchar(&made.wide, text, attrs, pair, nullptr);
+    return made;
+}
+
+void put_curses_cell(int row, int column, const CursesCell& made) {
+    if (made.from_line_drawing_set) {
+        mvaddch(row, column, made.line_drawing);
+        return;
+    }
     // The bottom-right cell reports an error (the cursor cannot move on) but
     // is written all the same.
-    mvadd_wch(row, column, &wide);
+    mvadd_wch(row, column, &made.wide);
+}
+
+void put_cell(int row, int column, const Cell& grid_cell, const attr_t* monochrome) {
+    put_curses_cell(row, column, curses_cell(grid_cell, monochrome));
 }
 
 bool same_cell(const Cell& a, const Cell& b) { return a.ch == b.ch && a.fg == b.fg && a.bg == b.bg; }
@@ -125,6 +146,9 @@ void copy_monochrome_row(int r) {
 
 // Copies the cells that changed since the last copy into the curses screen.
 void copy_grid() {
+    CursesCell made{};
+    Cell made_from{};
+    bool have_made = false;
     for (int r = 0; r < SCREEN_ROWS; ++r) {
         if (without_colours()) {
             copy_monochrome_row(r);
@@ -133,7 +157,14 @@ void copy_grid() {
         for (int c = 0; c < SCREEN_COLUMNS; ++c) {
             const Cell& cell = screen.cells[r][c];
             if (shown_valid && same_cell(cell, shown[r][c])) continue;
-            put_cell(r, c, cell, nullptr);
+            // Most cells repeat the one before (runs of blanks, frames):
+            // what curses is given for it is made once per run.
+            if (!have_made || !same_cell(cell, made_from)) {
+                made = curses_cell(cell, nullptr);
+                made_from = cell;
+                have_made = true;
+            }
+            put_curses_cell(r, c, made);
             shown[r][c] = cell;
         }
     }
@@ -195,6 +226,8 @@ void present_now() {
 }
 
 // ---- Leaving and coming back ----
+
+void leave_at_program_exit(int, void*) { terminal_leave(); }
 
 [[noreturn]] void end_by_signal(int sig) {
     char report[SIGNAL_END_REPORT_SIZE] = "";
@@ -422,8 +455,11 @@ void terminal_enter() {
     arm_crash_restore();
     too_small = LINES < SCREEN_ROWS || COLS < SCREEN_COLUMNS;
     shown_valid = false;
+    // on_exit rather than atexit: the same list of functions run at exit,
+    // but in the C library itself, while atexit is linked into the program
+    // at its very end and its page would be read in at every start.
     static bool leave_at_exit = false;
-    if (!leave_at_exit) leave_at_exit = std::atexit(terminal_leave) == 0;
+    if (!leave_at_exit) leave_at_exit = on_exit(leave_at_program_exit, nullptr) == 0;
 }
 
 void terminal_leave() {

@@ -50,10 +50,13 @@ std::vector<PlaneFigures> plane_figures(const RoofTables& tables) {
         const double twice_area = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
         if (twice_area < AREA_EPSILON) continue;
         const Vector3 unit{n.x / twice_area, n.y / twice_area, n.z / twice_area};
-        const double pitch = degrees(std::acos(std::min(1.0, std::fabs(unit.z))));
-        PlaneFigures f{i, kind_of(pitch, unit.z), twice_area / 2.0, std::fabs(n.z) / 2.0, pitch, -1.0, -1.0, unit};
+        const double pitch = plane_slope(n);
+        PlaneFigures f{i, kind_of(pitch, unit.z), twice_area / 2.0, std::fabs(n.z) / 2.0, pitch, -1.0, -1.0, -1.0, unit};
+        // The rise per run is the normal's level part over its upright part.
+        if (f.kind != PLANE_WALL) f.pitch_percent = std::hypot(n.x, n.y) / std::fabs(n.z) * 100.0;
         if (f.kind == PLANE_ROOF && pitch >= SQUARE_DEGREES) {
-            f.fall = std::fmod(degrees(std::atan2(unit.x, unit.y)) + 360.0, 360.0);
+            const double fall = degrees(std::atan2(unit.x, unit.y));
+            f.fall = fall < 0.0 ? fall + 360.0 : fall;
             f.rafter = rafter_length(corners, unit);
         }
         figures.push_back(f);

@@ -25,6 +25,7 @@ struct PlaneFigures {
     double area;           // square metres, the true area
     double plan_area;      // square metres, projected onto the base (X-Y)
     double pitch;          // degrees from level: 0 level, 90 upright
+    double pitch_percent;  // rise per run times 100; < 0 for a wall, which has none
     double fall;           // degrees clockwise from +Y (north) toward which the plane falls; < 0 for none
     double rafter;         // metres along the line of fall from its lowest to its highest point; < 0 for none
     Vector3 unit_normal;   // outward when the plane is listed counter-clockwise seen from outside

@@ -17,13 +17,24 @@ constexpr double VIEW_AZIMUTH = 30.0 * M_PI / 180.0;
 constexpr double VIEW_ELEVATION = 50.0 * M_PI / 180.0;
 
 // Toward the viewer; right on the paper (Z x toward), level; up on the
-// paper (toward x right), Z's own direction seen by the viewer.
-const Vector3 TOWARD_VIEWER{std::cos(VIEW_ELEVATION) * std::sin(VIEW_AZIMUTH),
-                            -std::cos(VIEW_ELEVATION) * std::cos(VIEW_AZIMUTH), std::sin(VIEW_ELEVATION)};
-const Vector3 PAPER_RIGHT{std::cos(VIEW_AZIMUTH), std::sin(VIEW_AZIMUTH), 0.0};
-const Vector3 PAPER_UP{TOWARD_VIEWER.y * PAPER_RIGHT.z - TOWARD_VIEWER.z * PAPER_RIGHT.y,
-                       TOWARD_VIEWER.z * PAPER_RIGHT.x - TOWARD_VIEWER.x * PAPER_RIGHT.z,
-                       TOWARD_VIEWER.x * PAPER_RIGHT.y - TOWARD_VIEWER.y * PAPER_RIGHT.x};
+// paper (toward x right), Z's own direction seen by the viewer. Worked out
+// on first use, not when the program starts: the interactive start calls
+// nothing of the math library.
+struct ViewAxes {
+    Vector3 toward;
+    Vector3 right;
+    Vector3 up;
+};
+
+const ViewAxes& view_axes() {
+    static const ViewAxes axes = [] {
+        const Vector3 d{std::cos(VIEW_ELEVATION) * std::sin(VIEW_AZIMUTH),
+                        -std::cos(VIEW_ELEVATION) * std::cos(VIEW_AZIMUTH), std::sin(VIEW_ELEVATION)};
+        const Vector3 r{std::cos(VIEW_AZIMUTH), std::sin(VIEW_AZIMUTH), 0.0};
+        return ViewAxes{d, r, {d.y * r.z - d.z * r.y, d.z * r.x - d.x * r.z, d.x * r.y - d.y * r.x}};
+    }();
+    return axes;
+}
 
 double dot(const Vector3& a, const Point& p) { return a.x * p.x + a.y * p.y + a.z * p.z; }
 
@@ -47,12 +58,12 @@ Point2 project(SheetView view, const Point& p) {
         case VIEW_SIDE: return {p.y, p.z};
         default: break;
     }
-    return {dot(PAPER_RIGHT, p), dot(PAPER_UP, p)};
+    return {dot(view_axes().right, p), dot(view_axes().up, p)};
 }
 
-double view_depth(const Point& p) { return dot(TOWARD_VIEWER, p); }
+double view_depth(const Point& p) { return dot(view_axes().toward, p); }
 
-Vector3 toward_viewer() { return TOWARD_VIEWER; }
+Vector3 toward_viewer() { return view_axes().toward; }
 
 void extend(Extent2& extent, const Point2& p) {
     extent.u_low = std::min(extent.u_low, p.u);

@@ -24,8 +24,7 @@ constexpr double SCALE_BAR_HEIGHT = 1.0;
 
 // The light of the axonometric view, a unit vector toward it: from the
 // front (-Y), a little from the left (-X), and from above.
-const double LIGHT_LENGTH = std::sqrt(0.4 * 0.4 + 0.6 * 0.6 + 1.0);
-const Vector3 LIGHT{-0.4 / LIGHT_LENGTH, -0.6 / LIGHT_LENGTH, 1.0 / LIGHT_LENGTH};
+constexpr Vector3 LIGHT_TOWARD{-0.4, -0.6, 1.0};  // not of unit length: divided by its length where used
 constexpr double SHADE_DARKEST = 120.0;  // grey of a plane turned from the light
 constexpr double SHADE_LIGHTEST = 245.0; // of one facing it
 
@@ -80,8 +79,9 @@ void write_point_labels(Page& out, const SheetInput& input, const ViewPlacement&
 // of one pitch falling different ways differ.
 std::string grey_of(const SheetInput& input, const SheetPlane& plane) {
     const Vector3 n = outward_normal(input, plane);
-    const double length = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
-    const double lit = length > 0.0 ? (n.x * LIGHT.x + n.y * LIGHT.y + n.z * LIGHT.z) / length : 0.0;
+    const Vector3& l = LIGHT_TOWARD;
+    const double length = std::sqrt((n.x * n.x + n.y * n.y + n.z * n.z) * (l.x * l.x + l.y * l.y + l.z * l.z));
+    const double lit = length > 0.0 ? (n.x * l.x + n.y * l.y + n.z * l.z) / length : 0.0;
     const int grey = static_cast<int>(std::lround(SHADE_DARKEST + (SHADE_LIGHTEST - SHADE_DARKEST) * std::max(0.0, lit)));
     char colour[16];
     std::snprintf(colour, sizeof colour, "#%02x%02x%02x", grey, grey, grey);

@@ -133,7 +133,7 @@ TEST(CommandLine, QuantitiesTakeCsvAndOutputAnywhereAmongTheFiles) {
     ASSERT_NE(both.output, nullptr);
     EXPECT_STREQ(both.output, "-");
     EXPECT_EQ(files_of(both), std::vector<std::string>{"A.DAT"});
-    EXPECT_FALSE(parsed({"--check", "A.DAT", "--csv"}).csv);
+    EXPECT_EQ(parsed({"--check", "A.DAT", "--csv"}).action, USAGE_ERROR);
 }
 
 }  // namespace

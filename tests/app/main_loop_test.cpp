@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "support/tirk_harness.h"
+#include "support/screen_rows.h"
 #include "ui/commands.h"
 #include "ui/menu.h"
 
@@ -22,10 +23,8 @@ TEST(MainLoop, StartsWithPointOneAndPlaneOneShown) {
     EXPECT_EQ(state.current_point, 1);
     EXPECT_EQ(state.roof.plane_count, 1);
     EXPECT_EQ(state.current_plane, 1);
-    EXPECT_EQ(screen_text(4, 4, 12), "ECKPUNKT:  1");
-    EXPECT_EQ(screen_text(5, 4, 12), "X:    0.00 m");
-    EXPECT_EQ(screen_text(8, 4, 15), "DACH-EBENE:   1");
-    EXPECT_EQ(screen_text(9, 4, 48), std::string(48, '_'));
+    EXPECT_TRUE(rows_show(4, 4, {"ECKPUNKT:  1", "X:    0.00 m"}));
+    EXPECT_TRUE(rows_show(8, 4, {"DACH-EBENE:   1", std::string(48, '_')}));
     EXPECT_EQ(screen_text(25, 3, 4), "TIRK") << "the banner, not the pending message, stands at start";
 }
 

@@ -12,6 +12,7 @@
 #include "app/quantities_command.h"
 #include "calc/roof_model.h"
 #include "storage/storage_test_support.h"
+#include "support/console_locale.h"
 
 namespace {
 
@@ -23,12 +24,14 @@ struct TakeoffRun {
     std::string err;
 };
 
-// The take-off of the files, written with -o into a fresh directory.
-TakeoffRun take_off_files(const std::vector<std::string>& paths, bool csv) {
+// The take-off of the files, written with -o into a fresh directory, in the
+// locale named (a UTF-8 one unless said otherwise).
+TakeoffRun take_off_files(const std::vector<std::string>& paths, bool csv, const char* locale = "C.UTF-8") {
     std::vector<const char*> names;
     for (const std::string& path : paths) names.push_back(path.c_str());
     const std::string out = make_temp_dir() + "AUFMASS.TXT";
     std::FILE* err = std::tmpfile();
+    ConsoleLocale console(locale);
     const int status = write_quantities_of_files(names, csv, out.c_str(), err);
     return TakeoffRun{status, std::filesystem::exists(out) ? read_file(out) : "", stream_contents(err)};
 }
@@ -140,6 +143,21 @@ TEST(QuantitiesCommand, TheCsvIsOneTableForASpreadsheet) {
     const std::string semicolon_name = data_file("A;B.DAT", read_file(SAMPLES + "EINFACH.DAT"));
     const TakeoffRun named = take_off_files({semicolon_name}, true);
     EXPECT_NE(named.out.find("\r\n\"" + semicolon_name + "\";Ebene;1;"), std::string::npos) << named.out;
+}
+
+// The text follows the locale as every command-line text does: in the C
+// locale the umlauts become plain letters and a control character in a
+// name shows as its octal digits; the CSV is a file for a spreadsheet and
+// stays UTF-8 whatever the locale.
+TEST(QuantitiesCommand, TheTextFollowsTheLocaleAndTheCsvStaysUtf8) {
+    const std::string odd_name = data_file("A\033B.DAT", read_file(SAMPLES + "EINFACH.DAT"));
+    const TakeoffRun text = take_off_files({odd_name}, false, "C");
+    const std::string shown = odd_name.substr(0, odd_name.rfind('/') + 1) + "A\\033B.DAT";
+    EXPECT_EQ(lines_of(text.out).front(), shown + ": Aufmas") << text.out;
+    EXPECT_TRUE(has_line(text.out, "  Befunde der Dachprufung: keine")) << text.out;
+    const TakeoffRun csv = take_off_files({SAMPLES + "EINFACH.DAT"}, true, "C");
+    EXPECT_TRUE(has_line(csv.out, SAMPLES + "EINFACH.DAT;Ebene;2;Dachfläche;;;;33,94;24,00;45,0;100,0;180;4,24;;\r"))
+        << csv.out;
 }
 
 // -o names one of the data files: nothing is written, and the file stays.

@@ -68,18 +68,22 @@ TEST(Takeoff, GableRoofOfEinfach) {
     ASSERT_EQ(t.planes.size(), 5u);
     EXPECT_EQ(plane(t, 1).kind, PLANE_FLOOR);
     EXPECT_NEAR(plane(t, 1).area, 48.0, 1e-9);
+    EXPECT_NEAR(plane(t, 1).pitch_percent, 0.0, 1e-9);
     for (int16_t roof : {2, 3}) {
         const PlaneFigures& p = plane(t, roof);
         EXPECT_EQ(p.kind, PLANE_ROOF);
         EXPECT_NEAR(p.pitch, 45.0, 1e-9);
-        EXPECT_NEAR(std::tan(p.pitch / DEGREES) * 100.0, 100.0, 1e-9);
+        EXPECT_NEAR(p.pitch_percent, 100.0, 1e-9);
         EXPECT_NEAR(p.rafter, rafter, 1e-9);
         EXPECT_NEAR(p.area, 8.0 * rafter, 1e-9);
         EXPECT_NEAR(p.plan_area, 8.0 * 3.0, 1e-9);
     }
     EXPECT_NEAR(plane(t, 2).fall, 180.0, 1e-9);  // plane 2 falls to -Y, south
     EXPECT_NEAR(plane(t, 3).fall, 0.0, 1e-9);
-    for (int16_t wall : {4, 5}) EXPECT_EQ(plane(t, wall).kind, PLANE_WALL);
+    for (int16_t wall : {4, 5}) {
+        EXPECT_EQ(plane(t, wall).kind, PLANE_WALL);
+        EXPECT_LT(plane(t, wall).pitch_percent, 0.0) << "a wall has no pitch in percent";
+    }
     EXPECT_NEAR(t.sloped_roof_area, 2 * 8.0 * rafter, 1e-9);
     EXPECT_NEAR(t.wall_area, 2 * 6.0 * 3.0 / 2, 1e-9);
     EXPECT_NEAR(t.floor_area, 48.0, 1e-9);
@@ -96,7 +100,7 @@ TEST(Takeoff, HipRoofOfBeispiel) {
         const PlaneFigures& p = plane(t, roof);
         EXPECT_EQ(p.kind, PLANE_ROOF);
         EXPECT_NEAR(p.pitch, std::atan2(3.0, 4.0) * DEGREES, 1e-9);
-        EXPECT_NEAR(std::tan(p.pitch / DEGREES) * 100.0, 75.0, 1e-9);
+        EXPECT_NEAR(p.pitch_percent, 75.0, 1e-9);
         EXPECT_NEAR(p.rafter, 5.0, 1e-9);
     }
     EXPECT_NEAR(plane(t, 3).fall, 90.0, 1e-9);  // the hip end at X = 10 falls east

@@ -6,6 +6,7 @@
 #include "platform/text.h"
 #include "screens/file_menu.h"
 #include "storage_test_support.h"
+#include "support/screen_rows.h"
 #include "ui/commands.h"
 
 namespace {
@@ -217,9 +218,9 @@ TEST(FileMenu, TheWholeProgramSavesAndLoadsThroughItsMenus) {
 
     run = run_tirk_with(Keys().f(6).f(2).text("KOPIE").enter().esc().f(5).f(1), dir);
     EXPECT_FALSE(run.ended);
-    EXPECT_EQ(screen_text(6, 2, 44), " PUNKT  1:  x:  123.45 y:   -0.29 z:    0.00") << screen_dump();
-    EXPECT_EQ(screen_text(7, 2, 44), " PUNKT  2:  x:   10.00 y:    0.00 z:    2.50");
-    EXPECT_EQ(screen_text(10, 2, 4), " 1,2");
+    EXPECT_TRUE(rows_show(6, 2,
+                          {" PUNKT  1:  x:  123.45 y:   -0.29 z:    0.00", " PUNKT  2:  x:   10.00 y:    0.00 z:    2.50",
+                           " EBENEN:", " EBENE:   1: Punkte dieser Ebene:", " 1,2"}));
 }
 
 }  // namespace
