@@ -82,9 +82,9 @@ constexpr char USAGE_TEXT[] =
     "\n"
     "Rückgabewert: 0 ohne Befund (--check, --quantities) oder wenn das Blatt oder\n"
     "die Datei geschrieben ist (--sheet, --export); 1 bei einem Befund der\n"
-    "Dachprüfung (--check, --quantities); 2 wenn eine Datei\n"
-    "nicht gelesen oder geschrieben werden konnte, die Ausgabe nicht geschrieben\n"
-    "werden konnte oder der Aufruf falsch ist.\n"
+    "Dachprüfung (--check, --quantities); 2 wenn eine Datei nicht gelesen oder\n"
+    "geschrieben werden konnte, die Ausgabe nicht geschrieben werden konnte oder\n"
+    "der Aufruf falsch ist.\n"
     "\n"
     "Die Tasten erklären die Hilfeseiten im Programm (F7); mehr in: man tirk\n";
 
