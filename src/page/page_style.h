@@ -9,6 +9,7 @@ inline constexpr char CLASS_OUTLINE[] = "outline";    // a plane's outline in th
 inline constexpr char CLASS_SHADED[] = "shaded";      // a plane of the axonometry, its grey given with it
 inline constexpr char CLASS_HATCHED[] = "hatched";    // a plane to reverse
 inline constexpr char CLASS_BENT[] = "bent";          // a plane that is not flat: dashed
+inline constexpr char CLASS_HIDDEN[] = "hidden";      // an edge an elevation cannot see: thin, grey, dashed
 inline constexpr char CLASS_OPEN[] = "open";          // an open edge: red and heavy
 inline constexpr char CLASS_FRAME[] = "frame";        // frames of the views and blocks
 inline constexpr char CLASS_BAR[] = "bar";            // the black half of a scale bar
@@ -35,6 +36,7 @@ inline constexpr char SHEET_STYLES[] =
     ".shaded{stroke:#333;stroke-width:.12;stroke-linejoin:round}\n"
     ".hatched{fill:url(#hatch)}\n"
     ".bent{stroke-dasharray:1.2 .8}\n"
+    ".hidden{stroke:#666;stroke-width:.13;stroke-dasharray:.8 .6}\n"
     ".open{stroke:#d00000;stroke-width:.7;stroke-linecap:round}\n"
     ".frame{fill:none;stroke:#000;stroke-width:.3}\n"
     ".bar{fill:#000;stroke:none}\n"

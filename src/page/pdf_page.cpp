@@ -38,6 +38,7 @@ const ClassLook LOOKS[] = {
     {CLASS_SHADED, C, "#333", 0.12, false, U, "", 0, -1},
     {CLASS_HATCHED, U, "", 0, false, Paint::HATCH, HATCH_COLOUR, 0, -1},
     {CLASS_BENT, U, "", 0, true, U, "", 0, -1},
+    {CLASS_HIDDEN, C, "#666", 0.13, true, U, "", 0, -1},
     {CLASS_OPEN, C, "#d00000", 0.7, false, U, "", 0, -1},
     {CLASS_FRAME, C, "#000", 0.3, false, N, "", 0, -1},
     {CLASS_BAR, N, "", 0, false, C, "#000", 0, -1},

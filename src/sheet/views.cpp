@@ -11,6 +11,7 @@
 #include "platform/cp437.h"
 #include "roof/roof_check_text.h"
 #include "sheet/geometry.h"
+#include "sheet/hidden_edges.h"
 
 // The views are drawn as outlines of every plane; what the roof check found
 // is drawn over them: open edges red and heavy, planes to reverse hatched,
@@ -145,10 +146,28 @@ void write_caption(Page& out, const Rect& frame, SheetView view, int denominator
     page_text(out, {bar.x + length + 1.0, bar.y + bar.height}, class_names(CLASS_CAPTION), metres_text(metres));
 }
 
-void write_orthographic(Page& out, const SheetInput& input, SheetView view, const ViewPlacement& placement) {
+// An elevation: its edges seen solid, those behind nearer planes dashed;
+// the planes the check marks keep their hatched or dashed outlines under them.
+void write_elevation_edges(Page& out, const SheetInput& input, SheetView view, const ViewPlacement& placement) {
     for (const SheetPlane& plane : input.planes) {
+        const bool marked = plane_listed(input.marks.reversed_planes, plane.number) ||
+                            plane_listed(input.marks.bent_planes, plane.number);
         const std::vector<Paper> corners = plane_corners(input, plane, view, placement);
-        if (corners.size() >= 2) page_polygon(out, corners, outline_classes(input, plane));
+        if (marked && corners.size() >= 2) page_polygon(out, corners, outline_classes(input, plane));
+    }
+    for (const EdgeStretch& stretch : edge_stretches(input, view))
+        page_line(out, to_paper(placement, stretch.from), to_paper(placement, stretch.to),
+                  class_names(CLASS_OUTLINE, stretch.hidden ? CLASS_HIDDEN : nullptr));
+}
+
+void write_orthographic(Page& out, const SheetInput& input, SheetView view, const ViewPlacement& placement) {
+    if (view == VIEW_PLAN) {
+        for (const SheetPlane& plane : input.planes) {
+            const std::vector<Paper> corners = plane_corners(input, plane, view, placement);
+            if (corners.size() >= 2) page_polygon(out, corners, outline_classes(input, plane));
+        }
+    } else {
+        write_elevation_edges(out, input, view, placement);
     }
     write_open_edges(out, input, view, placement);
     if (view == VIEW_PLAN) write_point_labels(out, input, placement);
