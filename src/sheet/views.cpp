@@ -12,6 +12,7 @@
 #include "roof/roof_check_text.h"
 #include "sheet/geometry.h"
 #include "sheet/hidden_edges.h"
+#include "sheet/label_places.h"
 
 // The views are drawn as outlines of every plane; what the roof check found
 // is drawn over them: open edges red and heavy, planes to reverse hatched,
@@ -61,18 +62,28 @@ void write_open_edges(Page& out, const SheetInput& input, SheetView view, const 
 }
 
 // "P1" beside each point of the plan; points that fall on one spot of the
-// paper (one above the other) share one label, "P1,P5".
+// paper (one above the other) share one label, "P1,P5". Each label takes the
+// first free spot around its point, clear of the texts already in its frame
+// (the clip in force) and inside it.
 void write_point_labels(Page& out, const SheetInput& input, const ViewPlacement& placement) {
-    std::map<std::pair<long, long>, std::pair<Paper, std::string>> labels;
+    std::map<std::pair<long, long>, PointLabel> labels;
     for (std::size_t i = 0; i < input.points.size(); ++i) {
         const Paper at = to_paper(placement, project(VIEW_PLAN, input.points[i]));
-        auto& label = labels[{std::lround(at.x * 2.0), std::lround(at.y * 2.0)}];
-        if (label.second.empty()) label.first = at;
-        else label.second += ',';
-        label.second += 'P' + std::to_string(i + 1);
+        PointLabel& label = labels[{std::lround(at.x * 2.0), std::lround(at.y * 2.0)}];
+        if (label.text.empty()) label.point = at;
+        else label.text += ',';
+        label.text += 'P' + std::to_string(i + 1);
     }
-    for (const auto& [spot, label] : labels)
-        page_text(out, {label.first.x + 0.5, label.first.y - 0.5}, class_names(CLASS_LABEL), label.second);
+    std::vector<PointLabel> in_order;
+    for (const auto& [spot, label] : labels) in_order.push_back(label);
+    std::vector<Rect> taken;
+    Rect box{};
+    for (const PageElement& element : out.elements)
+        if (element.clip == out.current_clip && element_box(element, box)) taken.push_back(box);
+    const Rect frame = out.current_clip >= 0 ? out.clips[out.current_clip] : Rect{0.0, 0.0, out.width, out.height};
+    const std::vector<Paper> places = place_labels(in_order, frame, taken);
+    for (std::size_t i = 0; i < in_order.size(); ++i)
+        page_text(out, places[i], class_names(CLASS_LABEL), in_order[i].text);
 }
 
 // The grey of a plane in the axonometric view, lit from the front left and

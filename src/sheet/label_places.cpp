@@ -1,0 +1,92 @@
+#include "sheet/label_places.h"
+
+#include <cstring>
+
+#include "page/page_style.h"
+#include "page/pdf_file.h"
+
+namespace {
+
+constexpr double GAP = 0.5;       // millimetres between a point and its label
+constexpr int RINGS = 3;          // rings of spots, each a type size farther out, for crowded points
+constexpr int SPOTS = 8;          // spots of a ring
+constexpr double ASCENT = 0.75;   // of the type size above the baseline
+constexpr double DESCENT = 0.25;  // below it
+constexpr double CLEARANCE = 0.2; // millimetres kept free inside the frame
+
+// The type sizes of the classes that carry text in a frame, as the style
+// sheet has them; an unknown class is taken at the largest.
+double class_size(const std::string& classes) {
+    struct Sized {
+        const char* name;
+        double size;
+    };
+    static const Sized SIZES[] = {{CLASS_LABEL, LABEL_SIZE}, {CLASS_NUMBER, 2.0}, {CLASS_CAPTION, 2.6}};
+    for (const Sized& s : SIZES)
+        if (classes.find(s.name) != std::string::npos) return s.size;
+    return 2.6;
+}
+
+// The eight spots of each ring around a point, as the start of a label's
+// baseline: the near ring first, then the same spots farther out.
+Paper candidate(int spot, Paper p, double width, double size) {
+    const double gap = GAP + (spot / SPOTS) * size;
+    const double middle = p.y + (ASCENT - DESCENT) * size / 2.0;  // the text's middle on the point
+    const double over = p.y - gap - DESCENT * size;               // the text above the point
+    const double under = p.y + gap + ASCENT * size;               // below it
+    const double right = p.x + gap, left = p.x - gap - width, centre = p.x - width / 2.0;
+    const Paper spots[8] = {{right, middle}, {left, middle}, {centre, over},  {centre, under},
+                            {right, over},   {left, over},   {right, under}, {left, under}};
+    return spots[spot % SPOTS];
+}
+
+bool free_of(const Rect& box, const std::vector<Rect>& taken) {
+    for (const Rect& other : taken)
+        if (boxes_overlap(box, other)) return false;
+    return true;
+}
+
+}  // namespace
+
+Rect text_box(Paper baseline, const std::string& cp437, double size, PageAnchor anchor) {
+    // The labels and numbers are plain ASCII, the same in UTF-8; other
+    // characters count as one letter each, near enough for a box.
+    const double width = pdf_text_width(PdfFont::SANS, size, cp437);
+    const double left = anchor == PageAnchor::START ? baseline.x
+                        : anchor == PageAnchor::MIDDLE ? baseline.x - width / 2.0 : baseline.x - width;
+    return {left, baseline.y - ASCENT * size, width, size};
+}
+
+bool element_box(const PageElement& element, Rect& box) {
+    if (element.shape != PageShape::TEXT || element.points.empty()) return false;
+    const double size = element.font_size > 0.0 ? element.font_size : class_size(element.classes);
+    box = text_box(element.points[0], element.text, size, element.anchor);
+    return true;
+}
+
+bool boxes_overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+bool box_inside(const Rect& box, const Rect& frame) {
+    return box.x >= frame.x + CLEARANCE && box.y >= frame.y + CLEARANCE &&
+           box.x + box.width <= frame.x + frame.width - CLEARANCE && box.y + box.height <= frame.y + frame.height - CLEARANCE;
+}
+
+std::vector<Paper> place_labels(const std::vector<PointLabel>& labels, const Rect& frame, std::vector<Rect> taken) {
+    std::vector<Paper> places;
+    for (const PointLabel& label : labels) {
+        const double width = text_box({0.0, 0.0}, label.text, LABEL_SIZE).width;
+        int chosen = -1, inside = -1;
+        for (int spot = 0; spot < RINGS * SPOTS && chosen < 0; ++spot) {
+            const Rect box = text_box(candidate(spot, label.point, width, LABEL_SIZE), label.text, LABEL_SIZE);
+            if (!box_inside(box, frame)) continue;
+            if (inside < 0) inside = spot;
+            if (free_of(box, taken)) chosen = spot;
+        }
+        const int spot = chosen >= 0 ? chosen : (inside >= 0 ? inside : 0);
+        places.push_back(candidate(spot, label.point, width, LABEL_SIZE));
+        taken.push_back(text_box(places.back(), label.text, LABEL_SIZE));
+    }
+    return places;
+}

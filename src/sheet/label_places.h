@@ -1,0 +1,34 @@
+// Where the point labels of the plan go: each in the first free spot around
+// its point, clear of every other text of its frame and inside the frame.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "page/page.h"
+
+// The type size of a point label in millimetres, as the style's .label has it.
+inline constexpr double LABEL_SIZE = 1.8;
+
+// The box a text takes on the paper, from its type size, its length in the
+// type's own widths and where its anchor is along it.
+Rect text_box(Paper baseline, const std::string& cp437, double size, PageAnchor anchor = PageAnchor::START);
+
+// The box of a text element of the page, or false for any other element.
+bool element_box(const PageElement& element, Rect& box);
+
+bool boxes_overlap(const Rect& a, const Rect& b);
+bool box_inside(const Rect& box, const Rect& frame);
+
+// A label to place: its point on the paper and its text.
+struct PointLabel {
+    Paper point;
+    std::string text;
+};
+
+// The start of each label's baseline, in order: the first of right, left,
+// above, below and the four diagonals of its point, near and then in two
+// rings farther out, whose box overlaps none of `taken` and no label placed
+// before it and lies inside `frame`; where none is free, the first that lies
+// inside the frame, else right.
+std::vector<Paper> place_labels(const std::vector<PointLabel>& labels, const Rect& frame, std::vector<Rect> taken);

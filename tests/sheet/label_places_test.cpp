@@ -1,0 +1,83 @@
+// The plan's point labels: none overlaps another label or a text of its
+// frame, and each lies inside its frame, on crowded points and at the
+// frame's edge.
+#include <gtest/gtest.h>
+
+#include "sheet/label_places.h"
+#include "sheet/sheet.h"
+#include "sheet/sheet_fixtures.h"
+#include "page/page_style.h"
+
+namespace {
+
+// A gable roof of 10 by 8 m with a small dormer on its front slope, whose
+// points lie a hand's breadth apart in plan, one of them 4 cm beside a
+// corner of the dormer.
+SheetInput dormer_roof() {
+    SheetInput input{};
+    input.points = {{0, 0, 3},       {10, 0, 3},       {10, 8, 3},      {0, 8, 3},       {0, 4, 6},
+                    {10, 4, 6},      {4, 1, 3.75},     {5.2, 1, 3.75},  {4, 2.2, 4.65},  {5.2, 2.2, 4.65},
+                    {4.6, 1, 4.3},   {4.6, 2.2, 4.65}, {4.04, 1.03, 3.8}};
+    const char* const planes[] = {"1,2,6,5", "2,3,6", "3,4,5,6", "4,1,5", "1,4,3,2", "7,8,11", "7,11,12,9", "8,10,12,11"};
+    int16_t number = 1;
+    for (const char* text : planes) {
+        SheetPlane plane{number++, text, {}};
+        for (const char* c = text; *c != '\0';) {
+            plane.points.push_back(static_cast<int16_t>(std::strtol(c, nullptr, 10)));
+            while (*c != '\0' && *c != ',') ++c;
+            if (*c == ',') ++c;
+        }
+        input.planes.push_back(plane);
+    }
+    input.title = {"GAUBE", "22.12.2026", "TIRK Version 1.0 Dach"};
+    return input;
+}
+
+struct LabelCase {
+    const char* what;
+    SheetInput (*input)();
+};
+
+const LabelCase CASES[] = {
+    {"dormer roof", dormer_roof},
+    // 9.4 m at 1:100 fills the plan's 94.4 mm: its corners 3 mm from the frame.
+    {"box reaching the frame's edges", [] { return model_sheet(box(9.4, 2.0, 2.0)); }},
+    {"box of 2 m", [] { return model_sheet(box(2.0, 2.0, 2.0)); }},
+    {"BEISPIEL", [] { return sample_sheet("BEISPIEL"); }},
+};
+
+TEST(PointLabels, NoneOverlapsAnotherTextAndEachLiesInsideItsFrame) {
+    for (const LabelCase& c : CASES) {
+        const Page page = sheet_pages(c.input()).front();
+        int labels = 0;
+        for (std::size_t i = 0; i < page.elements.size(); ++i) {
+            const PageElement& label = page.elements[i];
+            Rect box{};
+            if (label.classes != CLASS_LABEL || !element_box(label, box)) continue;
+            ++labels;
+            ASSERT_GE(label.clip, 0) << c.what;
+            EXPECT_TRUE(box_inside(box, page.clips[label.clip])) << c.what << ": " << label.text;
+            for (std::size_t j = 0; j < page.elements.size(); ++j) {
+                const PageElement& other = page.elements[j];
+                Rect other_box{};
+                if (j == i || other.clip != label.clip || !element_box(other, other_box)) continue;
+                EXPECT_FALSE(boxes_overlap(box, other_box)) << c.what << ": " << label.text << " and " << other.text;
+            }
+        }
+        EXPECT_GT(labels, 0) << c.what;
+    }
+}
+
+TEST(PointLabels, BoxesGrowWithTheTextAndFollowTheAnchor) {
+    const Rect short_box = text_box({10.0, 20.0}, "P1", LABEL_SIZE);
+    const Rect long_box = text_box({10.0, 20.0}, "P1,P12", LABEL_SIZE);
+    EXPECT_GT(long_box.width, short_box.width * 2.0);
+    EXPECT_DOUBLE_EQ(short_box.x, 10.0);
+    EXPECT_LT(short_box.y, 20.0);
+    EXPECT_GT(short_box.y + short_box.height, 20.0);
+    EXPECT_DOUBLE_EQ(text_box({10.0, 20.0}, "P1", LABEL_SIZE, PageAnchor::END).x, 10.0 - short_box.width);
+    EXPECT_TRUE(boxes_overlap(short_box, long_box));
+    EXPECT_FALSE(boxes_overlap(short_box, text_box({10.0, 23.0}, "P1", LABEL_SIZE)));
+}
+
+}  // namespace
