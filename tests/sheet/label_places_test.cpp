@@ -80,4 +80,24 @@ TEST(PointLabels, BoxesGrowWithTheTextAndFollowTheAnchor) {
     EXPECT_FALSE(boxes_overlap(short_box, text_box({10.0, 23.0}, "P1", LABEL_SIZE)));
 }
 
+// The axis letters beside the axonometry's roof: none sits on a plane number.
+TEST(PointLabels, AxisLettersClearOfPlaneNumbers) {
+    for (const LabelCase& c : CASES) {
+        const Page page = sheet_pages(c.input()).front();
+        int letters = 0;
+        for (const PageElement& letter : page.elements) {
+            Rect box{};
+            const bool axis = letter.text == "X" || letter.text == "Y" || letter.text == "Z";
+            if (!axis || letter.classes != CLASS_CAPTION || !element_box(letter, box)) continue;
+            ++letters;
+            for (const PageElement& number : page.elements) {
+                Rect number_box{};
+                if (number.classes != CLASS_NUMBER || !element_box(number, number_box)) continue;
+                EXPECT_FALSE(boxes_overlap(box, number_box)) << c.what << ": " << letter.text << " on " << number.text;
+            }
+        }
+        EXPECT_EQ(letters, 3) << c.what;
+    }
+}
+
 }  // namespace
