@@ -11,6 +11,7 @@
 #include "platform/cp437.h"
 #include "roof/roof_check_text.h"
 #include "sheet/geometry.h"
+#include "sheet/plan_marks.h"
 
 // The views are drawn as outlines of every plane; what the roof check found
 // is drawn over them: open edges red and heavy, planes to reverse hatched,
@@ -151,7 +152,10 @@ void write_orthographic(Page& out, const SheetInput& input, SheetView view, cons
         if (corners.size() >= 2) page_polygon(out, corners, outline_classes(input, plane));
     }
     write_open_edges(out, input, view, placement);
-    if (view == VIEW_PLAN) write_point_labels(out, input, placement);
+    if (view == VIEW_PLAN) {
+        write_plan_marks(out, input, placement);
+        write_point_labels(out, input, placement);
+    }
 }
 
 }  // namespace
