@@ -16,6 +16,8 @@ inline constexpr char CLASS_BAR[] = "bar";            // the black half of a sca
 inline constexpr char CLASS_AXIS[] = "axis";          // the axis arrows at the origin
 inline constexpr char CLASS_LABEL[] = "label";        // point numbers in the plan
 inline constexpr char CLASS_NUMBER[] = "number";      // plane numbers in the axonometry
+inline constexpr char CLASS_PLANE_NUMBER[] = "planeno"; // a roof plane's number in the plan
+inline constexpr char CLASS_FIGURE[] = "figure";      // a roof plane's pitch and area in the plan
 inline constexpr char CLASS_CAPTION[] = "caption";    // captions, scales, title block lines
 inline constexpr char CLASS_TITLE[] = "title";        // "Dachvolumen-Berechnung"
 inline constexpr char CLASS_TABLE[] = "table";        // the tables, in a monospaced type
@@ -43,6 +45,8 @@ inline constexpr char SHEET_STYLES[] =
     ".axis{stroke:#0050a0;stroke-width:.3}\n"
     ".label{font-size:1.8px;fill:#0050a0}\n"
     ".number{font-size:2px;font-weight:bold;text-anchor:middle}\n"
+    ".planeno{font-size:2.2px;font-weight:bold}\n"
+    ".figure{font-size:1.8px;fill:#404040}\n"
     ".caption{font-size:2.6px}\n"
     ".title{font-size:5px;font-weight:bold}\n"
     ".table{font-family:monospace}\n"

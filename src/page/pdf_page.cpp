@@ -45,6 +45,8 @@ const ClassLook LOOKS[] = {
     {CLASS_AXIS, C, "#0050a0", 0.3, false, U, "", 0, -1},
     {CLASS_LABEL, U, "", 0, false, C, "#0050a0", 1.8, -1},
     {CLASS_NUMBER, U, "", 0, false, U, "", 2.0, BOLD},
+    {CLASS_PLANE_NUMBER, U, "", 0, false, U, "", 2.2, BOLD},
+    {CLASS_FIGURE, U, "", 0, false, C, "#404040", 1.8, -1},
     {CLASS_CAPTION, U, "", 0, false, U, "", 2.6, -1},
     {CLASS_TITLE, U, "", 0, false, U, "", 5.0, BOLD},
     {CLASS_TABLE, U, "", 0, false, U, "", 0, MONO},

@@ -45,6 +45,7 @@ using Binary = double(double, double);
 using ToLong = long(double);
 using GetMode = int();
 using SetMode = int(int);
+using SineCosine = void(double, double*, double*);
 
 }  // namespace
 
@@ -73,6 +74,13 @@ double round(double x) {
 long lround(double x) {
     static ToLong* const function = library_function<ToLong>("lround");
     return function(x);
+}
+
+// The compiler turns a sine and a cosine of one angle (the plan's arrows
+// of fall) into one call of this.
+void sincos(double x, double* sine, double* cosine) {
+    static SineCosine* const function = library_function<SineCosine>("sincos");
+    function(x, sine, cosine);
 }
 
 // The compiler takes the square root itself and calls this only for a

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "roof/plane_figures.h"
 #include "roof/roof_tables.h"
 
 // One roof plane as the table holds it.
@@ -54,6 +55,7 @@ struct SheetInput {
     double roof_volume;              // cubic metres, as the volume panel shows it
     bool volume_void;                // the check's findings make the volume meaningless: shown as "ungültig"
     SheetAreas areas;
+    std::vector<PlaneFigures> figures; // the take-off's figures of each plane: pitch, area, fall
     SheetMarks marks;
     SheetTitle title;
 };

@@ -37,6 +37,7 @@ SheetInput sheet_input_from_tables(const RoofTables& roof) {
     input.volume_void = voids_volume(findings);
     const Takeoff takeoff = take_off(roof);
     input.areas = {takeoff.sloped_roof_area, takeoff.flat_roof_area, takeoff.wall_area, takeoff.floor_area};
+    input.figures = takeoff.planes;
     if (input.volume_void) input.marks.findings.insert(input.marks.findings.begin(), VOID_VOLUME_NOTE);
     if (volume.empty_plane) input.marks.findings.insert(input.marks.findings.begin(), EMPTY_PLANE_WARNING);
     return input;

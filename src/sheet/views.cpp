@@ -13,6 +13,7 @@
 #include "sheet/geometry.h"
 #include "sheet/hidden_edges.h"
 #include "sheet/label_places.h"
+#include "sheet/plan_marks.h"
 
 // The views are drawn as outlines of every plane; what the roof check found
 // is drawn over them: open edges red and heavy, planes to reverse hatched,
@@ -181,7 +182,10 @@ void write_orthographic(Page& out, const SheetInput& input, SheetView view, cons
         write_elevation_edges(out, input, view, placement);
     }
     write_open_edges(out, input, view, placement);
-    if (view == VIEW_PLAN) write_point_labels(out, input, placement);
+    if (view == VIEW_PLAN) {
+        write_plan_marks(out, input, placement);
+        write_point_labels(out, input, placement);
+    }
 }
 
 }  // namespace

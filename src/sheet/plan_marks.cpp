@@ -1,0 +1,77 @@
+#include "sheet/plan_marks.h"
+
+#include <cmath>
+#include <vector>
+
+#include "page/page_style.h"
+#include "page/svg_text.h"
+
+namespace {
+
+constexpr double DEGREES = 3.14159265358979323846 / 180.0;
+
+const SheetPlane* sheet_plane_numbered(const SheetInput& input, int16_t number) {
+    for (const SheetPlane& plane : input.planes)
+        if (plane.number == number) return &plane;
+    return nullptr;
+}
+
+// The middle of a plane's corners as the plan shows them; false when none
+// of its numbers names a point.
+bool plan_middle(const SheetInput& input, const SheetPlane& plane, const ViewPlacement& placement, Paper& middle) {
+    double x = 0.0, y = 0.0;
+    int count = 0;
+    for (int16_t number : plane.points) {
+        const Point* p = sheet_point(input, number);
+        if (p == nullptr) continue;
+        const Paper at = to_paper(placement, project(VIEW_PLAN, *p));
+        x += at.x;
+        y += at.y;
+        ++count;
+    }
+    if (count == 0) return false;
+    middle = {x / count, y / count};
+    return true;
+}
+
+void write_arrow(Page& out, const FallArrow& arrow) {
+    const double dx = arrow.tip.x - arrow.tail.x, dy = arrow.tip.y - arrow.tail.y;
+    const double length = std::hypot(dx, dy);
+    const double ux = dx / length, uy = dy / length;
+    const Paper neck{arrow.tip.x - ux * FALL_ARROW_HEAD, arrow.tip.y - uy * FALL_ARROW_HEAD};
+    page_line(out, arrow.tail, neck, class_names(CLASS_OUTLINE));
+    page_polygon(out,
+                 {arrow.tip,
+                  {neck.x - uy * FALL_ARROW_HEAD_HALF, neck.y + ux * FALL_ARROW_HEAD_HALF},
+                  {neck.x + uy * FALL_ARROW_HEAD_HALF, neck.y - ux * FALL_ARROW_HEAD_HALF}},
+                 class_names(CLASS_BAR));
+}
+
+}  // namespace
+
+std::string pitch_text(double degrees) { return fixed_text(degrees, 1) + "\xF8"; }
+
+std::string area_text(double square_metres) { return fixed_text(square_metres, 2) + " m\xFD"; }
+
+FallArrow fall_arrow(Paper middle, double fall) {
+    // Clockwise from +Y in the plan; on the paper y runs down.
+    const double ux = std::sin(fall * DEGREES), uy = -std::cos(fall * DEGREES);
+    const double start = FALL_ARROW_START, end = FALL_ARROW_START + FALL_ARROW_LENGTH;
+    return {{middle.x + ux * start, middle.y + uy * start}, {middle.x + ux * end, middle.y + uy * end}};
+}
+
+void write_plan_marks(Page& out, const SheetInput& input, const ViewPlacement& placement) {
+    for (const PlaneFigures& figures : input.figures) {
+        if (figures.kind != PLANE_ROOF) continue;
+        const SheetPlane* plane = sheet_plane_numbered(input, figures.number);
+        Paper middle{};
+        if (plane == nullptr || !plan_middle(input, *plane, placement, middle)) continue;
+        page_text(out, {middle.x, middle.y - PLAN_NUMBER_LIFT}, class_names(CLASS_PLANE_NUMBER), std::to_string(figures.number),
+                  PageAnchor::MIDDLE);
+        page_text(out, {middle.x, middle.y + PLAN_PITCH_DROP}, class_names(CLASS_FIGURE), pitch_text(figures.pitch),
+                  PageAnchor::MIDDLE);
+        page_text(out, {middle.x, middle.y + PLAN_AREA_DROP}, class_names(CLASS_FIGURE), area_text(figures.area),
+                  PageAnchor::MIDDLE);
+        if (is_sloped(figures)) write_arrow(out, fall_arrow(middle, figures.fall));
+    }
+}

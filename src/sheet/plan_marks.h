@@ -1,0 +1,38 @@
+// What a roofer reads off each roof plane in the plan: its number, its pitch,
+// its true area and an arrow pointing the way it falls. The figures are the
+// take-off's (roof/plane_figures.h), so the plan and the quantities agree.
+#pragma once
+
+#include <string>
+
+#include "page/page.h"
+#include "roof/plane_figures.h"
+#include "sheet/geometry.h"
+#include "sheet/sheet_input.h"
+
+// From the middle of a plane's corners in the plan: the baselines of its
+// number, pitch and area, and where its arrow of fall starts and ends, in
+// millimetres of paper.
+constexpr double PLAN_NUMBER_LIFT = 1.6;     // the number's baseline above the middle
+constexpr double PLAN_PITCH_DROP = 1.0;      // the pitch's baseline below it
+constexpr double PLAN_AREA_DROP = 3.0;       // the area's baseline below it
+constexpr double FALL_ARROW_START = 4.5;     // the arrow begins this far from the middle, beside the texts
+constexpr double FALL_ARROW_LENGTH = 5.0;
+constexpr double FALL_ARROW_HEAD = 1.2;      // length of its head
+constexpr double FALL_ARROW_HEAD_HALF = 0.5; // half the width of its head
+
+// "36.9°" and "30.00 m²" in code page 437 (° is 0xF8, ² is 0xFD).
+std::string pitch_text(double degrees);
+std::string area_text(double square_metres);
+
+// The paper point of the arrow's start and tip for a plane falling toward
+// `fall` degrees clockwise from +Y, with its texts around `middle`.
+struct FallArrow {
+    Paper tail;
+    Paper tip;
+};
+FallArrow fall_arrow(Paper middle, double fall);
+
+// Number, pitch, area and (where it falls) the arrow on every roof plane of
+// the plan; walls and floors get none, as they have no pitch a roofer lays.
+void write_plan_marks(Page& out, const SheetInput& input, const ViewPlacement& placement);

@@ -1,0 +1,115 @@
+// The marks on the roof planes of the plan: number, pitch, area and an
+// arrow of fall for each roof plane, the take-off's figures, none on walls
+// and floors.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "page/page_style.h"
+#include "page/svg_text.h"
+#include "roof/roof_shapes.h"
+#include "sheet/plan_marks.h"
+#include "sheet/sheet.h"
+#include "sheet/sheet_fixtures.h"
+
+namespace {
+
+constexpr ViewPlacement PLAN_AT_1_100{10.0, 20.0, 150.0};
+
+std::vector<std::string> texts_of(const Page& page) {
+    std::vector<std::string> texts;
+    for (const PageElement& e : page.elements)
+        if (e.shape == PageShape::TEXT) texts.push_back(e.text);
+    std::sort(texts.begin(), texts.end());
+    return texts;
+}
+
+// The arrow heads drawn, each as its tip.
+std::vector<Paper> arrow_tips(const Page& page) {
+    std::vector<Paper> tips;
+    for (const PageElement& e : page.elements)
+        if (e.shape == PageShape::POLYGON && e.classes == CLASS_BAR) tips.push_back(e.points[0]);
+    return tips;
+}
+
+Page plan_marks_of(const SheetInput& input) {
+    Page page{297.0, 210.0, {}, -1, {}};
+    write_plan_marks(page, input, PLAN_AT_1_100);
+    return page;
+}
+
+TEST(PlanMarks, GableSlopesCarryNumberPitchAreaAndTheGablesAndBaseNothing) {
+    // 10 x 8 m, ridge 3 m high: each slope 10 x 5 m at atan(3/4) = 36.87 degrees;
+    // plane 1 is the base, 4 and 5 the gable walls.
+    const Page page = plan_marks_of(model_sheet(hip_roof(10.0, 8.0, 3.0, 0.0)));
+    const std::vector<std::string> expected{"2", "3", "36.9\xF8", "36.9\xF8", "50.00 m\xFD", "50.00 m\xFD"};
+    std::vector<std::string> sorted = expected;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(texts_of(page), sorted);
+    EXPECT_EQ(arrow_tips(page).size(), 2u);
+}
+
+TEST(PlanMarks, ArrowsPointDownTheSlopeOfEachPlane) {
+    // Plane 2 lies on the side of Y = 0 and falls toward -Y, down on the
+    // paper; plane 3 falls toward +Y, up. The ridge is at paper y 150 - 40.
+    const Page page = plan_marks_of(model_sheet(hip_roof(10.0, 8.0, 3.0, 0.0)));
+    const std::vector<Paper> tips = arrow_tips(page);
+    ASSERT_EQ(tips.size(), 2u);
+    const double ridge_y = PLAN_AT_1_100.bottom - 4.0 * PLAN_AT_1_100.scale;
+    int down = 0, up = 0;
+    for (const Paper& tip : tips) {
+        if (tip.y > ridge_y + FALL_ARROW_START) ++down;
+        if (tip.y < ridge_y - FALL_ARROW_START) ++up;
+    }
+    EXPECT_EQ(down, 1);
+    EXPECT_EQ(up, 1);
+}
+
+TEST(PlanMarks, ArrowOfFallTurnsClockwiseFromNorth) {
+    struct Case {
+        double fall;
+        double dx, dy;  // the direction on the paper, y running down
+    };
+    const Paper middle{50.0, 50.0};
+    for (const Case& c : {Case{0.0, 0.0, -1.0}, Case{90.0, 1.0, 0.0}, Case{180.0, 0.0, 1.0}, Case{270.0, -1.0, 0.0},
+                          Case{45.0, 0.7071, -0.7071}}) {
+        const FallArrow arrow = fall_arrow(middle, c.fall);
+        EXPECT_NEAR(arrow.tail.x, middle.x + c.dx * FALL_ARROW_START, 1e-3) << c.fall;
+        EXPECT_NEAR(arrow.tail.y, middle.y + c.dy * FALL_ARROW_START, 1e-3) << c.fall;
+        EXPECT_NEAR(arrow.tip.x - arrow.tail.x, c.dx * FALL_ARROW_LENGTH, 1e-3) << c.fall;
+        EXPECT_NEAR(arrow.tip.y - arrow.tail.y, c.dy * FALL_ARROW_LENGTH, 1e-3) << c.fall;
+    }
+}
+
+TEST(PlanMarks, FlatRoofHasItsFiguresButNoArrow) {
+    // The box's top is a level roof plane (plane 6); its walls and base carry nothing.
+    const Page page = plan_marks_of(model_sheet(box(4.0, 2.5, 2.0)));
+    std::vector<std::string> expected{"6", "0.0\xF8", "10.00 m\xFD"};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(texts_of(page), expected);
+    EXPECT_TRUE(arrow_tips(page).empty());
+}
+
+TEST(PlanMarks, PyramidHasAnArrowOnEachOfItsFourPlanes) {
+    const Page page = plan_marks_of(model_sheet(pyramid(6.0, 6.0, {3.0, 3.0, 3.0})));
+    EXPECT_EQ(arrow_tips(page).size(), 4u);
+    const std::vector<std::string> texts = texts_of(page);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string("45.0\xF8")), 4);
+}
+
+TEST(PlanMarks, SheetOfTheSampleShowsTheTakeOffsFiguresOfEveryRoofPlane) {
+    const SheetInput input = sample_sheet("BEISPIEL");
+    const std::string svg = sheet_svg(input);
+    int roof_planes = 0;
+    for (const PlaneFigures& figures : input.figures) {
+        if (figures.kind != PLANE_ROOF) continue;
+        ++roof_planes;
+        EXPECT_NE(svg.find(">" + fixed_text(figures.area, 2) + " m\xC2\xB2<"), std::string::npos) << figures.number;
+        EXPECT_NE(svg.find(">" + fixed_text(figures.pitch, 1) + "\xC2\xB0<"), std::string::npos) << figures.number;
+    }
+    EXPECT_GT(roof_planes, 0);
+}
+
+}  // namespace
