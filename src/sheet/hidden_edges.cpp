@@ -42,12 +42,20 @@ struct SeenPlane {
     std::vector<Point2> outline;
     Vector3 normal;
     double offset;
+    Point2 lowest;   // the corner of the outline's bounding box with the smallest u and v
+    Point2 highest;  // and the one with the largest
 };
+
+// Outside the outline's bounding box a point is outside the outline: the
+// cheap test that spares most of the even-odd walks round the outline.
+bool within_box(const SeenPlane& plane, const Point2& p) {
+    return p.u >= plane.lowest.u && p.u <= plane.highest.u && p.v >= plane.lowest.v && p.v <= plane.highest.v;
+}
 
 std::vector<SeenPlane> seen_planes(const SheetInput& input, SheetView view, const ViewFrame& frame) {
     std::vector<SeenPlane> planes;
     for (const SheetPlane& plane : input.planes) {
-        SeenPlane seen{{}, newell_normal(input, plane), 0.0};
+        SeenPlane seen{{}, newell_normal(input, plane), 0.0, {}, {}};
         const double length = std::sqrt(dot(seen.normal, seen.normal));
         if (length <= 0.0 || std::fabs(dot(seen.normal, frame.toward)) <= EDGE_ON * length) continue;
         double offset_sum = 0.0;
@@ -58,6 +66,11 @@ std::vector<SeenPlane> seen_planes(const SheetInput& input, SheetView view, cons
             }
         if (seen.outline.size() < 3) continue;
         seen.offset = offset_sum / seen.outline.size();
+        seen.lowest = seen.highest = seen.outline.front();
+        for (const Point2& corner : seen.outline) {
+            seen.lowest = {std::min(seen.lowest.u, corner.u), std::min(seen.lowest.v, corner.v)};
+            seen.highest = {std::max(seen.highest.u, corner.u), std::max(seen.highest.v, corner.v)};
+        }
         planes.push_back(seen);
     }
     return planes;
@@ -68,11 +81,13 @@ double nearness_at(const SeenPlane& plane, const ViewFrame& frame, const Point2&
            dot(plane.normal, frame.toward);
 }
 
-double distance_to_segment(const Point2& p, const Point2& a, const Point2& b) {
+// The square of the distance, which is all the rim test needs.
+double squared_distance_to_segment(const Point2& p, const Point2& a, const Point2& b) {
     const double du = b.u - a.u, dv = b.v - a.v;
     const double squared = du * du + dv * dv;
     const double t = squared > 0.0 ? std::clamp(((p.u - a.u) * du + (p.v - a.v) * dv) / squared, 0.0, 1.0) : 0.0;
-    return std::hypot(p.u - a.u - t * du, p.v - a.v - t * dv);
+    const double off_u = p.u - a.u - t * du, off_v = p.v - a.v - t * dv;
+    return off_u * off_u + off_v * off_v;
 }
 
 // Inside by the even-odd rule and farther from the rim than RIM.
@@ -81,7 +96,7 @@ bool well_inside(const std::vector<Point2>& outline, const Point2& p) {
     for (std::size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
         const Point2& a = outline[i];
         const Point2& b = outline[j];
-        if (distance_to_segment(p, a, b) <= RIM) return false;
+        if (squared_distance_to_segment(p, a, b) <= RIM * RIM) return false;
         if ((a.v > p.v) != (b.v > p.v) && p.u < (b.u - a.u) * (p.v - a.v) / (b.v - a.v) + a.u) inside = !inside;
     }
     return inside;
@@ -90,7 +105,8 @@ bool well_inside(const std::vector<Point2>& outline, const Point2& p) {
 bool is_hidden(const std::vector<SeenPlane>& planes, const ViewFrame& frame, const Point& p, const Point2& at) {
     const double own = dot(frame.toward, p);
     for (const SeenPlane& plane : planes)
-        if (well_inside(plane.outline, at) && nearness_at(plane, frame, at) > own + NEARER_BY) return true;
+        if (within_box(plane, at) && nearness_at(plane, frame, at) > own + NEARER_BY && well_inside(plane.outline, at))
+            return true;
     return false;
 }
 
