@@ -35,6 +35,12 @@ void write_program_text(const char* cp437, std::FILE* out) {
     std::fputs(console_text(cp437_to_utf8(cp437)).c_str(), out);
 }
 
+void report_unwritten_output(const char* path, SheetWriteResult result, std::FILE* errors) {
+    std::fprintf(errors, "TIRK: %s: ", visible_name(path).c_str());
+    put_console_text(output_write_reason(result), errors);
+    std::fputc('\n', errors);
+}
+
 const char* output_write_reason(SheetWriteResult result) {
     switch (result) {
         case SHEET_WRITTEN: return "";

@@ -37,6 +37,8 @@ void write_program_text(const char* cp437, std::FILE* out);
 // Why an output other than the sheet (a take-off, a CAD file) could not be
 // written by the sheet's safe writer, German, UTF-8.
 const char* output_write_reason(SheetWriteResult result);
+// Names such an output on `errors` with the reason it was not written.
+void report_unwritten_output(const char* path, SheetWriteResult result, std::FILE* errors);
 
 // Whether the path ends in `ending` (".pdf") in any case, after at least one
 // more character.

@@ -36,8 +36,6 @@ int export_roof_of_file(const char* data_path, const char* out_path, std::FILE* 
         format == ExportFormat::DXF ? dxf_document(roof_cad_model(roof)) : obj_document(roof, plane_layers(roof));
     const SheetWriteResult result = write_sheet_file(out_path, document, SheetTarget::NAMED);
     if (result == SHEET_WRITTEN) return SHEET_DONE;
-    std::fprintf(errors, "TIRK: %s: ", visible_name(out_path).c_str());
-    put_console_text(output_write_reason(result), errors);
-    std::fputc('\n', errors);
+    report_unwritten_output(out_path, result, errors);
     return SHEET_FAILED;
 }

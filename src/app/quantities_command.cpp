@@ -56,8 +56,6 @@ int write_quantities_of_files(const std::vector<const char*>& paths, bool csv, c
     }
     const SheetWriteResult result = write_sheet_file(target, document, SheetTarget::NAMED);
     if (result == SHEET_WRITTEN) return status;
-    std::fprintf(errors, "TIRK: %s: ", visible_name(target).c_str());
-    put_console_text(output_write_reason(result), errors);
-    std::fputc('\n', errors);
+    report_unwritten_output(target, result, errors);
     return CHECK_FILE_UNREADABLE;
 }
