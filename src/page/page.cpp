@@ -18,9 +18,16 @@ void page_polygon(Page& page, const std::vector<Paper>& corners, const std::stri
     add(page, PageShape::POLYGON, corners, classes, fill);
 }
 
-void page_text(Page& page, Paper at, const std::string& classes, const std::string& cp437, PageAnchor anchor,
+void page_text(Page& page, Paper at, const std::string& classes, const std::string& utf8, PageAnchor anchor,
                double font_size) {
-    page.elements.push_back(PageElement{PageShape::TEXT, {at}, classes, "", cp437, anchor, font_size, page.current_clip});
+    page.elements.push_back(PageElement{PageShape::TEXT, {at}, classes, "", utf8, anchor, font_size, page.current_clip});
+}
+
+int text_characters(const std::string& utf8) {
+    int characters = 0;
+    for (char c : utf8)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++characters;
+    return characters;
 }
 
 void page_begin_clip(Page& page, const Rect& rect) {

@@ -31,7 +31,7 @@ struct PageElement {
     std::vector<Paper> points;  // LINE: its two ends; RECT: top left and bottom right; POLYGON: corners; TEXT: anchor on the baseline
     std::string classes;        // class names, separated by blanks
     std::string fill;           // a fill of its own ("#rrggbb"), or empty for the classes' fill
-    std::string text;           // TEXT: code page 437
+    std::string text;           // TEXT: UTF-8
     PageAnchor anchor;          // TEXT: where the anchor is along the text
     double font_size;           // TEXT: millimetres; 0 for the classes' own size
     int clip;                   // index into Page::clips of the rectangle it is cut to, or -1
@@ -49,8 +49,12 @@ struct Page {
 void page_line(Page& page, Paper a, Paper b, const std::string& classes);
 void page_rect(Page& page, const Rect& rect, const std::string& classes, const std::string& fill = "");
 void page_polygon(Page& page, const std::vector<Paper>& corners, const std::string& classes, const std::string& fill = "");
-void page_text(Page& page, Paper at, const std::string& classes, const std::string& cp437,
+void page_text(Page& page, Paper at, const std::string& classes, const std::string& utf8,
                PageAnchor anchor = PageAnchor::START, double font_size = 0.0);
+
+// How many characters a page text has: its bytes less the continuation
+// bytes of UTF-8, what a monospaced type sets it in.
+int text_characters(const std::string& utf8);
 
 // Elements added from now on are cut to `rect`, until page_end_clip.
 void page_begin_clip(Page& page, const Rect& rect);

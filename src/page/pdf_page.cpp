@@ -8,7 +8,6 @@
 
 #include "page/page_style.h"
 #include "page/pdf_file.h"
-#include "platform/cp437_text.h"
 
 namespace {
 
@@ -157,7 +156,7 @@ void draw_element(PdfPage& out, const PageElement& element) {
     if (element.shape == PageShape::TEXT) {
         pdf_fill_colour(out, colour_of(look.fill == Paint::COLOUR ? look.fill_colour : "#000"));
         pdf_text(out, {element.points[0].x, element.points[0].y}, static_cast<PdfFont>(look.font), look.font_size,
-                 anchor_of(element.anchor), cp437_to_utf8(element.text));
+                 anchor_of(element.anchor), element.text);
         return;
     }
     const bool outline = look.stroke == Paint::COLOUR;
@@ -199,5 +198,5 @@ PdfPage pdf_page_of(const Page& page) {
 std::string pdf_of_pages(const std::vector<Page>& pages, const std::string& title) {
     std::vector<PdfPage> out;
     for (const Page& page : pages) out.push_back(pdf_page_of(page));
-    return pdf_document(out, cp437_to_utf8(title));
+    return pdf_document(out, title);
 }

@@ -8,6 +8,6 @@
 
 #include "page/page.h"
 
-// The pages as one PDF file; `title` (code page 437) goes into its
+// The pages as one PDF file; `title` (UTF-8) goes into its
 // information.
 std::string pdf_of_pages(const std::vector<Page>& pages, const std::string& title);

@@ -7,5 +7,5 @@
 
 #include "page/page.h"
 
-// The whole document, UTF-8; `title` is code page 437.
+// The whole document, UTF-8; `title` is UTF-8 too.
 std::string svg_document(const Page& page, const std::string& title);

@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cmath>
 
-#include "platform/cp437_text.h"
 
 namespace {
 
@@ -24,9 +23,9 @@ std::string fixed_text(double value, int decimals) {
     return std::string(text, result.ptr);
 }
 
-std::string xml_text(const std::string& cp437) {
+std::string xml_text(const std::string& utf8) {
     std::string escaped;
-    for (char c : cp437) {
+    for (char c : utf8) {
         switch (c) {
             case '&': escaped += "&amp;"; break;
             case '<': escaped += "&lt;"; break;
@@ -35,7 +34,7 @@ std::string xml_text(const std::string& cp437) {
             default: escaped += c; break;
         }
     }
-    return cp437_to_utf8(escaped);
+    return escaped;
 }
 
 void svg_line(std::string& out, Paper a, Paper b, const char* attributes) {
@@ -59,7 +58,7 @@ void svg_polygon(std::string& out, const std::vector<Paper>& corners, const char
     out += "/>\n";
 }
 
-void svg_text(std::string& out, Paper at, const char* attributes, const std::string& cp437) {
+void svg_text(std::string& out, Paper at, const char* attributes, const std::string& utf8) {
     out += "<text x=\"" + fixed_text(at.x, 2) + "\" y=\"" + fixed_text(at.y, 2) + "\" " + attributes + ">" +
-           xml_text(cp437) + "</text>\n";
+           xml_text(utf8) + "</text>\n";
 }

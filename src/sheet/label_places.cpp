@@ -48,10 +48,8 @@ bool free_of(const Rect& box, const std::vector<Rect>& taken) {
 
 }  // namespace
 
-Rect text_box(Paper baseline, const std::string& cp437, double size, PageAnchor anchor) {
-    // The labels and numbers are plain ASCII, the same in UTF-8; other
-    // characters count as one letter each, near enough for a box.
-    const double width = pdf_text_width(PdfFont::SANS, size, cp437);
+Rect text_box(Paper baseline, const std::string& utf8, double size, PageAnchor anchor) {
+    const double width = pdf_text_width(PdfFont::SANS, size, utf8);
     const double left = anchor == PageAnchor::START ? baseline.x
                         : anchor == PageAnchor::MIDDLE ? baseline.x - width / 2.0 : baseline.x - width;
     return {left, baseline.y - ASCENT * size, width, size};

@@ -12,7 +12,7 @@ inline constexpr double LABEL_SIZE = 1.8;
 
 // The box a text takes on the paper, from its type size, its length in the
 // type's own widths and where its anchor is along it.
-Rect text_box(Paper baseline, const std::string& cp437, double size, PageAnchor anchor = PageAnchor::START);
+Rect text_box(Paper baseline, const std::string& utf8, double size, PageAnchor anchor = PageAnchor::START);
 
 // The box of a text element of the page, or false for any other element.
 bool element_box(const PageElement& element, Rect& box);

@@ -21,7 +21,7 @@ constexpr double FALL_ARROW_LENGTH = 5.0;
 constexpr double FALL_ARROW_HEAD = 1.2;      // length of its head
 constexpr double FALL_ARROW_HEAD_HALF = 0.5; // half the width of its head
 
-// "36.9°" and "30.00 m²" in code page 437 (° is 0xF8, ² is 0xFD).
+// "36.9°" and "30.00 m²".
 std::string pitch_text(double degrees);
 std::string area_text(double square_metres);
 

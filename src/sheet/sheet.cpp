@@ -4,6 +4,7 @@
 
 #include "page/pdf_page.h"
 #include "page/svg_page.h"
+#include "platform/cp437_text.h"
 #include "sheet/layout.h"
 #include "page/page_style.h"
 #include "sheet/tables.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-std::string document_title(const SheetInput& input) { return "Dachvolumen-Berechnung " + input.title.data_set; }
+std::string document_title(const SheetInput& input) { return "Dachvolumen-Berechnung " + cp437_to_utf8(input.title.data_set); }
 
 }  // namespace
 

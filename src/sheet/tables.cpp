@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "page/page_style.h"
 #include "page/page.h"
 #include "page/svg_text.h"
-#include "platform/cp437.h"
+#include "platform/cp437_text.h"
 #include "roof/roof_volume.h"
 #include "sheet/geometry.h"
 
@@ -20,11 +19,11 @@ constexpr char CONTINUED[] = " (Fortsetzung)";
 // One decimal and the degree sign; a plane without area has no slope.
 std::string slope_text(double slope) {
     if (slope < 0.0) return "-";
-    return fixed_text(slope, 1) + "\xF8";
+    return fixed_text(slope, 1) + "°";
 }
 
 SheetTable point_table(const SheetInput& input) {
-    SheetTable table{"Eckpunkte"_cp, {{"Nr.", false}, {"X m", true}, {"Y m", true}, {"Z m", true}}, {}};
+    SheetTable table{"Eckpunkte", {{"Nr.", false}, {"X m", true}, {"Y m", true}, {"Z m", true}}, {}};
     for (std::size_t i = 0; i < input.points.size(); ++i) {
         const Point& p = input.points[i];
         table.rows.push_back({"P" + std::to_string(i + 1), fixed_text(p.x, 2), fixed_text(p.y, 2), fixed_text(p.z, 2)});
@@ -33,13 +32,10 @@ SheetTable point_table(const SheetInput& input) {
 }
 
 SheetTable plane_table(const SheetInput& input) {
-    // Named before the table: clang 14 crashes on this literal inside the
-    // nested braces.
-    const char* const area_head = "Fläche m²"_cp;
-    SheetTable table{"Dachebenen"_cp, {{"Nr.", false}, {"Punkte", false}, {area_head, true}, {"Neigung", true}}, {}};
+    SheetTable table{"Dachebenen", {{"Nr.", false}, {"Punkte", false}, {"Fläche m²", true}, {"Neigung", true}}, {}};
     for (const SheetPlane& plane : input.planes) {
         const Vector3 normal = newell_normal(input, plane);
-        table.rows.push_back({std::to_string(plane.number), plane.text, fixed_text(plane_area(normal), 2),
+        table.rows.push_back({std::to_string(plane.number), cp437_to_utf8(plane.text), fixed_text(plane_area(normal), 2),
                               slope_text(plane_slope(normal))});
     }
     return table;
@@ -48,30 +44,29 @@ SheetTable plane_table(const SheetInput& input) {
 SheetTable sum_table(const SheetInput& input) {
     const AreaSums sums = area_sums(input);
     const SheetAreas& areas = input.areas;
-    const std::string square = " m²"_cp;
-    // Code page 437 has no cubed sign: the unit as the volume panel writes it.
-    const std::string volume = input.volume_void ? "ungültig"_cp : volume_text(input.roof_volume, 0) + " m3";
+    const std::string square = " m²";
+    const std::string volume = input.volume_void ? "ungültig" : volume_text(input.roof_volume, 0) + " m³";
     // The roof surface apart from the base, by the take-off's kinds of plane;
     // then every plane by how it lies, which the plane table's slopes add up to.
-    return {"Volumen und Flächen"_cp,
+    return {"Volumen und Flächen",
             {{"", false}, {"", true}},
-            {{"Dachvolumen"_cp, volume},
-             {"Dachfläche"_cp, fixed_text(areas.sloped_roof + areas.flat_roof, 2) + square},
-             {"  davon geneigt"_cp, fixed_text(areas.sloped_roof, 2) + square},
-             {"  davon flach"_cp, fixed_text(areas.flat_roof, 2) + square},
-             {"Wandfläche"_cp, fixed_text(areas.wall, 2) + square},
-             {"Grundfläche"_cp, fixed_text(areas.floor, 2) + square},
-             {"Alle Ebenen zusammen"_cp, fixed_text(sums.total, 2) + square},
-             {"  davon geneigt"_cp, fixed_text(sums.sloped, 2) + square},
-             {"  davon senkrecht"_cp, fixed_text(sums.vertical, 2) + square},
-             {"  davon waagrecht"_cp, fixed_text(sums.horizontal, 2) + square}}};
+            {{"Dachvolumen", volume},
+             {"Dachfläche", fixed_text(areas.sloped_roof + areas.flat_roof, 2) + square},
+             {"  davon geneigt", fixed_text(areas.sloped_roof, 2) + square},
+             {"  davon flach", fixed_text(areas.flat_roof, 2) + square},
+             {"Wandfläche", fixed_text(areas.wall, 2) + square},
+             {"Grundfläche", fixed_text(areas.floor, 2) + square},
+             {"Alle Ebenen zusammen", fixed_text(sums.total, 2) + square},
+             {"  davon geneigt", fixed_text(sums.sloped, 2) + square},
+             {"  davon senkrecht", fixed_text(sums.vertical, 2) + square},
+             {"  davon waagrecht", fixed_text(sums.horizontal, 2) + square}}};
 }
 
 std::vector<int> column_widths(const SheetTable& table) {
     std::vector<int> widths;
-    for (const TableColumn& column : table.columns) widths.push_back(static_cast<int>(std::string(column.head).size()));
+    for (const TableColumn& column : table.columns) widths.push_back(text_characters(column.head));
     for (const auto& row : table.rows)
-        for (std::size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], static_cast<int>(row[c].size()));
+        for (std::size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], text_characters(row[c]));
     return widths;
 }
 
@@ -118,7 +113,7 @@ std::vector<TableBlockSize> table_sizes(const std::vector<SheetTable>& tables) {
     for (const SheetTable& table : tables) {
         int chars = 0;
         for (int width : column_widths(table)) chars += width + CELL_GAP_CHARS;
-        const int title_chars = static_cast<int>(std::strlen(table.title) + std::strlen(CONTINUED));
+        const int title_chars = text_characters(table.title) + text_characters(CONTINUED);
         chars = std::max(chars - CELL_GAP_CHARS, title_chars);
         sizes.push_back({static_cast<int>(table.rows.size()), chars});
     }
@@ -146,8 +141,8 @@ void write_title_block(Page& out, const SheetTitle& title, const Rect& area) {
     const double x = area.x + BLOCK_PADDING;
     page_text(out, {x, area.y + 6.5}, class_names(CLASS_TITLE), "Dachvolumen-Berechnung");
     page_text(out, {x, area.y + 10.8}, class_names(CLASS_CAPTION),
-             "Datensatz: " + title.data_set + " \xFA Datei vom " + title.file_date);
-    page_text(out, {x, area.y + 14.4}, class_names(CLASS_CAPTION), title.version_line);
+             "Datensatz: " + cp437_to_utf8(title.data_set) + " · Datei vom " + cp437_to_utf8(title.file_date));
+    page_text(out, {x, area.y + 14.4}, class_names(CLASS_CAPTION), cp437_to_utf8(title.version_line));
 }
 
 int findings_shown(int finding_count, const Rect& area) {
@@ -159,7 +154,7 @@ void write_findings(Page& out, const std::vector<std::string>& findings, const R
     page_rect(out, area, class_names(CLASS_FRAME));
     const double x = area.x + BLOCK_PADDING;
     double baseline = area.y + BLOCK_PADDING + FINDING_FONT;
-    page_text(out, {x, baseline}, class_names(CLASS_CHECK), "Prüfung des Dachkörpers"_cp);
+    page_text(out, {x, baseline}, class_names(CLASS_CHECK), "Prüfung des Dachkörpers");
     if (findings.empty()) {
         page_text(out, {x, baseline + FINDING_LINE}, class_names(CLASS_SOUND), "Keine Beanstandung");
         return;
@@ -167,7 +162,7 @@ void write_findings(Page& out, const std::vector<std::string>& findings, const R
     const int shown = findings_shown(static_cast<int>(findings.size()), area);
     for (int i = 0; i < shown; ++i) {
         baseline += FINDING_LINE;
-        page_text(out, {x, baseline}, class_names(CLASS_FINDING), findings[i]);
+        page_text(out, {x, baseline}, class_names(CLASS_FINDING), cp437_to_utf8(findings[i]));
     }
     const int more = static_cast<int>(findings.size()) - shown;
     if (more > 0)

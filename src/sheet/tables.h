@@ -11,11 +11,11 @@
 // The tables of the sheet: the points, the planes with their areas and
 // slopes, and the roof volume with the sums of the areas.
 struct TableColumn {
-    const char* head;  // code page 437
+    const char* head;  // UTF-8
     bool right;        // numbers stand flush right, texts flush left
 };
 
-// One table, every cell already as text (code page 437).
+// One table, every cell already as text (UTF-8, as the page takes it).
 struct SheetTable {
     const char* title;
     std::vector<TableColumn> columns;

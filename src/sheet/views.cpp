@@ -8,7 +8,6 @@
 #include "page/page_style.h"
 #include "page/page.h"
 #include "page/svg_text.h"
-#include "platform/cp437.h"
 #include "roof/roof_check_text.h"
 #include "sheet/geometry.h"
 #include "sheet/hidden_edges.h"
@@ -32,10 +31,10 @@ constexpr double SHADE_DARKEST = 120.0;  // grey of a plane turned from the ligh
 constexpr double SHADE_LIGHTEST = 245.0; // of one facing it
 
 const char* const VIEW_TITLES[VIEW_COUNT] = {
-    "Grundriss"_cp,
-    "Ansicht, Blick in +Y"_cp,
-    "Ansicht, Blick in -X"_cp,
-    "Axonometrie"_cp,
+    "Grundriss",
+    "Ansicht, Blick in +Y",
+    "Ansicht, Blick in -X",
+    "Axonometrie",
 };
 
 std::vector<Paper> plane_corners(const SheetInput& input, const SheetPlane& plane, SheetView view,
@@ -147,7 +146,7 @@ void write_caption(Page& out, const Rect& frame, SheetView view, int denominator
     const double left = frame.x + FRAME_PADDING;
     const double bottom = frame.y + frame.height;
     std::string title = VIEW_TITLES[view];
-    if (view != VIEW_AXONOMETRIC) title += " \xFA M 1:" + std::to_string(denominator);
+    if (view != VIEW_AXONOMETRIC) title += " · M 1:" + std::to_string(denominator);
     page_text(out, {left, bottom - CAPTION_BASELINE}, class_names(CLASS_CAPTION), title);
     if (view == VIEW_AXONOMETRIC) return;
     const double metres = scale_bar_metres(scale, frame.width / 2.0);

@@ -45,7 +45,7 @@ TEST(SheetCommand, SampleSheetGoesBesideTheDataFile) {
     const std::string svg = read_file(dir + "BEISPIEL.svg");
     EXPECT_EQ(svg.rfind("<?xml", 0), 0u);
     for (const char* text : {">Datensatz: BEISPIEL · Datei vom ", ">TIRK Version 1.0 Dach (c) 1991 Hartl Software<",
-                             ">Keine Beanstandung<", ">88.00 m3<", ">180.00 m²<", ">3,4,5,6<"})
+                             ">Keine Beanstandung<", ">88.00 m³<", ">180.00 m²<", ">3,4,5,6<"})
         EXPECT_NE(svg.find(text), std::string::npos) << text;
     EXPECT_EQ(occurrences(svg, class_attribute(CLASS_OPEN)), 0);
 }
@@ -115,7 +115,7 @@ TEST(SheetCommand, TheVolumeOfAnOpenRoofIsMarkedVoid) {
     ASSERT_EQ(sheet(dir + "KAPUTT.DAT").status, SHEET_DONE);
     const std::string svg = read_file(dir + "KAPUTT.svg");
     EXPECT_NE(svg.find(">ungültig<"), std::string::npos);
-    EXPECT_EQ(svg.find(" m3<"), std::string::npos);
+    EXPECT_EQ(svg.find(" m³<"), std::string::npos);
     const std::size_t note = svg.find(">Dachvolumen ungültig: der Dachkörper ist nicht fehlerfrei geschlossen.<");
     ASSERT_NE(note, std::string::npos);
     EXPECT_LT(note, svg.find(">Dach offen: Kante P3-P2 nur in Ebene 1.<"));

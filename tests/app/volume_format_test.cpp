@@ -90,7 +90,8 @@ TEST(VolumeFormat, HalfwayValuesRoundAlikeOnPanelCheckTakeOffAndSheet) {
                   std::string::npos) << c.name << " take-off\n" << read_file(takeoff);
 
         SheetInput input = sheet_input_from_tables(state.roof);
-        EXPECT_NE(sheet_svg(input).find(">" + expected + "<"), std::string::npos) << c.name << " sheet";
+        // The sheet is no screen: it has the cubed sign.
+        EXPECT_NE(sheet_svg(input).find(">" + std::string(c.shown) + " m³<"), std::string::npos) << c.name << " sheet";
     }
     std::filesystem::remove_all(dir);
 }

@@ -44,7 +44,7 @@ TEST(PlanMarks, GableSlopesCarryNumberPitchAreaAndTheGablesAndBaseNothing) {
     // 10 x 8 m, ridge 3 m high: each slope 10 x 5 m at atan(3/4) = 36.87 degrees;
     // plane 1 is the base, 4 and 5 the gable walls.
     const Page page = plan_marks_of(model_sheet(hip_roof(10.0, 8.0, 3.0, 0.0)));
-    const std::vector<std::string> expected{"2", "3", "36.9\xF8", "36.9\xF8", "50.00 m\xFD", "50.00 m\xFD"};
+    const std::vector<std::string> expected{"2", "3", "36.9°", "36.9°", "50.00 m²", "50.00 m²"};
     std::vector<std::string> sorted = expected;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(texts_of(page), sorted);
@@ -86,7 +86,7 @@ TEST(PlanMarks, ArrowOfFallTurnsClockwiseFromNorth) {
 TEST(PlanMarks, FlatRoofHasItsFiguresButNoArrow) {
     // The box's top is a level roof plane (plane 6); its walls and base carry nothing.
     const Page page = plan_marks_of(model_sheet(box(4.0, 2.5, 2.0)));
-    std::vector<std::string> expected{"6", "0.0\xF8", "10.00 m\xFD"};
+    std::vector<std::string> expected{"6", "0.0°", "10.00 m²"};
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(texts_of(page), expected);
     EXPECT_TRUE(arrow_tips(page).empty());
@@ -96,7 +96,7 @@ TEST(PlanMarks, PyramidHasAnArrowOnEachOfItsFourPlanes) {
     const Page page = plan_marks_of(model_sheet(pyramid(6.0, 6.0, {3.0, 3.0, 3.0})));
     EXPECT_EQ(arrow_tips(page).size(), 4u);
     const std::vector<std::string> texts = texts_of(page);
-    EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string("45.0\xF8")), 4);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string("45.0°")), 4);
 }
 
 TEST(PlanMarks, SheetOfTheSampleShowsTheTakeOffsFiguresOfEveryRoofPlane) {

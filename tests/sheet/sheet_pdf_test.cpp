@@ -48,7 +48,7 @@ TEST(SheetPdf, IsOneA4LandscapePageWithTheGermanTextsAsTyped) {
     EXPECT_NE(read.info.find("Page size:       841.89 x 595.28 pts (A4)"), std::string::npos) << read.info;
     EXPECT_NE(read.info.find("Pages:           1\n"), std::string::npos) << read.info;
     for (const char* text : {"Dachvolumen-Berechnung", "Datensatz: GROßE STRAßE", "Fläche m²", "Prüfung des Dachkörpers",
-                             "36.9°", "88.00 m3", "Keine Beanstandung", "Grundriss · M 1:"})
+                             "36.9°", "88.00 m³", "Keine Beanstandung", "Grundriss · M 1:"})
         EXPECT_NE(read.text.find(text), std::string::npos) << text << "\n" << read.text;
 }
 
@@ -68,7 +68,7 @@ TEST(SheetPdf, HoldsEveryTextThatTheSvgHolds) {
         ++texts;
         EXPECT_NE(svg.find(">" + xml_text(element.text) + "<"), std::string::npos) << element.text;
         // A reader gives the text without the blanks it begins with.
-        const std::string typed = cp437_to_utf8(element.text.substr(element.text.find_first_not_of(' ')));
+        const std::string typed = element.text.substr(element.text.find_first_not_of(' '));
         EXPECT_NE(read.text.find(typed), std::string::npos) << typed;
     }
     EXPECT_GT(texts, 60);

@@ -82,7 +82,7 @@ TEST_F(SheetDocument, HoldsTheTablesTheScaleAndTheTitle) {
              std::string(">Dachvolumen-Berechnung<"), std::string(">Datensatz: EINFACH · Datei vom 22.12.2026<"), std::string(">TIRK Version 1.0 Dach<"),
              std::string(">Fläche m²<"), std::string(">1,2,6,5<"), std::string(">33.94<"),
              std::string(">9.00<"), std::string(">48.00<"), std::string(">45.0°<"), std::string(">90.0°<"),
-             std::string(">0.0°<"), std::string(">P6<"), std::string(">8.00<"), std::string(">72.00 m3<"),
+             std::string(">0.0°<"), std::string(">P6<"), std::string(">8.00<"), std::string(">72.00 m³<"),
              std::string(">133.88 m²<"), std::string(">Keine Beanstandung<"), std::string(">Grundriss"),
          })
         EXPECT_NE(svg.find(text), std::string::npos) << text;
@@ -180,7 +180,7 @@ TEST(SvgText, NumbersHaveAFullStopAndNoNegativeZero) {
 
 TEST(SvgText, TextsBecomeEscapedUtf8) {
     EXPECT_EQ(xml_text("a<b & \"c\" > d"), "a&lt;b &amp; &quot;c&quot; &gt; d");
-    EXPECT_EQ(xml_text("Fl\x84" "che m\xFD, 45\xF8, \xE1 \xC4\xC5"), "Fläche m², 45°, ß ─┼");
+    EXPECT_EQ(xml_text("Fläche m², 72 m³, 45°, ß"), "Fläche m², 72 m³, 45°, ß");
 }
 
 }  // namespace

@@ -98,16 +98,16 @@ TEST(SheetTables, RowsHoldTheTablesAsText) {
     const std::vector<SheetTable> tables = sheet_tables(sample_sheet("EINFACH"));
     ASSERT_EQ(tables.size(), 3u);
     EXPECT_EQ(tables[0].rows[5], (std::vector<std::string>{"P6", "8.00", "3.00", "3.00"}));
-    EXPECT_EQ(tables[1].rows[1], (std::vector<std::string>{"2", "1,2,6,5", "33.94", "45.0\xF8"}));
-    EXPECT_EQ(tables[1].rows[3], (std::vector<std::string>{"4", "1,5,4", "9.00", "90.0\xF8"}));
+    EXPECT_EQ(tables[1].rows[1], (std::vector<std::string>{"2", "1,2,6,5", "33.94", "45.0°"}));
+    EXPECT_EQ(tables[1].rows[3], (std::vector<std::string>{"4", "1,5,4", "9.00", "90.0°"}));
     EXPECT_EQ(tables[1].rows[0][2], "48.00");
-    EXPECT_EQ(tables[2].rows[0][1], "72.00 m3");
+    EXPECT_EQ(tables[2].rows[0][1], "72.00 m³");
     // The roof surface apart from the base: the two slopes; then the walls,
     // the base and every plane together.
-    EXPECT_EQ(tables[2].rows[1], (std::vector<std::string>{"Dachfl\x84""che", "67.88 m\xFD"}));
-    EXPECT_EQ(tables[2].rows[4], (std::vector<std::string>{"Wandfl\x84""che", "18.00 m\xFD"}));
-    EXPECT_EQ(tables[2].rows[5], (std::vector<std::string>{"Grundfl\x84""che", "48.00 m\xFD"}));
-    EXPECT_EQ(tables[2].rows[6][1], "133.88 m\xFD");
+    EXPECT_EQ(tables[2].rows[1], (std::vector<std::string>{"Dachfläche", "67.88 m²"}));
+    EXPECT_EQ(tables[2].rows[4], (std::vector<std::string>{"Wandfläche", "18.00 m²"}));
+    EXPECT_EQ(tables[2].rows[5], (std::vector<std::string>{"Grundfläche", "48.00 m²"}));
+    EXPECT_EQ(tables[2].rows[6][1], "133.88 m²");
     // Widest cell per column, two blanks between: 3 + 2 + 7 + 2 + 9 + 2 + 7.
     EXPECT_EQ(table_sizes(tables)[1].width_chars, 32);
 }
