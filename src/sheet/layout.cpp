@@ -26,9 +26,13 @@ SheetRegions sheet_regions(double table_width) {
     return regions;
 }
 
-Rect drawing_rect(const Rect& frame) {
-    return {frame.x + FRAME_PADDING, frame.y + FRAME_PADDING, frame.width - 2 * FRAME_PADDING,
-            frame.height - FRAME_PADDING - CAPTION_HEIGHT};
+ViewRoom annotation_room(SheetView) { return {0.0, 0.0, 0.0, 0.0}; }
+
+Rect drawing_rect(const Rect& frame, SheetView view) {
+    const ViewRoom room = annotation_room(view);
+    return {frame.x + FRAME_PADDING + room.left, frame.y + FRAME_PADDING + room.top,
+            frame.width - 2 * FRAME_PADDING - room.left - room.right,
+            frame.height - FRAME_PADDING - CAPTION_HEIGHT - room.top - room.bottom};
 }
 
 namespace {

@@ -43,9 +43,19 @@ inline double table_height() { return FRAME_HEIGHT - 2 * PAGE_INSET; }
 
 SheetRegions sheet_regions(double table_width);
 
-// Where a view's drawing goes inside its frame: the frame less its padding
-// and its caption.
-Rect drawing_rect(const Rect& frame);
+// The room a view keeps free around its drawing, inside its padding, for
+// what is written beside the roof (dimension lines, level marks).
+struct ViewRoom {
+    double left;
+    double right;
+    double top;
+    double bottom;
+};
+ViewRoom annotation_room(SheetView view);
+
+// Where a view's drawing goes inside its frame: the frame less its padding,
+// its caption and the room for its annotations.
+Rect drawing_rect(const Rect& frame, SheetView view);
 
 // The tables of the sheet flowed into columns: each table a block of rows
 // under two heading lines (its title and its column heads), a table that

@@ -31,9 +31,7 @@ std::vector<TableBlockSize> table_sizes(const std::vector<SheetTable>& tables);
 
 void write_tables(Page& out, const std::vector<SheetTable>& tables, const TableFlow& flow, const Rect& area);
 
-// The title block of the sheet and the list of what the roof check found.
-void write_title_block(Page& out, const SheetTitle& title, const Rect& area);
-
+// The list of what the roof check found.
 // The findings' texts, most important first; as many as the area holds, the
 // last line then saying how many more there are. "Keine Beanstandung" when
 // there are none.

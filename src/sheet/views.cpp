@@ -123,7 +123,7 @@ void write_axonometric_planes(Page& out, const SheetInput& input, const ViewPlac
 // The directions of X, Y and Z, once on the sheet, in the bottom left
 // corner of the axonometry's frame beside the roof.
 void write_axes(Page& out, const SheetRegions& regions) {
-    const Rect area = drawing_rect(regions.frames[VIEW_AXONOMETRIC]);
+    const Rect area = drawing_rect(regions.frames[VIEW_AXONOMETRIC], VIEW_AXONOMETRIC);
     const Paper origin{area.x + AXIS_CROSS_INSET, area.y + area.height - AXIS_CROSS_LIFT};
     const Point units[3] = {{1.0, 0.0, 0.0}, {0.0, 1.0, 0.0}, {0.0, 0.0, 1.0}};
     const char* names[3] = {"X", "Y", "Z"};
@@ -190,17 +190,17 @@ void write_orthographic(Page& out, const SheetInput& input, SheetView view, cons
 }  // namespace
 
 Rect axonometric_roof_rect(const SheetRegions& regions) {
-    const Rect area = drawing_rect(regions.frames[VIEW_AXONOMETRIC]);
+    const Rect area = drawing_rect(regions.frames[VIEW_AXONOMETRIC], VIEW_AXONOMETRIC);
     return {area.x + AXIS_ROOM, area.y, area.width - AXIS_ROOM, area.height};
 }
 
 ViewSet place_views(const SheetInput& input, const SheetRegions& regions) {
     ViewSet set{};
     for (int v = 0; v < VIEW_COUNT; ++v) set.extents[v] = view_extent(input, static_cast<SheetView>(v));
-    const Rect fit = drawing_rect(regions.frames[VIEW_PLAN]);
+    const Rect fit = drawing_rect(regions.frames[VIEW_PLAN], VIEW_PLAN);
     set.denominator = choose_scale(set.extents, VIEW_AXONOMETRIC, fit.width, fit.height);
     for (int v = 0; v < VIEW_AXONOMETRIC; ++v)
-        set.placements[v] = centred_view(set.extents[v], drawing_rect(regions.frames[v]),
+        set.placements[v] = centred_view(set.extents[v], drawing_rect(regions.frames[v], static_cast<SheetView>(v)),
                                          millimetres_per_metre(set.denominator));
     // The axonometry is drawn as large as it fits beside the axis cross, the
     // roof alone: a roof far from the origin (site coordinates) would shrink

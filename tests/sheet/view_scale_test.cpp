@@ -14,7 +14,7 @@ namespace {
 bool fits_at(const ViewSet& set, const SheetRegions& regions, int denominator) {
     const double scale = millimetres_per_metre(denominator);
     for (int v = 0; v < VIEW_AXONOMETRIC; ++v) {
-        const Rect fit = drawing_rect(regions.frames[v]);
+        const Rect fit = drawing_rect(regions.frames[v], static_cast<SheetView>(v));
         if (width_of(set.extents[v]) * scale > fit.width || height_of(set.extents[v]) * scale > fit.height)
             return false;
     }
@@ -36,7 +36,7 @@ void expect_fitting_and_filling(const SheetInput& input, const SheetRegions& reg
 void expect_views_inside_frames(const SheetInput& input, const SheetRegions& regions) {
     const ViewSet set = place_views(input, regions);
     for (int v = 0; v < VIEW_COUNT; ++v) {
-        const Rect fit = drawing_rect(regions.frames[v]);
+        const Rect fit = drawing_rect(regions.frames[v], static_cast<SheetView>(v));
         for (const Point& p : input.points) {
             const Paper at = to_paper(set.placements[v], project(static_cast<SheetView>(v), p));
             EXPECT_GE(at.x, fit.x - 1e-9) << "view " << v;
@@ -129,7 +129,7 @@ TEST(AxonometricView, ARoofFarFromTheOriginFillsItsFrame) {
     const SheetRegions regions = sheet_regions(0.0);
     const ViewSet set = place_views(input, regions);
     const Extent2& extent = set.extents[VIEW_AXONOMETRIC];
-    const Rect frame = drawing_rect(regions.frames[VIEW_AXONOMETRIC]);
+    const Rect frame = drawing_rect(regions.frames[VIEW_AXONOMETRIC], VIEW_AXONOMETRIC);
     const double scale = set.placements[VIEW_AXONOMETRIC].scale;
     EXPECT_TRUE(width_of(extent) * scale >= frame.width / 2 || height_of(extent) * scale >= frame.height / 2)
         << width_of(extent) * scale << " x " << height_of(extent) * scale;
