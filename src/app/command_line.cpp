@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include <cstring>
+#include <iterator>
 
 #include "platform/console_text.h"
 #include "ui/screen_layout.h"
@@ -88,12 +89,18 @@ constexpr char USAGE_TEXT[] =
     "\n"
     "Die Tasten erklären die Hilfeseiten im Programm (F7); mehr in: man tirk\n";
 
-CommandLine usage_error(const char* problem, const char* argument) {
+CommandLine usage_error(const std::string& problem, const char* argument) {
     return CommandLine{USAGE_ERROR, {}, problem, argument, nullptr};
 }
 
 const OptionWord* option_named(const char* word) {
     for (const OptionWord& option : OPTION_WORDS)
+        if (std::strcmp(word, option.name) == 0) return &option;
+    return nullptr;
+}
+
+const TitleOption* title_option_named(const char* word) {
+    for (const TitleOption& option : TITLE_OPTIONS)
         if (std::strcmp(word, option.name) == 0) return &option;
     return nullptr;
 }
@@ -105,8 +112,40 @@ struct Words {
     CommandLineAction text = RUN_INTERACTIVE;  // SHOW_USAGE or SHOW_VERSION, the first one given
     const char* output = nullptr;
     bool csv = false;
+    TitleEntries entries;
+    const char* title_word = nullptr;  // the first option of the title block given
+    bool title_given[std::size(TITLE_OPTIONS)] = {};
     std::vector<const char*> files;
 };
+
+// The text of an option of the title block, read in the locale's character
+// set into UTF-8. What the sheet could not show as it was typed is refused,
+// and so is a text longer or wider than its field takes at the smallest
+// type: nothing is cut or changed.
+bool read_title_entry(const TitleOption& option, const char* value, std::string& entry, CommandLine& error) {
+    const TypedText typed = read_typed_text(value);
+    const std::string name = option.name;
+    if (typed.verdict == TypedText::UNREADABLE)
+        return error = usage_error("Text nicht lesbar im Zeichensatz der Umgebung (LANG) bei " + name, value), false;
+    if (typed.verdict == TypedText::CONTROL) return error = usage_error("Steuerzeichen im Text bei " + name, value), false;
+    if (typed.characters > option.limit)
+        return error = usage_error("Text länger als " + std::to_string(option.limit) + " Zeichen bei", option.name), false;
+    if (!entry_fits(option.field, typed.utf8))
+        return error = usage_error("Text zu breit für sein Feld im Schriftfeld bei", option.name), false;
+    entry = typed.utf8;
+    return true;
+}
+
+// An option of the title block and the text after it.
+bool read_title_option(const TitleOption& option, int argc, char** argv, int& i, Words& words, CommandLine& error) {
+    const std::size_t index = static_cast<std::size_t>(&option - TITLE_OPTIONS);
+    if (words.title_given[index]) return error = usage_error("doppelte Option", argv[i]), false;
+    if (i + 1 == argc) return error = usage_error("kein Text angegeben bei", argv[i]), false;
+    words.title_given[index] = true;
+    if (words.title_word == nullptr) words.title_word = argv[i];
+    ++i;
+    return read_title_entry(option, argv[i], words.entries.*option.entry, error);
+}
 
 // Reads every word; a wrong word gives its usage error.
 bool read_words(int argc, char** argv, Words& words, CommandLine& error) {
@@ -123,6 +162,8 @@ bool read_words(int argc, char** argv, Words& words, CommandLine& error) {
             if (words.output != nullptr) return error = usage_error("doppelte Option", word), false;
             if (i + 1 == argc) return error = usage_error("keine Ausgabedatei angegeben bei", word), false;
             words.output = argv[++i];
+        } else if (const TitleOption* title = title_option_named(word); title != nullptr) {
+            if (!read_title_option(*title, argc, argv, i, words, error)) return false;
         } else if (const OptionWord* option = option_named(word); option == nullptr) {
             return error = usage_error("unbekannte Option", word), false;
         } else if (option->works_on_files) {
@@ -143,7 +184,9 @@ CommandLine form_of(const Words& words) {
     if (words.output != nullptr && words.form != WRITE_SHEET && words.form != TAKE_OFF && words.form != EXPORT_CAD)
         return usage_error("-o gilt nur für --sheet, --export und --quantities", nullptr);
     if (words.csv && words.form != TAKE_OFF) return usage_error("--csv gilt nur für --quantities", nullptr);
-    if (words.text != RUN_INTERACTIVE) return CommandLine{words.text, {}, nullptr, nullptr, nullptr};
+    if (words.title_word != nullptr && words.form != WRITE_SHEET)
+        return usage_error(std::string(words.title_word) + " gilt nur für --sheet", nullptr);
+    if (words.text != RUN_INTERACTIVE) return CommandLine{words.text, {}, "", nullptr, nullptr};
     if (words.form != RUN_INTERACTIVE && words.files.empty())
         return usage_error("keine Datei angegeben bei", words.form_word);
     const bool one_file = words.form == WRITE_SHEET || words.form == EXPORT_CAD;
@@ -151,8 +194,9 @@ CommandLine form_of(const Words& words) {
     // The CAD file has no place of its own: its name says its format.
     if (words.form == EXPORT_CAD && words.output == nullptr)
         return usage_error("keine Ausgabedatei (-o AUS) angegeben bei", words.form_word);
-    CommandLine command{words.form, words.files, nullptr, nullptr, words.output};
+    CommandLine command{words.form, words.files, "", nullptr, words.output};
     command.csv = words.csv;
+    command.entries = words.entries;
     return command;
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "sheet/title_block.h"
+
 enum CommandLineAction {
     RUN_INTERACTIVE,  // no arguments: the program on the terminal
     SHOW_USAGE,       // --help or -h
@@ -21,10 +23,25 @@ enum CommandLineAction {
 struct CommandLine {
     CommandLineAction action;
     std::vector<const char*> files;  // the files of --check and --quantities in the order given, or the one of --sheet and --export
-    const char* problem;             // for USAGE_ERROR: what was wrong, UTF-8
+    std::string problem;             // for USAGE_ERROR: what was wrong, UTF-8
     const char* argument;            // for USAGE_ERROR: the argument at fault, or nullptr
     const char* output;              // for WRITE_SHEET, EXPORT_CAD and TAKE_OFF: the path after -o, or nullptr for the default
     bool csv = false;                // for TAKE_OFF: --csv was given
+    TitleEntries entries = {};       // for WRITE_SHEET: --projekt, --bauherr, --bearbeiter and --datum, read into UTF-8
+};
+
+// The options of --sheet that fill the title block, each with its text.
+struct TitleOption {
+    const char* name;
+    std::string TitleEntries::*entry;
+    TitleFieldName field;
+    int limit;  // characters
+};
+inline constexpr TitleOption TITLE_OPTIONS[] = {
+    {"--projekt", &TitleEntries::project, FIELD_PROJECT, PROJECT_TEXT_LIMIT},
+    {"--bauherr", &TitleEntries::client, FIELD_CLIENT, CLIENT_TEXT_LIMIT},
+    {"--bearbeiter", &TitleEntries::drawn_by, FIELD_DRAWN_BY, DRAWN_BY_TEXT_LIMIT},
+    {"--datum", &TitleEntries::date, FIELD_DATE, DATE_TEXT_LIMIT},
 };
 
 CommandLine parse_command_line(int argc, char** argv);

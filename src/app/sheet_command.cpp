@@ -33,13 +33,17 @@ std::string data_set_name(const char* data_path) {
     return name;
 }
 
-SheetTitle title_of(const char* data_path) {
-    return {data_set_name(data_path), file_date_text(data_path), version_line()};
+SheetTitle title_of(const char* data_path, const TitleEntries& entries) {
+    return {data_set_name(data_path), file_date_text(data_path), version_line(), entries};
 }
 
 }  // namespace
 
 int write_sheet_of_file(const char* data_path, const char* out_path, std::FILE* errors) {
+    return write_sheet_of_file(data_path, out_path, TitleEntries{}, errors);
+}
+
+int write_sheet_of_file(const char* data_path, const char* out_path, const TitleEntries& entries, std::FILE* errors) {
     char default_path[FILE_PATH_SIZE];
     const SheetTarget target = out_path == nullptr ? SheetTarget::BESIDE_DATA : SheetTarget::NAMED;
     if (out_path == nullptr) {
@@ -62,7 +66,7 @@ int write_sheet_of_file(const char* data_path, const char* out_path, std::FILE* 
     // and a data set without planes of points is one.
     input.marks.findings.insert(input.marks.findings.begin(), cut_planes.begin(), cut_planes.end());
     if (!has_roof_planes(file_roof.roof)) input.marks.findings.push_back(NO_ROOF_PLANES);
-    input.title = title_of(data_path);
+    input.title = title_of(data_path, entries);
     const std::string document = path_ends_in(out_path, ".pdf") ? sheet_pdf(input) : sheet_svg(input);
     const SheetWriteResult result = write_sheet_file(out_path, document, target);
     if (result == SHEET_WRITTEN) return SHEET_DONE;

@@ -20,6 +20,8 @@ inline constexpr char CLASS_PLANE_NUMBER[] = "planeno"; // a roof plane's number
 inline constexpr char CLASS_FIGURE[] = "figure";      // a roof plane's pitch and area in the plan
 inline constexpr char CLASS_CAPTION[] = "caption";    // captions, scales, title block lines
 inline constexpr char CLASS_TITLE[] = "title";        // "Dachvolumen-Berechnung"
+inline constexpr char CLASS_FIELD[] = "field";        // a field's box in the title block: a thin line
+inline constexpr char CLASS_FIELD_LABEL[] = "fieldlabel"; // a field's small label above its value
 inline constexpr char CLASS_TABLE[] = "table";        // the tables, in a monospaced type
 inline constexpr char CLASS_HEADING[] = "heading";    // a table's title
 inline constexpr char CLASS_COLUMNS[] = "columns";    // a table's column heads
@@ -49,6 +51,8 @@ inline constexpr char SHEET_STYLES[] =
     ".figure{font-size:1.8px;fill:#404040}\n"
     ".caption{font-size:2.6px}\n"
     ".title{font-size:5px;font-weight:bold}\n"
+    ".field{fill:none;stroke:#000;stroke-width:.18}\n"
+    ".fieldlabel{font-size:1.8px;fill:#444}\n"
     ".table{font-family:monospace}\n"
     ".heading{font-weight:bold}\n"
     ".columns{fill:#444}\n"

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "platform/cp437.h"
+
 namespace {
 
 constexpr double POINTS_PER_MM = 72.0 / 25.4;
@@ -40,54 +42,75 @@ std::string point_text(PdfPoint at) {
     return number(at.x * POINTS_PER_MM) + " " + number(PAGE_HEIGHT_PT - at.y * POINTS_PER_MM);
 }
 
-// The characters of a UTF-8 text in WinAnsi (Windows-1252): Latin-1 as it
-// is, the few others the sheet could hold by their places there, '?' for
-// what the encoding has not.
+// The characters WinAnsi (Windows-1252) holds at 128 to 159, where Latin-1
+// has its controls; 0 where it holds none.
+const char16_t WIN_ANSI_HIGH[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
+    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
+
+// Widths of the WinAnsi characters 128 to 255 in thousandths of the type
+// size, from the metrics of the standard fonts; 0 where WinAnsi has none.
+const int16_t HELVETICA_HIGH_WIDTHS[128] = {
+    556, 0,   222, 556, 333, 1000, 556, 556, 333, 1000, 667, 333, 1000, 0,   611, 0,
+    0,   222, 222, 333, 333, 350,  556, 1000, 333, 1000, 500, 333, 944, 0,   500, 667,
+    278, 333, 556, 556, 556, 556,  260, 556, 333, 737, 370, 556, 584, 333, 737, 333,
+    400, 584, 333, 333, 333, 578,  537, 278, 333, 333, 365, 556, 834, 834, 834, 611,
+    667, 667, 667, 667, 667, 667,  1000, 722, 667, 667, 667, 667, 278, 278, 278, 278,
+    722, 722, 778, 778, 778, 778,  778, 584, 778, 722, 722, 722, 722, 667, 667, 611,
+    556, 556, 556, 556, 556, 556,  889, 500, 556, 556, 556, 556, 278, 278, 278, 278,
+    556, 556, 556, 556, 556, 556,  556, 584, 611, 556, 556, 556, 556, 500, 556, 500};
+const int16_t HELVETICA_BOLD_HIGH_WIDTHS[128] = {
+    556, 0,   278, 556, 500, 1000, 556, 556, 333, 1000, 667, 333, 1000, 0,   611, 0,
+    0,   278, 278, 500, 500, 350,  556, 1000, 333, 1000, 556, 333, 944, 0,   500, 667,
+    278, 333, 556, 556, 556, 556,  280, 556, 333, 737, 370, 556, 584, 333, 737, 333,
+    400, 584, 333, 333, 333, 611,  556, 278, 333, 333, 365, 556, 834, 834, 834, 611,
+    722, 722, 722, 722, 722, 722,  1000, 722, 667, 667, 667, 667, 278, 278, 278, 278,
+    722, 722, 778, 778, 778, 778,  778, 584, 778, 722, 722, 722, 722, 667, 667, 611,
+    556, 556, 556, 556, 556, 556,  889, 556, 556, 556, 556, 556, 278, 278, 278, 278,
+    611, 611, 611, 611, 611, 611,  611, 584, 611, 611, 611, 611, 611, 556, 611, 556};
+
+constexpr char NOT_IN_WIN_ANSI = '?';
+
+// The letters of Latin Extended-A (U+0100 to U+017F: Polish, Czech,
+// Turkish, Hungarian names) without their marks, as WinAnsi has them: a name
+// such as "Łódź" stays readable as "Lodz". '?' for the two ligatures.
+constexpr char LATIN_EXTENDED_A_BASE[] =
+    "AaAaAaCcCcCcCcDdDdEeEeEeEeEeGgGgGgGgHhHhIiIiIiIiIi??JjKkkLlLlLlL"
+    "lLlNnNnNnnNnOoOoOo??RrRrRrSsSsSsSsTtTtTtUuUuUuUuUuUuWwYyYZzZzZzs";
+static_assert(sizeof LATIN_EXTENDED_A_BASE - 1 == 0x80);
+
+// One character in WinAnsi: ASCII and Latin-1 as they are, the others of
+// WinAnsi by their places, a letter of Latin Extended-A as its base letter,
+// hyphens and the minus sign as '-', narrow blanks as a blank, and '?' for
+// everything else the encoding has not.
+char win_ansi_byte(char32_t code) {
+    if (const int byte = win_ansi_code(code); byte >= 0) return static_cast<char>(byte);
+    if (code >= 0x100 && code < 0x180) return LATIN_EXTENDED_A_BASE[code - 0x100];
+    if (code == 0x2010 || code == 0x2011 || code == 0x2212) return '-';
+    if (code == 0x2009 || code == 0x202F) return ' ';
+    return NOT_IN_WIN_ANSI;
+}
+
+// The characters of a UTF-8 text in WinAnsi; a byte that is no UTF-8 is
+// one '?' too.
 std::string win_ansi(const std::string& utf8) {
     std::string out;
     for (std::size_t i = 0; i < utf8.size();) {
-        const unsigned char c = static_cast<unsigned char>(utf8[i]);
-        uint32_t code = c;
-        int length = 1;
-        if (c >= 0xF0) length = 4, code = c & 0x07;
-        else if (c >= 0xE0) length = 3, code = c & 0x0F;
-        else if (c >= 0xC0) length = 2, code = c & 0x1F;
-        for (int k = 1; k < length && i + k < utf8.size(); ++k)
-            code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        i += length;
-        if (code == 0x20AC) out += static_cast<char>(0x80);       // €
-        else if (code == 0x2013) out += static_cast<char>(0x96);  // –
-        else if (code == 0x2014) out += static_cast<char>(0x97);  // —
-        else if (code == 0x2022) out += static_cast<char>(0x95);  // •
-        else if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) out += static_cast<char>(code);
-        else out += '?';
+        char32_t code = 0;
+        const std::size_t size = decode_utf8(utf8.data() + i, utf8.size() - i, &code);
+        out += size == 0 ? NOT_IN_WIN_ANSI : win_ansi_byte(code);
+        i += size == 0 ? 1 : size;
     }
     return out;
 }
 
-// A byte of WinAnsi in thousandths of the type size. The accented letters
-// take the width of their base letter, as the fonts' metrics have it.
+// A byte of WinAnsi in thousandths of the type size.
 int character_width(PdfFont font, unsigned char c) {
     if (font == PdfFont::MONO) return 600;
-    const int16_t* widths = font == PdfFont::SANS_BOLD ? HELVETICA_BOLD_WIDTHS : HELVETICA_WIDTHS;
     const bool bold = font == PdfFont::SANS_BOLD;
-    switch (c) {
-        case 0xC4: return widths['A' - 32];
-        case 0xD6: return widths['O' - 32];
-        case 0xDC: return widths['U' - 32];
-        case 0xE4: return widths['a' - 32];
-        case 0xF6: return widths['o' - 32];
-        case 0xFC: return widths['u' - 32];
-        case 0xDF: return 611;                 // ß
-        case 0xB0: return 400;                 // °
-        case 0xB2: case 0xB3: return 333;      // ² ³
-        case 0xD7: return 584;                 // ×
-        case 0xB1: return 584;                 // ±
-        case 0x96: return 556;                 // –
-        default: break;
-    }
-    if (c >= 32 && c <= 126) return widths[c - 32];
-    return bold ? 611 : 556;
+    if (c >= 0x80) return (bold ? HELVETICA_BOLD_HIGH_WIDTHS : HELVETICA_HIGH_WIDTHS)[c - 0x80];
+    if (c >= 32 && c <= 126) return (bold ? HELVETICA_BOLD_WIDTHS : HELVETICA_WIDTHS)[c - 32];
+    return 0;
 }
 
 // A PDF string literal: the bytes with the three that would end or escape it
@@ -102,6 +125,13 @@ std::string string_literal(const std::string& bytes) {
 }
 
 }  // namespace
+
+int win_ansi_code(char32_t code) {
+    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) return static_cast<int>(code);
+    for (int i = 0; i < 32; ++i)
+        if (WIN_ANSI_HIGH[i] != 0 && WIN_ANSI_HIGH[i] == code) return 0x80 + i;
+    return -1;
+}
 
 void pdf_stroke_style(PdfPage& page, PdfColour colour, double width, const std::vector<double>& dashes) {
     page.content += number(colour.red) + " " + number(colour.green) + " " + number(colour.blue) + " RG ";

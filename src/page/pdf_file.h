@@ -44,6 +44,12 @@ void pdf_end_clip(PdfPage& page);
 // anchor on the baseline at `at`, in the fill colour.
 void pdf_text(PdfPage& page, PdfPoint at, PdfFont font, double size, PdfAnchor anchor, const std::string& utf8);
 
+// The byte of a character in WinAnsi (Windows-1252), the encoding of the
+// fonts, or -1 where WinAnsi has none. pdf_text writes such a character as
+// its base letter where it is a letter of Latin Extended-A ("Łódź" becomes
+// "Lodz"), a hyphen or the minus sign as '-', and anything else as '?'.
+int win_ansi_code(char32_t code);
+
 // The width of a text in millimetres, from the fonts' own metrics.
 double pdf_text_width(PdfFont font, double size, const std::string& utf8);
 

@@ -48,6 +48,8 @@ const ClassLook LOOKS[] = {
     {CLASS_FIGURE, U, "", 0, false, C, "#404040", 1.8, -1},
     {CLASS_CAPTION, U, "", 0, false, U, "", 2.6, -1},
     {CLASS_TITLE, U, "", 0, false, U, "", 5.0, BOLD},
+    {CLASS_FIELD, C, "#000", 0.18, false, N, "", 0, -1},
+    {CLASS_FIELD_LABEL, U, "", 0, false, C, "#444", 1.8, -1},
     {CLASS_TABLE, U, "", 0, false, U, "", 0, MONO},
     {CLASS_HEADING, U, "", 0, false, U, "", 0, -1},
     {CLASS_COLUMNS, U, "", 0, false, C, "#444", 0, -1},

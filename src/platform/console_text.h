@@ -29,6 +29,23 @@ std::string console_text(std::string_view utf8);
 // read can move the cursor, set the title or start a new line.
 std::string visible_name(std::string_view bytes);
 
+// A text typed on the command line (the value of an option), read in the
+// locale's character set.
+struct TypedText {
+    enum Verdict { READ, UNREADABLE, CONTROL } verdict;
+    std::string utf8;  // READ: the text as UTF-8
+    int characters;    // READ: how many characters it has
+};
+
+// Reads the bytes as the locale's character set has them. UNREADABLE when a
+// byte or sequence is no character of it; CONTROL when the text holds a
+// control character (below 32, 127, a C1 control, a line or paragraph
+// separator) or one that turns the direction of writing, which would
+// change how the text and what follows it look. The C locale reads only
+// ASCII, so there a word is taken as the UTF-8 that every terminal of
+// Linux sends, where it is valid UTF-8.
+TypedText read_typed_text(std::string_view bytes);
+
 // Writes the program text (UTF-8) to `out` in the locale's character set.
 void put_console_text(const char* utf8, std::FILE* out);
 

@@ -9,7 +9,9 @@ SheetRegions sheet_regions(double table_width) {
     const double drawing_width = FRAME_WIDTH - 2 * PAGE_INSET - AREA_GAP - table_width;
     const double inner_left = FRAME_LEFT + PAGE_INSET, inner_top = FRAME_TOP + PAGE_INSET;
     regions.tables = {FRAME_LEFT + FRAME_WIDTH - PAGE_INSET - table_width, inner_top, table_width, table_height()};
-    regions.title = {inner_left, inner_top, drawing_width, TITLE_HEIGHT};
+    // The title block at the right of the drawing area, as far as it is wide enough.
+    regions.title = {std::max(inner_left, inner_left + drawing_width - TITLE_BLOCK_WIDTH), inner_top, TITLE_BLOCK_WIDTH,
+                     TITLE_HEIGHT};
     regions.findings = {inner_left, FRAME_TOP + FRAME_HEIGHT - PAGE_INSET - FINDINGS_HEIGHT, drawing_width, FINDINGS_HEIGHT};
     const double views_top = inner_top + TITLE_HEIGHT + FRAME_GAP;
     const double views_height = regions.findings.y - FRAME_GAP - views_top;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "sheet/geometry.h"
+#include "sheet/title_block.h"
 
 // Where everything stands on the sheet, in millimetres. The document is the
 // A4 landscape sheet itself; its drawing frame keeps the margins drawing
@@ -19,7 +20,7 @@ inline constexpr double FRAME_HEIGHT = PAPER_HEIGHT - FRAME_TOP - 10.0;
 inline constexpr double PAGE_INSET = 3.0;        // from the frame line to the contents
 inline constexpr double AREA_GAP = 4.0;          // between the drawing and the tables
 inline constexpr double MIN_DRAWING_WIDTH = 100.0;
-inline constexpr double TITLE_HEIGHT = 16.0;
+inline constexpr double TITLE_HEIGHT = TITLE_BLOCK_HEIGHT;
 inline constexpr double FINDINGS_HEIGHT = 26.0;
 inline constexpr double FRAME_GAP = 3.0;         // between two view frames
 inline constexpr double FRAME_PADDING = 3.0;     // inside a frame, around the drawing

@@ -24,7 +24,7 @@ std::vector<Page> sheet_pages(const SheetInput& input) {
     Page page{PAPER_WIDTH, PAPER_HEIGHT, {}, -1, {}};
     page_rect(page, {0.0, 0.0, PAPER_WIDTH, PAPER_HEIGHT}, "", "#fff");
     page_rect(page, {FRAME_LEFT, FRAME_TOP, FRAME_WIDTH, FRAME_HEIGHT}, CLASS_FRAME);
-    write_title_block(page, input.title, {1, 1, 0}, regions.title);
+    write_title_block(page, input.title, {1, 1, place_views(input, regions).denominator}, regions.title);
     write_views(page, input, regions);
     write_findings(page, input.marks.findings, regions.findings);
     write_tables(page, tables, flow, regions.tables);

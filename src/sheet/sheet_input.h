@@ -1,7 +1,8 @@
 // What the drawing and measurement sheet of a roof is drawn from: the point
 // and plane tables as they were read, the roof volume, what the roof check
 // found and the data of the title block. Texts are code page 437, like every
-// text inside the program; the sheet turns them into UTF-8.
+// text inside the program, except the user's entries for the title block;
+// the sheet turns them into UTF-8.
 #pragma once
 
 #include <cstdint>
@@ -33,11 +34,22 @@ struct SheetMarks {
     std::vector<std::string> findings;     // the check's texts, most important first
 };
 
+// What the user gave for the title block, in UTF-8 (they come from the
+// command line, not from the data, and may hold what code page 437 has
+// not, such as €); an empty one leaves its field to be filled in by hand.
+struct TitleEntries {
+    std::string project;   // Bauvorhaben
+    std::string client;    // Bauherr
+    std::string drawn_by;  // Gezeichnet
+    std::string date;      // Datum; empty: the data file's date
+};
+
 // The title block.
 struct SheetTitle {
     std::string data_set;      // name of the data set
     std::string file_date;     // date of the data file, as it is to be shown
     std::string version_line;  // the program's version line
+    TitleEntries entries = {};
 };
 
 // The areas by the kind of plane, as the take-off sums them: the base apart

@@ -81,7 +81,7 @@ TEST(CommandLine, AnythingElseIsAUsageErrorNamingTheArgument) {
         EXPECT_EQ(command.action, USAGE_ERROR) << testing::PrintToString(c.words);
         ASSERT_NE(command.argument, nullptr);
         EXPECT_STREQ(command.argument, c.argument);
-        EXPECT_NE(command.problem, nullptr);
+        EXPECT_FALSE(command.problem.empty());
     }
 }
 
@@ -101,7 +101,7 @@ TEST(CommandLine, FormsThatDoNotGoTogetherAreUsageErrors) {
     for (const auto& c : cases) {
         const CommandLine command = parsed(c.words);
         EXPECT_EQ(command.action, USAGE_ERROR) << testing::PrintToString(c.words);
-        EXPECT_NE(command.problem, nullptr);
+        EXPECT_FALSE(command.problem.empty());
         if (c.argument == nullptr) {
             EXPECT_EQ(command.argument, nullptr);
         } else {
