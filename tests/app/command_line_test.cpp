@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "support/console_locale.h"
 
 namespace {
 
@@ -134,6 +135,88 @@ TEST(CommandLine, QuantitiesTakeCsvAndOutputAnywhereAmongTheFiles) {
     EXPECT_STREQ(both.output, "-");
     EXPECT_EQ(files_of(both), std::vector<std::string>{"A.DAT"});
     EXPECT_EQ(parsed({"--check", "A.DAT", "--csv"}).action, USAGE_ERROR);
+}
+
+// --sheet takes the texts of the title block anywhere on the line, each as
+// the word after its option, read into UTF-8.
+TEST(CommandLine, SheetTakesTheTextsOfTheTitleBlock) {
+    ConsoleLocale utf8;
+    ASSERT_TRUE(utf8.available());
+    const CommandLine command = parsed({"--projekt", "Neubau Müller, Hauptstraße 1", "--sheet", "A.DAT", "--bauherr",
+                                        "Öztürk & Co. – 500 €", "--bearbeiter", "-J. Weiß", "--datum", "24.12.2026"});
+    EXPECT_EQ(command.action, WRITE_SHEET) << command.problem;
+    EXPECT_EQ(files_of(command), std::vector<std::string>{"A.DAT"});
+    EXPECT_EQ(command.entries.project, "Neubau Müller, Hauptstraße 1");
+    EXPECT_EQ(command.entries.client, "Öztürk & Co. – 500 €");
+    EXPECT_EQ(command.entries.drawn_by, "-J. Weiß") << "a text that begins with '-' is still the option's text";
+    EXPECT_EQ(command.entries.date, "24.12.2026");
+    const CommandLine plain = parsed({"--sheet", "A.DAT"});
+    EXPECT_EQ(plain.entries.project + plain.entries.client + plain.entries.drawn_by + plain.entries.date, "");
+}
+
+TEST(CommandLine, WrongUseOfTheTitleOptionsIsAUsageError) {
+    ConsoleLocale utf8;
+    ASSERT_TRUE(utf8.available());
+    const std::string too_long(DATE_TEXT_LIMIT + 1, '1');
+    std::string too_wide;
+    for (int i = 0; i < DRAWN_BY_TEXT_LIMIT; ++i) too_wide += "‰";
+    const struct {
+        std::vector<std::string> words;
+        const char* argument;  // the word to blame, or nullptr for the line as a whole
+        std::string problem;
+    } cases[] = {
+        {{"--sheet", "A.DAT", "--projekt"}, "--projekt", "kein Text angegeben bei"},
+        {{"--sheet", "A.DAT", "--bauherr", "X", "--bauherr", "X"}, "--bauherr", "doppelte Option"},
+        {{"--check", "A.DAT", "--bearbeiter", "X"}, nullptr, "--bearbeiter gilt nur für --sheet"},
+        {{"--export", "A.DAT", "-o", "B.dxf", "--datum", "1.1.2027"}, nullptr, "--datum gilt nur für --sheet"},
+        {{"--projekt", "X"}, nullptr, "--projekt gilt nur für --sheet"},
+        {{"--quantities", "A.DAT", "--projekt", "X", "--bauherr", "Y"}, nullptr, "--projekt gilt nur für --sheet"},
+        {{"--sheet", "A.DAT", "--projekt", "Haus\033]0;T\007"}, "Haus\033]0;T\007", "Steuerzeichen im Text bei --projekt"},
+        {{"--sheet", "A.DAT", "--bauherr", "A\nB"}, "A\nB", "Steuerzeichen im Text bei --bauherr"},
+        {{"--sheet", "A.DAT", "--bauherr", "\t"}, "\t", "Steuerzeichen im Text bei --bauherr"},
+        {{"--sheet", "A.DAT", "--bearbeiter", "\u202Eabc"}, "\u202Eabc", "Steuerzeichen im Text bei --bearbeiter"},
+        {{"--sheet", "A.DAT", "--bearbeiter", "\xc2\x9b" "2J"}, "\xc2\x9b" "2J", "Steuerzeichen im Text bei --bearbeiter"},
+        {{"--sheet", "A.DAT", "--datum", "M\xfcller"}, "M\xfcller", "Text nicht lesbar im Zeichensatz der Umgebung (LANG) bei --datum"},
+        {{"--sheet", "A.DAT", "--datum", too_long}, "--datum", "Text länger als 30 Zeichen bei"},
+        {{"--sheet", "A.DAT", "--bearbeiter", too_wide}, "--bearbeiter", "Text zu breit für sein Feld im Schriftfeld bei"},
+    };
+    for (const auto& c : cases) {
+        const CommandLine command = parsed(c.words);
+        EXPECT_EQ(command.action, USAGE_ERROR) << testing::PrintToString(c.words);
+        EXPECT_EQ(command.problem, c.problem) << testing::PrintToString(c.words);
+        if (c.argument == nullptr) {
+            EXPECT_EQ(command.argument, nullptr);
+        } else {
+            ASSERT_NE(command.argument, nullptr);
+            EXPECT_STREQ(command.argument, c.argument);
+        }
+    }
+}
+
+// The limits count characters, not bytes: a text of umlauts as long as the
+// limit is taken, one character more is refused, for every option.
+TEST(CommandLine, TitleTextLimitsCountCharacters) {
+    ConsoleLocale utf8;
+    ASSERT_TRUE(utf8.available());
+    for (const TitleOption& option : TITLE_OPTIONS) {
+        std::string umlauts;
+        for (int i = 0; i < option.limit; ++i) umlauts += "ä";
+        const CommandLine taken = parsed({"--sheet", "A.DAT", option.name, umlauts});
+        EXPECT_EQ(taken.action, WRITE_SHEET) << option.name << ": " << taken.problem;
+        EXPECT_EQ(taken.entries.*option.entry, umlauts) << option.name;
+        const CommandLine refused = parsed({"--sheet", "A.DAT", option.name, umlauts + "a"});
+        EXPECT_EQ(refused.action, USAGE_ERROR) << option.name;
+        EXPECT_EQ(refused.problem, "Text länger als " + std::to_string(option.limit) + " Zeichen bei") << option.name;
+    }
+}
+
+// The C locale reads only ASCII; a word of valid UTF-8 is taken as the
+// UTF-8 a terminal sends, other bytes are refused.
+TEST(CommandLine, TheCLocaleTakesTitleTextsOfUtf8) {
+    ConsoleLocale plain("C");
+    ASSERT_TRUE(plain.available());
+    EXPECT_EQ(parsed({"--sheet", "A.DAT", "--bauherr", "Müller"}).entries.client, "Müller");
+    EXPECT_EQ(parsed({"--sheet", "A.DAT", "--bauherr", "M\xfcller"}).action, USAGE_ERROR);
 }
 
 }  // namespace

@@ -10,12 +10,15 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <regex>
 #include <set>
 
 #include "app/sheet_command.h"
 #include "calc/roof_model.h"
 #include "page/page_style.h"
 #include "sheet/geometry.h"
+#include "sheet/sheet_file.h"
+#include "sheet/title_block.h"
 #include "sheet/sheet_fixtures.h"
 #include "storage/storage_test_support.h"
 #include "support/ordinary_user.h"
@@ -239,6 +242,34 @@ TEST(SheetCommand, LeavesTheEditedTablesAlone) {
     EXPECT_EQ(state.roof.plane_count, 6);
     EXPECT_EQ(state.roof.points[1], first);
     EXPECT_EQ(state.roof.points[8]->z, 2.0);
+}
+
+// The entries of the title block stand on the sheet; without them their
+// fields are empty boxes, and the date is the data file's.
+TEST(SheetCommand, TitleBlockCarriesTheEntriesOrLeavesTheirFieldsEmpty) {
+    const std::string dir = make_temp_dir();
+    const TitleEntries entries = {"Neubau Müller & Söhne", "Bäckerei <Groß>", "J. Weiß", "1. Advent 2026"};
+    ASSERT_EQ(write_sheet_of_file((SAMPLES + "BEISPIEL.DAT").c_str(), (dir + "mit.svg").c_str(), entries, stderr),
+              SHEET_DONE);
+    ASSERT_EQ(sheet(SAMPLES + "BEISPIEL.DAT", (dir + "ohne.svg").c_str()).status, SHEET_DONE);
+    const std::string with = read_file(dir + "mit.svg"), without = read_file(dir + "ohne.svg");
+    for (const char* text : {">Neubau Müller &amp; Söhne<", ">Bäckerei &lt;Groß&gt;<", ">J. Weiß<", ">1. Advent 2026<"}) {
+        EXPECT_NE(with.find(text), std::string::npos) << text;
+        EXPECT_EQ(without.find(text), std::string::npos) << text;
+    }
+    const std::string file_date = ">" + file_date_text((SAMPLES + "BEISPIEL.DAT").c_str()) + "<";
+    EXPECT_NE(without.find(file_date), std::string::npos) << "Datum: the file's date";
+    for (const std::string* svg : {&with, &without}) {
+        for (const char* label : {">Bauvorhaben<", ">Bauherr<", ">Gezeichnet<", ">Datum<", ">Maßstab<", ">Blatt<", ">1 von 1<"})
+            EXPECT_NE(svg->find(label), std::string::npos) << label;
+        // The block's scale is the views' scale.
+        std::smatch caption;
+        ASSERT_TRUE(std::regex_search(*svg, caption, std::regex("Grundriss · M (1:[0-9]+)<")));
+        EXPECT_NE(svg->find(">" + caption[1].str() + "<"), std::string::npos) << caption[1];
+    }
+    // Every box of the block, with its entries or without.
+    EXPECT_EQ(occurrences(without, class_attribute(CLASS_FIELD)), TITLE_FIELD_COUNT);
+    EXPECT_EQ(occurrences(with, class_attribute(CLASS_FIELD)), TITLE_FIELD_COUNT);
 }
 
 }  // namespace

@@ -116,15 +116,9 @@ TEST(CommandOutput, ADirectorySaysItIsADirectory) {
 // system's locales stay as they are.
 TEST(CommandOutput, TheUsageTextFollowsALatin1Locale) {
     ScratchDir dir("latin1");
-    if (!file_exists("/usr/bin/localedef")) GTEST_SKIP() << "no localedef to make a Latin-1 locale";
-    const ProcessResult made = run_process(
-        {"/usr/bin/localedef", "-i", "de_DE", "-f", "ISO-8859-1", dir.path + "/de_DE.ISO-8859-1"}, {}, "", "",
-        Milliseconds(60000));
-    if (!file_exists(dir.path + "/de_DE.ISO-8859-1/LC_CTYPE"))
-        GTEST_SKIP() << "localedef could not make de_DE.ISO-8859-1: " << made.err;
-    std::vector<std::string> env = inherited_environment({"ASAN_", "UBSAN_"});
-    env.push_back("LOCPATH=" + dir.path);
-    env.push_back("LC_ALL=de_DE.ISO-8859-1");
+    std::string why;
+    const std::vector<std::string> env = latin1_environment(dir.path, why);
+    if (env.empty()) GTEST_SKIP() << why;
     const ProcessResult help = run_process({TIRK_BINARY, "--help"}, env);
     ASSERT_EQ(help.exit_status, 0) << help.err;
     EXPECT_NE(help.out.find("gr\xf6\xdf" "er"), std::string::npos) << "größer in Latin-1";

@@ -97,4 +97,64 @@ TEST(SheetCommandProgram, HelpNamesTheSheet) {
     EXPECT_NE(wrong.err.find("\"-o\""), std::string::npos) << wrong.err;
 }
 
+// The options of the title block as a shell passes them: their texts on the
+// sheet, and every wrong use a German reason, the usage text and 2, with
+// no sheet written.
+TEST(SheetCommandProgram, TitleBlockOptionsFillTheBlockOrAreRefusedWithTwo) {
+    const ProcessResult r = run_tirk_command({"--sheet", "data/BEISPIEL.DAT", "-o", "-", "--projekt", "Anbau Süd – 2. BA",
+                                              "--bauherr", "Familie Groß", "--bearbeiter", "A. Müller", "--datum",
+                                              "24.12.2026"});
+    EXPECT_EQ(r.exit_status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    for (const char* text : {">Anbau Süd – 2. BA<", ">Familie Groß<", ">A. Müller<", ">24.12.2026<"})
+        EXPECT_NE(r.out.find(text), std::string::npos) << text;
+    const ProcessResult help = run_tirk_command({"--help"});
+    for (const char* option : {"[--projekt TEXT]", "[--bauherr TEXT]", "[--bearbeiter TEXT]", "[--datum TEXT]"})
+        EXPECT_NE(help.out.find(option), std::string::npos) << option;
+
+    ScratchDir dir("sheet");
+    const std::string out = dir.path + "/blatt.svg";
+    const struct {
+        std::vector<std::string> words;
+        std::string message;
+    } cases[] = {
+        {{"--projekt"}, "TIRK: kein Text angegeben bei \"--projekt\".\n"},
+        {{"--bauherr", "A", "--bauherr", "B"}, "TIRK: doppelte Option \"--bauherr\".\n"},
+        {{"--bearbeiter", "Max\033[2J"}, "TIRK: Steuerzeichen im Text bei --bearbeiter \"Max\\033[2J\".\n"},
+        {{"--datum", std::string(31, '9')}, "TIRK: Text länger als 30 Zeichen bei \"--datum\".\n"},
+        {{"--bauherr", "M\xfcller"},
+         "TIRK: Text nicht lesbar im Zeichensatz der Umgebung (LANG) bei --bauherr \"M\\374ller\".\n"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> words = {"--sheet", "data/BEISPIEL.DAT", "-o", out};
+        words.insert(words.end(), c.words.begin(), c.words.end());
+        const ProcessResult refused = run_tirk_command(words);
+        EXPECT_EQ(refused.exit_status, 2) << c.message;
+        EXPECT_EQ(refused.out, "");
+        EXPECT_EQ(refused.err.substr(0, refused.err.find('\n') + 1), c.message);
+        EXPECT_NE(refused.err.find("\nAufruf: tirk "), std::string::npos) << "the usage text follows";
+        EXPECT_FALSE(file_exists(out)) << c.message;
+    }
+    const ProcessResult other_form = run_tirk_command({"--check", "data/BEISPIEL.DAT", "--projekt", "Anbau"});
+    EXPECT_EQ(other_form.exit_status, 2);
+    EXPECT_EQ(other_form.out, "");
+    EXPECT_EQ(other_form.err.rfind("TIRK: --projekt gilt nur für --sheet.\n", 0), 0u) << other_form.err;
+}
+
+// In a Latin-1 locale a text is typed in Latin-1: the sheet carries it in
+// UTF-8, and a refusal comes in Latin-1.
+TEST(SheetCommandProgram, TitleBlockTextsOfALatin1LocaleComeOutInUtf8) {
+    ScratchDir dir("latin1");
+    std::string why;
+    const std::vector<std::string> env = latin1_environment(dir.path, why);
+    if (env.empty()) GTEST_SKIP() << why;
+    const std::string data = std::string(TIRK_SOURCE_DIR) + "/data/BEISPIEL.DAT";
+    const ProcessResult r = run_process({TIRK_BINARY, "--sheet", data, "-o", "-", "--bauherr", "Gro\xdf" "e M\xfchle Ren\xe9"}, env);
+    EXPECT_EQ(r.exit_status, 0) << r.err;
+    EXPECT_NE(r.out.find(">Große Mühle René<"), std::string::npos);
+    const ProcessResult refused = run_process({TIRK_BINARY, "--sheet", data, "--datum", std::string(31, 'x')}, env);
+    EXPECT_EQ(refused.exit_status, 2);
+    EXPECT_EQ(refused.err.rfind("TIRK: Text l\xe4nger als 30 Zeichen bei \"--datum\".\n", 0), 0u) << refused.err;
+}
+
 }  // namespace

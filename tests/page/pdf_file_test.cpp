@@ -78,4 +78,52 @@ TEST(PdfTextWidth, FollowsTheFontsMetrics) {
     EXPECT_GT(pdf_text_width(PdfFont::SANS_BOLD, 10, "m"), pdf_text_width(PdfFont::SANS, 10, "m"));
 }
 
+// What a user in a German locale types beside the umlauts: the Euro sign,
+// dashes, German quotes, an ellipsis and the accented letters of names, all
+// in WinAnsi, come out as typed.
+TEST(PdfDocument, EveryCharacterOfWinAnsiComesOutAsTyped) {
+    if (reader_missing()) GTEST_SKIP() << "needs Debian's poppler-utils";
+    const std::string typed = "500 € – „Anbau“ ‚Süd‘ … — é è ê ç ñ Œ œ Š š Ž ž Ÿ ™ ‰ • ½ × ©";
+    for (PdfFont font : {PdfFont::SANS, PdfFont::SANS_BOLD}) {
+        const ReadBack read = read_back(pdf_document({page_with(typed, font)}, "Blatt"));
+        EXPECT_NE(read.text.find(typed), std::string::npos) << static_cast<int>(font) << read.text;
+    }
+}
+
+// A character WinAnsi has not leaves the document whole: a letter of Latin
+// Extended-A comes out as its base letter, anything else as '?'.
+TEST(PdfDocument, CharactersBeyondWinAnsiBecomeTheirBaseLetterOrAQuestionMark) {
+    if (reader_missing()) GTEST_SKIP() << "needs Debian's poppler-utils";
+    const ReadBack read = read_back(pdf_document({page_with("Łódź Dvořák Şahin Ἀθῆναι ab\xff" "c", PdfFont::SANS)}, "Blatt"));
+    EXPECT_EQ(info_field(read.info, "Pages"), "1") << read.info;
+    EXPECT_NE(read.text.find("Lódz Dvorák Sahin ?????? ab?c"), std::string::npos) << read.text;
+}
+
+TEST(WinAnsi, PlacesTheCharactersOfWindows1252) {
+    const struct {
+        char32_t code;
+        int byte;
+    } cases[] = {{U'a', 'a'}, {U'ä', 0xE4}, {U'ß', 0xDF}, {U'\u00A0', 0xA0}, {U'€', 0x80}, {U'„', 0x84},
+                 {U'…', 0x85}, {U'‰', 0x89}, {U'Š', 0x8A}, {U'Œ', 0x8C}, {U'Ž', 0x8E}, {U'‘', 0x91},
+                 {U'“', 0x93}, {U'–', 0x96}, {U'—', 0x97}, {U'™', 0x99}, {U'Ÿ', 0x9F}, {U'\u0081', -1},
+                 {U'Ł', -1},   {U'Ω', -1},    {U'\u2212', -1}};
+    for (const auto& c : cases) EXPECT_EQ(win_ansi_code(c.code), c.byte) << static_cast<unsigned>(c.code);
+}
+
+// The accented letters take the widths of their base letters in both
+// fonts, as the metrics have them (but for the small i, whose accented
+// forms are wider than its dot): a width at a wrong place in the tables
+// breaks one of these.
+TEST(PdfTextWidth, AccentedLettersAreAsWideAsTheirBaseLetters) {
+    const char* const pairs[][2] = {{"À", "A"}, {"Å", "A"}, {"Ç", "C"}, {"É", "E"}, {"Ï", "I"}, {"Ñ", "N"},
+                                    {"Ö", "O"}, {"Ü", "U"}, {"Ý", "Y"}, {"à", "a"}, {"ç", "c"}, {"ë", "e"},
+                                    {"ñ", "n"}, {"ô", "o"}, {"û", "u"}, {"ý", "y"}, {"ÿ", "y"},
+                                    {"Š", "S"}, {"š", "s"}, {"Ž", "Z"}, {"ž", "z"}, {"Ÿ", "Y"}};
+    for (PdfFont font : {PdfFont::SANS, PdfFont::SANS_BOLD})
+        for (const auto& pair : pairs)
+            EXPECT_DOUBLE_EQ(pdf_text_width(font, 10, pair[0]), pdf_text_width(font, 10, pair[1]))
+                << pair[0] << " font " << static_cast<int>(font);
+    EXPECT_DOUBLE_EQ(pdf_text_width(PdfFont::SANS, 10, "€…"), (556 + 1000) / 100.0);
+}
+
 }  // namespace

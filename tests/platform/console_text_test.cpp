@@ -57,4 +57,38 @@ TEST(ConsoleText, ProgramTextsFollowTheLocale) {
     EXPECT_EQ(console_text("ab\xff" "c"), "ab?c") << "a byte that is no UTF-8";
 }
 
+// A text typed on the command line: read into UTF-8 and counted in
+// characters, refused where the locale cannot read it or where it holds
+// what would steer the terminal or turn the direction of writing.
+TEST(TypedText, IsReadInTheLocaleAndRefusedWhereItCannotBeShown) {
+    ConsoleLocale utf8;
+    ASSERT_TRUE(utf8.available());
+    const struct {
+        std::string bytes;
+        TypedText::Verdict verdict;
+        int characters;
+    } cases[] = {
+        {"Müller – 500 €", TypedText::READ, 14},
+        {"", TypedText::READ, 0},
+        {"\xf0\x9f\x8f\xa0 Haus", TypedText::READ, 6},  // a character beyond the first 65536
+        {"a\tb", TypedText::CONTROL, 0},
+        {"\033[2J", TypedText::CONTROL, 0},
+        {"x\x7f", TypedText::CONTROL, 0},
+        {"\xc2\x85", TypedText::CONTROL, 0},          // NEL, a C1 control
+        {"a\u2028b", TypedText::CONTROL, 0},           // line separator
+        {"\u202Eaus", TypedText::CONTROL, 0},          // right-to-left override
+        {"\u2067x\u2069", TypedText::CONTROL, 0},     // an isolate
+        {std::string("a\0b", 3), TypedText::CONTROL, 0},
+        {"M\xfcller", TypedText::UNREADABLE, 0},       // Latin-1, no UTF-8
+        {"T\xc3", TypedText::UNREADABLE, 0},           // cut off
+        {"\xed\xa0\x80", TypedText::UNREADABLE, 0},  // a surrogate half
+    };
+    for (const auto& c : cases) {
+        const TypedText typed = read_typed_text(c.bytes);
+        EXPECT_EQ(typed.verdict, c.verdict) << visible_name(c.bytes);
+        EXPECT_EQ(typed.characters, c.characters) << visible_name(c.bytes);
+        EXPECT_EQ(typed.utf8, c.verdict == TypedText::READ ? c.bytes : "") << visible_name(c.bytes);
+    }
+}
+
 }  // namespace

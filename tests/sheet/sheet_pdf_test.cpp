@@ -118,4 +118,30 @@ TEST(SheetPdf, TheSheetCommandWritesAPdfWhereTheNameSaysSo) {
     std::filesystem::remove_all(dir);
 }
 
+// The title block's entries as a user in a German locale types them, read
+// back from the PDF the sheet command writes: umlauts, ß, é, the Euro sign
+// and the dash as typed; a letter WinAnsi has not as its base letter.
+TEST(SheetPdf, HoldsTheEntriesOfTheTitleBlockAsTyped) {
+    if (reader_missing()) GTEST_SKIP() << "needs Debian's poppler-utils";
+    const std::string dir = make_temp_dir();
+    const TitleEntries entries = {"Anbau Größe – Süd, 12 000 €", "Familie Özdemir-Müller", "René Weiß", "24.12.2026"};
+    std::FILE* err = std::tmpfile();
+    ASSERT_EQ(write_sheet_of_file(L_ROOF.c_str(), (dir + "winkel.pdf").c_str(), entries, err), SHEET_DONE);
+    std::fclose(err);
+    const ReadBack read = read_back(dir + "winkel.pdf");
+    for (const std::string& text : {entries.project, entries.client, entries.drawn_by, entries.date,
+                                    std::string("Bauvorhaben"), std::string("Gezeichnet"), std::string("Maßstab")})
+        EXPECT_NE(read.text.find(text), std::string::npos) << text << "\n" << read.text;
+    EXPECT_NE(read.text.find("Datum\n24.12.2026\n"), std::string::npos) << "--datum in place of the file's date";
+
+    std::FILE* more = std::tmpfile();
+    ASSERT_EQ(write_sheet_of_file(L_ROOF.c_str(), (dir + "polen.pdf").c_str(), {"", "Łukasz Dvořák", "", ""}, more),
+              SHEET_DONE);
+    std::fclose(more);
+    const ReadBack polish = read_back(dir + "polen.pdf");
+    EXPECT_NE(polish.info.find("Pages:           1\n"), std::string::npos) << polish.info;
+    EXPECT_NE(polish.text.find("Lukasz Dvorák"), std::string::npos) << polish.text;
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace

@@ -132,3 +132,16 @@ std::string sample_with_plane(const std::string& name, int plane, const std::str
     }
     return result;
 }
+
+std::vector<std::string> latin1_environment(const std::string& dir, std::string& why) {
+    if (!file_exists("/usr/bin/localedef")) return why = "no localedef to make a Latin-1 locale", std::vector<std::string>{};
+    const ProcessResult made = run_process(
+        {"/usr/bin/localedef", "-i", "de_DE", "-f", "ISO-8859-1", dir + "/de_DE.ISO-8859-1"}, {}, "", "",
+        Milliseconds(60000));
+    if (!file_exists(dir + "/de_DE.ISO-8859-1/LC_CTYPE"))
+        return why = "localedef could not make de_DE.ISO-8859-1: " + made.err, std::vector<std::string>{};
+    std::vector<std::string> env = inherited_environment({"ASAN_", "UBSAN_"});
+    env.push_back("LOCPATH=" + dir);
+    env.push_back("LC_ALL=de_DE.ISO-8859-1");
+    return env;
+}

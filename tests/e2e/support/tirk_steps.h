@@ -70,3 +70,9 @@ ProcessResult run_tirk_command(const std::vector<std::string>& arguments,
 // F8 from the main menu, the answer to the exit question, and the orderly
 // end: exit status 0, "Programm beendet!" and the terminal as it was.
 void quit_tirk(TerminalSession& term, const std::string& answer = "J");
+
+// The environment of a Latin-1 locale (LOCPATH and LC_ALL) compiled into
+// `dir`, so that the system's locales stay as they are, with the sanitizer
+// options of this process; empty, with the reason in `why`, where
+// localedef is missing or cannot make it.
+std::vector<std::string> latin1_environment(const std::string& dir, std::string& why);
