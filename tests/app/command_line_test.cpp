@@ -176,7 +176,8 @@ TEST(CommandLine, WrongUseOfTheTitleOptionsIsAUsageError) {
         {{"--sheet", "A.DAT", "--bauherr", "\t"}, "\t", "Steuerzeichen im Text bei --bauherr"},
         {{"--sheet", "A.DAT", "--bearbeiter", "\u202Eabc"}, "\u202Eabc", "Steuerzeichen im Text bei --bearbeiter"},
         {{"--sheet", "A.DAT", "--bearbeiter", "\xc2\x9b" "2J"}, "\xc2\x9b" "2J", "Steuerzeichen im Text bei --bearbeiter"},
-        {{"--sheet", "A.DAT", "--datum", "M\xfcller"}, "M\xfcller", "Text nicht lesbar im Zeichensatz der Umgebung (LANG) bei --datum"},
+        {{"--sheet", "A.DAT", "--datum", "M\xfcller"}, "M\xfcller",
+         "Text nicht lesbar im Zeichensatz der Umgebung (LANG) bei --datum"},
         {{"--sheet", "A.DAT", "--datum", too_long}, "--datum", "Text länger als 30 Zeichen bei"},
         {{"--sheet", "A.DAT", "--bearbeiter", too_wide}, "--bearbeiter", "Text zu breit für sein Feld im Schriftfeld bei"},
     };

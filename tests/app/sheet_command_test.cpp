@@ -248,19 +248,22 @@ TEST(SheetCommand, LeavesTheEditedTablesAlone) {
 // fields are empty boxes, and the date is the data file's.
 TEST(SheetCommand, TitleBlockCarriesTheEntriesOrLeavesTheirFieldsEmpty) {
     const std::string dir = make_temp_dir();
-    const TitleEntries entries = {"Neubau Müller & Söhne", "Bäckerei <Groß>", "J. Weiß", "1. Advent 2026"};
+    const TitleEntries entries = {"Neubau Müller & Söhne – Ärztehaus", "Bäckerei <Groß> Überlingen", "René Weiß",
+                                  "1. Advent 2026, 500 €"};
     ASSERT_EQ(write_sheet_of_file((SAMPLES + "BEISPIEL.DAT").c_str(), (dir + "mit.svg").c_str(), entries, stderr),
               SHEET_DONE);
     ASSERT_EQ(sheet(SAMPLES + "BEISPIEL.DAT", (dir + "ohne.svg").c_str()).status, SHEET_DONE);
     const std::string with = read_file(dir + "mit.svg"), without = read_file(dir + "ohne.svg");
-    for (const char* text : {">Neubau Müller &amp; Söhne<", ">Bäckerei &lt;Groß&gt;<", ">J. Weiß<", ">1. Advent 2026<"}) {
+    for (const char* text : {">Neubau Müller &amp; Söhne – Ärztehaus<", ">Bäckerei &lt;Groß&gt; Überlingen<",
+                             ">René Weiß<", ">1. Advent 2026, 500 €<"}) {
         EXPECT_NE(with.find(text), std::string::npos) << text;
         EXPECT_EQ(without.find(text), std::string::npos) << text;
     }
     const std::string file_date = ">" + file_date_text((SAMPLES + "BEISPIEL.DAT").c_str()) + "<";
     EXPECT_NE(without.find(file_date), std::string::npos) << "Datum: the file's date";
     for (const std::string* svg : {&with, &without}) {
-        for (const char* label : {">Bauvorhaben<", ">Bauherr<", ">Gezeichnet<", ">Datum<", ">Maßstab<", ">Blatt<", ">1 von 1<"})
+        for (const char* label :
+             {">Bauvorhaben<", ">Bauherr<", ">Gezeichnet<", ">Datum<", ">Maßstab<", ">Blatt<", ">1 von 1<"})
             EXPECT_NE(svg->find(label), std::string::npos) << label;
         // The block's scale is the views' scale.
         std::smatch caption;

@@ -149,7 +149,8 @@ TEST(SheetCommandProgram, TitleBlockTextsOfALatin1LocaleComeOutInUtf8) {
     const std::vector<std::string> env = latin1_environment(dir.path, why);
     if (env.empty()) GTEST_SKIP() << why;
     const std::string data = std::string(TIRK_SOURCE_DIR) + "/data/BEISPIEL.DAT";
-    const ProcessResult r = run_process({TIRK_BINARY, "--sheet", data, "-o", "-", "--bauherr", "Gro\xdf" "e M\xfchle Ren\xe9"}, env);
+    const ProcessResult r =
+        run_process({TIRK_BINARY, "--sheet", data, "-o", "-", "--bauherr", "Gro\xdf" "e M\xfchle Ren\xe9"}, env);
     EXPECT_EQ(r.exit_status, 0) << r.err;
     EXPECT_NE(r.out.find(">Große Mühle René<"), std::string::npos);
     const ProcessResult refused = run_process({TIRK_BINARY, "--sheet", data, "--datum", std::string(31, 'x')}, env);

@@ -124,7 +124,8 @@ TEST(SheetPdf, TheSheetCommandWritesAPdfWhereTheNameSaysSo) {
 TEST(SheetPdf, HoldsTheEntriesOfTheTitleBlockAsTyped) {
     if (reader_missing()) GTEST_SKIP() << "needs Debian's poppler-utils";
     const std::string dir = make_temp_dir();
-    const TitleEntries entries = {"Anbau Größe – Süd, 12 000 €", "Familie Özdemir-Müller", "René Weiß", "24.12.2026"};
+    const TitleEntries entries = {"Ärztehaus Übach, Anbau Größe – Süd, 12 000 €", "Familie Özdemir-Müller", "René Weiß",
+                                  "24.12.2026"};
     std::FILE* err = std::tmpfile();
     ASSERT_EQ(write_sheet_of_file(L_ROOF.c_str(), (dir + "winkel.pdf").c_str(), entries, err), SHEET_DONE);
     std::fclose(err);
