@@ -124,6 +124,31 @@ std::string string_literal(const std::string& bytes) {
     return out + ")";
 }
 
+// A text string of the document's information: UTF-16 (big-endian, with
+// its byte-order mark) in hexadecimal, which holds every character, where
+// the fonts' WinAnsi would not and PDFDocEncoding places € and the dashes
+// elsewhere. A byte that is no UTF-8 is U+FFFD.
+std::string utf16_string(const std::string& utf8) {
+    static const char HEX[] = "0123456789ABCDEF";
+    std::string out = "<FEFF";
+    const auto unit = [&out](unsigned value) {
+        for (int shift = 12; shift >= 0; shift -= 4) out += HEX[(value >> shift) & 0xF];
+    };
+    for (std::size_t i = 0; i < utf8.size();) {
+        char32_t code = 0xFFFD;
+        const std::size_t size = decode_utf8(utf8.data() + i, utf8.size() - i, &code);
+        if (size == 0) code = 0xFFFD;
+        i += size == 0 ? 1 : size;
+        if (code < 0x10000) {
+            unit(code);
+        } else {
+            unit(0xD800 + ((code - 0x10000) >> 10));
+            unit(0xDC00 + ((code - 0x10000) & 0x3FF));
+        }
+    }
+    return out + ">";
+}
+
 }  // namespace
 
 int win_ansi_code(char32_t code) {
@@ -190,7 +215,7 @@ std::string pdf_document(const std::vector<PdfPage>& pages, const std::string& t
     for (const char* name : FONT_NAMES)
         objects.push_back(std::string("<< /Type /Font /Subtype /Type1 /BaseFont /") + name +
                           " /Encoding /WinAnsiEncoding >>");
-    objects.push_back("<< /Title " + string_literal(win_ansi(title)) + " /Producer (TIRK) >>");
+    objects.push_back("<< /Title " + utf16_string(title) + " /Producer (TIRK) >>");
     for (std::size_t i = 0; i < pages.size(); ++i) {
         objects.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + number(PAGE_WIDTH_PT) + " " +
                           number(PAGE_HEIGHT_PT) + "] /Resources << /Font << /F1 3 0 R /F2 4 0 R /F3 5 0 R >> >> "

@@ -126,4 +126,14 @@ TEST(PdfTextWidth, AccentedLettersAreAsWideAsTheirBaseLetters) {
     EXPECT_DOUBLE_EQ(pdf_text_width(PdfFont::SANS, 10, "€…"), (556 + 1000) / 100.0);
 }
 
+// The document's title is UTF-16 in the information: what the fonts'
+// WinAnsi has not, and what PDFDocEncoding places elsewhere, reads right.
+TEST(PdfDocument, TitleHoldsEveryCharacter) {
+    if (reader_missing()) GTEST_SKIP() << "needs Debian's poppler-utils";
+    for (const std::string title : {"Dachvolumen GROßE STRAßE", "Dach – 500 € ΓΩ Łódź 𝄞"}) {
+        const ReadBack read = read_back(pdf_document({page_with("eins", PdfFont::SANS)}, title));
+        EXPECT_EQ(info_field(read.info, "Title"), title) << read.info;
+    }
+}
+
 }  // namespace
