@@ -102,12 +102,14 @@ TEST(SheetCommandProgram, HelpNamesTheSheet) {
 // no sheet written.
 TEST(SheetCommandProgram, TitleBlockOptionsFillTheBlockOrAreRefusedWithTwo) {
     const ProcessResult r = run_tirk_command({"--sheet", "data/BEISPIEL.DAT", "-o", "-", "--projekt", "Anbau Süd – 2. BA",
-                                              "--bauherr", "Familie Groß", "--bearbeiter", "A. Müller", "--datum",
+                                              "--bauherr", "Groß & <Söhne>", "--bearbeiter", "A. Müller", "--datum",
                                               "24.12.2026"});
     EXPECT_EQ(r.exit_status, 0) << r.err;
     EXPECT_EQ(r.err, "");
-    for (const char* text : {">Anbau Süd – 2. BA<", ">Familie Groß<", ">A. Müller<", ">24.12.2026<"})
+    for (const char* text : {">Anbau Süd – 2. BA<", ">Groß &amp; &lt;Söhne&gt;<", ">A. Müller<", ">24.12.2026<"})
         EXPECT_NE(r.out.find(text), std::string::npos) << text;
+    const ProcessResult checked = run_process({XMLLINT, "--noout", "--nonet", "-"}, {}, r.out);
+    EXPECT_EQ(checked.exit_status, 0) << checked.err;
     const ProcessResult help = run_tirk_command({"--help"});
     for (const char* option : {"[--projekt TEXT]", "[--bauherr TEXT]", "[--bearbeiter TEXT]", "[--datum TEXT]"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
