@@ -91,6 +91,34 @@ char win_ansi_byte(char32_t code) {
     return NOT_IN_WIN_ANSI;
 }
 
+// The letters of WinAnsi that a letter and a combining mark make, by mark:
+// a text typed or pasted in decomposed form ("a" and U+0308 for "ä").
+struct Composition {
+    char32_t mark;
+    const char* bases;        // ASCII letters
+    const char32_t* letters;  // the composed letter of each
+};
+const Composition COMPOSITIONS[] = {
+    {0x0300, "AEIOUaeiou", U"ÀÈÌÒÙàèìòù"},     {0x0301, "AEIOUYaeiouy", U"ÁÉÍÓÚÝáéíóúý"},
+    {0x0302, "AEIOUaeiou", U"ÂÊÎÔÛâêîôû"},     {0x0303, "ANOano", U"ÃÑÕãñõ"},
+    {0x0308, "AEIOUYaeiouy", U"ÄËÏÖÜŸäëïöüÿ"}, {0x030A, "Aa", U"Åå"},
+    {0x030C, "SZsz", U"ŠŽšž"},                 {0x0327, "Cc", U"Çç"},
+};
+
+bool is_combining_mark(char32_t code) { return code >= 0x0300 && code <= 0x036F; }
+
+// A combining mark after the letter written last: the composed letter in
+// its place where WinAnsi has it; else the mark is left out and the letter
+// stands without it.
+void apply_mark(std::string& out, char32_t mark) {
+    if (out.empty()) return;
+    for (const Composition& c : COMPOSITIONS) {
+        if (c.mark != mark) continue;
+        for (int k = 0; c.bases[k] != '\0'; ++k)
+            if (c.bases[k] == out.back()) out.back() = static_cast<char>(win_ansi_code(c.letters[k]));
+    }
+}
+
 // The characters of a UTF-8 text in WinAnsi; a byte that is no UTF-8 is
 // one '?' too.
 std::string win_ansi(const std::string& utf8) {
@@ -98,8 +126,12 @@ std::string win_ansi(const std::string& utf8) {
     for (std::size_t i = 0; i < utf8.size();) {
         char32_t code = 0;
         const std::size_t size = decode_utf8(utf8.data() + i, utf8.size() - i, &code);
-        out += size == 0 ? NOT_IN_WIN_ANSI : win_ansi_byte(code);
         i += size == 0 ? 1 : size;
+        if (size != 0 && is_combining_mark(code)) {
+            apply_mark(out, code);
+            continue;
+        }
+        out += size == 0 ? NOT_IN_WIN_ANSI : win_ansi_byte(code);
     }
     return out;
 }

@@ -47,7 +47,9 @@ void pdf_text(PdfPage& page, PdfPoint at, PdfFont font, double size, PdfAnchor a
 // The byte of a character in WinAnsi (Windows-1252), the encoding of the
 // fonts, or -1 where WinAnsi has none. pdf_text writes such a character as
 // its base letter where it is a letter of Latin Extended-A ("Łódź" becomes
-// "Lodz"), a hyphen or the minus sign as '-', and anything else as '?'.
+// "Lódz"), a hyphen or the minus sign as '-', and anything else as '?'; a
+// letter with a combining mark as the composed letter where WinAnsi has it,
+// else without the mark.
 int win_ansi_code(char32_t code);
 
 // The width of a text in millimetres, from the fonts' own metrics.

@@ -60,7 +60,8 @@ double dejavu_width(bool bold, double size, const std::string& utf8) {
         char32_t code = 0;
         const std::size_t taken = decode_utf8(utf8.data() + i, utf8.size() - i, &code);
         const int place = taken == 0 ? -1 : table_place(code);
-        thousandths += place < 0 || widths[place] == 0 ? UNKNOWN_WIDTH : widths[place];
+        const bool combining_mark = taken != 0 && code >= 0x0300 && code <= 0x036F;  // set over the letter before it
+        if (!combining_mark) thousandths += place < 0 || widths[place] == 0 ? UNKNOWN_WIDTH : widths[place];
         i += taken == 0 ? 1 : taken;
     }
     return static_cast<double>(thousandths) * size / 1000.0;

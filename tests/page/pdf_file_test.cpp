@@ -91,12 +91,18 @@ TEST(PdfDocument, EveryCharacterOfWinAnsiComesOutAsTyped) {
 }
 
 // A character WinAnsi has not leaves the document whole: a letter of Latin
-// Extended-A comes out as its base letter, anything else as '?'.
-TEST(PdfDocument, CharactersBeyondWinAnsiBecomeTheirBaseLetterOrAQuestionMark) {
+// Extended-A comes out as its base letter, a combining mark composed with
+// its letter or left out, anything else as '?'.
+TEST(PdfDocument, CharactersBeyondWinAnsiBecomeTheirLetterOrAQuestionMark) {
     if (reader_missing()) GTEST_SKIP() << "needs Debian's poppler-utils";
-    const ReadBack read = read_back(pdf_document({page_with("Łódź Dvořák Şahin Ἀθῆναι ab\xff" "c", PdfFont::SANS)}, "Blatt"));
+    const ReadBack read =
+        read_back(pdf_document({page_with("Łódź Dvořák Şahin Ἀθῆναι ab\xff" "c", PdfFont::SANS)}, "Blatt"));
     EXPECT_EQ(info_field(read.info, "Pages"), "1") << read.info;
     EXPECT_NE(read.text.find("Lódz Dvorák Sahin ?????? ab?c"), std::string::npos) << read.text;
+    // Letters with combining marks, as a decomposed text has them.
+    const ReadBack marks =
+        read_back(pdf_document({page_with("Mu\u0308ller Jose\u0301 S\u030Cimon r\u030C", PdfFont::SANS)}, "Blatt"));
+    EXPECT_NE(marks.text.find("Müller José Šimon r"), std::string::npos) << marks.text;
 }
 
 TEST(WinAnsi, PlacesTheCharactersOfWindows1252) {
@@ -124,6 +130,7 @@ TEST(PdfTextWidth, AccentedLettersAreAsWideAsTheirBaseLetters) {
             EXPECT_DOUBLE_EQ(pdf_text_width(font, 10, pair[0]), pdf_text_width(font, 10, pair[1]))
                 << pair[0] << " font " << static_cast<int>(font);
     EXPECT_DOUBLE_EQ(pdf_text_width(PdfFont::SANS, 10, "€…"), (556 + 1000) / 100.0);
+    EXPECT_DOUBLE_EQ(pdf_text_width(PdfFont::SANS, 10, "u\u0308"), pdf_text_width(PdfFont::SANS, 10, "ü"));
 }
 
 // The document's title is UTF-16 in the information: what the fonts'

@@ -23,6 +23,7 @@ TEST(WidestTextWidth, TakesTheWiderTypeOfTheTwo) {
         {false, "Ω", 10.0},     // neither type's first 256: as wide as the type size
         {false, "\xff", 10.0},  // a byte that is no UTF-8
         {false, "", 0.0},
+        {false, "u\u0308", 6.34},  // a combining mark stands over its letter
     };
     for (const auto& c : cases) {
         EXPECT_NEAR(widest_text_width(c.bold, 10.0, c.text), c.width, 1e-9) << c.text;
