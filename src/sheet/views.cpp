@@ -9,9 +9,11 @@
 #include "page/page.h"
 #include "page/svg_text.h"
 #include "roof/roof_check_text.h"
+#include "sheet/annotations.h"
 #include "sheet/geometry.h"
 #include "sheet/hidden_edges.h"
 #include "sheet/label_places.h"
+#include "sheet/plan_edges.h"
 #include "sheet/plan_marks.h"
 
 // The views are drawn as outlines of every plane; what the roof check found
@@ -171,19 +173,34 @@ void write_elevation_edges(Page& out, const SheetInput& input, SheetView view, c
                   class_names(CLASS_OUTLINE, stretch.hidden ? CLASS_HIDDEN : nullptr));
 }
 
-void write_orthographic(Page& out, const SheetInput& input, SheetView view, const ViewPlacement& placement) {
-    if (view == VIEW_PLAN) {
-        for (const SheetPlane& plane : input.planes) {
-            const std::vector<Paper> corners = plane_corners(input, plane, view, placement);
-            if (corners.size() >= 2) page_polygon(out, corners, outline_classes(input, plane));
-        }
-    } else {
-        write_elevation_edges(out, input, view, placement);
+// The plan: the edges by kind; a plane's own outline only where the
+// take-off has no edges of it, or the check marks it (hatched, dashed) under
+// its edges.
+void write_plan_outlines(Page& out, const SheetInput& input, const ViewPlacement& placement) {
+    const std::vector<bool> with_edges = planes_with_edges(input);
+    for (const SheetPlane& plane : input.planes) {
+        const bool drawn_by_edges = plane.number > 0 && plane.number < static_cast<int>(with_edges.size()) &&
+                                    with_edges[plane.number];
+        const bool marked = plane_listed(input.marks.reversed_planes, plane.number) ||
+                            plane_listed(input.marks.bent_planes, plane.number);
+        if (drawn_by_edges && !marked) continue;
+        const std::vector<Paper> corners = plane_corners(input, plane, VIEW_PLAN, placement);
+        if (corners.size() >= 2) page_polygon(out, corners, outline_classes(input, plane));
     }
+    write_plan_edges(out, input, placement);
+}
+
+void write_orthographic(Page& out, const SheetInput& input, SheetView view, const ViewPlacement& placement,
+                        const Rect& frame) {
+    if (view == VIEW_PLAN) write_plan_outlines(out, input, placement);
+    else write_elevation_edges(out, input, view, placement);
     write_open_edges(out, input, view, placement);
     if (view == VIEW_PLAN) {
+        write_plan_dimensions(out, input, placement, frame);
         write_plan_marks(out, input, placement);
         write_point_labels(out, input, placement);
+    } else {
+        write_elevation_levels(out, input, view, placement, frame);
     }
 }
 
@@ -218,7 +235,7 @@ void write_views(Page& out, const SheetInput& input, const SheetRegions& regions
             write_axonometric_planes(out, input, set.placements[v]);
             write_axes(out, regions);
         } else {
-            write_orthographic(out, input, view, set.placements[v]);
+            write_orthographic(out, input, view, set.placements[v], regions.frames[v]);
         }
         page_end_clip(out);
         page_rect(out, regions.frames[v], class_names(CLASS_FRAME));
