@@ -28,12 +28,15 @@ inline constexpr double FIGURE_GAP = 0.7;            // between a dimension line
 inline constexpr double CAP_HEIGHT = 0.72;           // of a digit, by type size: centres a figure on a line
 
 // Paper millimetres of the elevations' marks.
-inline constexpr double GROUND_OVERHANG = 3.0;       // the ground line beyond the roof at each end
+// Where the roof fills its rectangle, the ground line's ends, the dimension
+// lines' overshoot and the top mark's height reach into the frame's padding
+// by at most 1.75 mm; the room beside the rectangle holds the rest.
+inline constexpr double GROUND_OVERHANG = 1.5;       // the ground line beyond the roof at each end
 inline constexpr double LEVEL_GAP = 0.8;             // from the ground line's end, or at most the drawing rectangle, to the marks
 inline constexpr double LEVEL_TRIANGLE_HALF = 0.9;   // half the width of its triangle, at the line's start
 inline constexpr double LEVEL_TRIANGLE_HEIGHT = 1.5; // and its height above the line, tip on the level
 inline constexpr double LEVEL_TEXT_GAP = 0.4;        // from the triangle to the height, which stands on the line
-inline constexpr double LEVEL_TEXT_LIFT = 0.35;      // the height's baseline above the line
+inline constexpr double LEVEL_TEXT_LIFT = 0.25;      // the height's baseline above the line
 inline constexpr double LEVEL_SPACING = MEASURE_SIZE + 0.4; // the least distance of two marks, so their heights do not touch
 
 // "10.00": a length in metres as dimension lines carry it.
