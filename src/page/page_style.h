@@ -9,6 +9,7 @@ inline constexpr char CLASS_OUTLINE[] = "outline";    // a plane's outline in th
 inline constexpr char CLASS_SHADED[] = "shaded";      // a plane of the axonometry, its grey given with it
 inline constexpr char CLASS_HATCHED[] = "hatched";    // a plane to reverse
 inline constexpr char CLASS_BENT[] = "bent";          // a plane that is not flat: dashed
+inline constexpr char CLASS_MARKED[] = "marked";      // under an elevation's edges, a plane not flat: light red, wider than the edges
 inline constexpr char CLASS_HIDDEN[] = "hidden";      // an edge an elevation cannot see: thin, grey, dashed
 inline constexpr char CLASS_OPEN[] = "open";          // an open edge: red and heavy
 inline constexpr char CLASS_EAVES[] = "eaves";      // Traufe in the plan: heavy
@@ -51,6 +52,7 @@ inline constexpr char SHEET_STYLES[] =
     ".shaded{stroke:#333;stroke-width:.12;stroke-linejoin:round}\n"
     ".hatched{fill:url(#hatch)}\n"
     ".bent{stroke-dasharray:1.2 .8}\n"
+    ".marked{fill:none;stroke:#f08080;stroke-width:.6;stroke-linejoin:round}\n"
     ".hidden{stroke:#666;stroke-width:.13;stroke-dasharray:.8 .6}\n"
     ".open{stroke:#d00000;stroke-width:.7;stroke-linecap:round}\n"
     ".eaves{stroke:#000;stroke-width:.5}\n"

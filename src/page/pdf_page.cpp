@@ -44,6 +44,7 @@ const ClassLook LOOKS[] = {
     {CLASS_SHADED, C, "#333", 0.12, L, U, "", 0, -1},
     {CLASS_HATCHED, U, "", 0, L, Paint::HATCH, HATCH_COLOUR, 0, -1},
     {CLASS_BENT, U, "", 0, BENT, U, "", 0, -1},
+    {CLASS_MARKED, C, "#f08080", 0.6, L, N, "", 0, -1},
     {CLASS_HIDDEN, C, "#666", 0.13, HIDDEN, U, "", 0, -1},
     {CLASS_OPEN, C, "#d00000", 0.7, L, U, "", 0, -1},
     {CLASS_EAVES, C, "#000", 0.5, SOLID, U, "", 0, -1},

@@ -159,14 +159,20 @@ void write_caption(Page& out, const Rect& frame, SheetView view, int denominator
     page_text(out, {bar.x + length + 1.0, bar.y + bar.height}, class_names(CLASS_CAPTION), metres_text(metres));
 }
 
-// An elevation: its edges seen solid, those behind nearer planes dashed;
-// the planes the check marks keep their hatched or dashed outlines under them.
+// An elevation: its edges seen solid, those behind nearer planes dashed.
+// Under them, the planes the check marks: a plane to reverse hatched without
+// an outline of its own, a plane that is not flat with a red dashed casing
+// wider than the edges, so that the edges over both still show which of
+// them are seen and which hidden.
 void write_elevation_edges(Page& out, const SheetInput& input, SheetView view, const ViewPlacement& placement) {
     for (const SheetPlane& plane : input.planes) {
-        const bool marked = plane_listed(input.marks.reversed_planes, plane.number) ||
-                            plane_listed(input.marks.bent_planes, plane.number);
+        const bool hatched = plane_listed(input.marks.reversed_planes, plane.number);
+        const bool bent = plane_listed(input.marks.bent_planes, plane.number);
+        if (!hatched && !bent) continue;
         const std::vector<Paper> corners = plane_corners(input, plane, view, placement);
-        if (marked && corners.size() >= 2) page_polygon(out, corners, outline_classes(input, plane));
+        if (corners.size() < 2) continue;
+        if (hatched) page_polygon(out, corners, class_names(CLASS_HATCHED));
+        if (bent) page_polygon(out, corners, class_names(CLASS_MARKED, CLASS_BENT));
     }
     for (const EdgeStretch& stretch : edge_stretches(input, view))
         page_line(out, to_paper(placement, stretch.from), to_paper(placement, stretch.to),
