@@ -63,10 +63,20 @@ void write_open_edges(Page& out, const SheetInput& input, SheetView view, const 
     }
 }
 
+// The box of a dimension or extension line or a tick, which a label must not
+// be struck through; false for any other element.
+bool dimension_line_box(const PageElement& element, Rect& box) {
+    if (element.shape != PageShape::LINE || (element.classes != CLASS_DIMENSION && element.classes != CLASS_TICK))
+        return false;
+    const Paper a = element.points[0], b = element.points[1];
+    box = {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+    return true;
+}
+
 // "P1" beside each point of the plan; points that fall on one spot of the
 // paper (one above the other) share one label, "P1,P5". Each label takes the
 // first free spot around its point, clear of the texts already in its frame
-// (the clip in force) and inside it.
+// (the clip in force), of its dimension lines and inside it.
 void write_point_labels(Page& out, const SheetInput& input, const ViewPlacement& placement) {
     std::map<std::pair<long, long>, PointLabel> labels;
     for (std::size_t i = 0; i < input.points.size(); ++i) {
@@ -81,7 +91,8 @@ void write_point_labels(Page& out, const SheetInput& input, const ViewPlacement&
     std::vector<Rect> taken;
     Rect box{};
     for (const PageElement& element : out.elements)
-        if (element.clip == out.current_clip && element_box(element, box)) taken.push_back(box);
+        if (element.clip == out.current_clip && (element_box(element, box) || dimension_line_box(element, box)))
+            taken.push_back(box);
     const Rect frame = out.current_clip >= 0 ? out.clips[out.current_clip] : Rect{0.0, 0.0, out.width, out.height};
     const std::vector<Paper> places = place_labels(in_order, frame, taken);
     for (std::size_t i = 0; i < in_order.size(); ++i)

@@ -295,4 +295,31 @@ TEST(Annotations, StandInsideTheirFramesClearOfEveryOtherText) {
     }
 }
 
+// The corners of a footprint lie on its extension lines: their labels take
+// another spot than one the line strikes through.
+TEST(Annotations, PointLabelsAreNotStruckThroughByDimensionLines) {
+    const SheetInput inputs[] = {sample_sheet("BEISPIEL"), sample_sheet("EINFACH"),
+                                 model_sheet(house(12.0, 16.0, 2.5, 7.0, 0.0))};
+    for (const SheetInput& input : inputs) {
+        const Page page = sheet_pages(input).front();
+        int labels = 0, lines = 0;
+        for (const PageElement& label : page.elements) {
+            Rect box{};
+            if (label.classes != CLASS_LABEL || !element_box(label, box)) continue;
+            ++labels;
+            for (const PageElement& line : page.elements) {
+                if (line.clip != label.clip || line.shape != PageShape::LINE ||
+                    (line.classes != CLASS_DIMENSION && line.classes != CLASS_TICK))
+                    continue;
+                ++lines;
+                const Paper a = line.points[0], b = line.points[1];
+                const Rect line_box{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+                EXPECT_FALSE(boxes_overlap(box, line_box)) << label.text << " and a line of " << line.classes;
+            }
+        }
+        EXPECT_GT(labels, 3);
+        EXPECT_GT(lines, 0);
+    }
+}
+
 }  // namespace
