@@ -17,7 +17,7 @@ inline constexpr char CLASS_RIDGE[] = "ridge";      // First: heavy, dash-dot
 inline constexpr char CLASS_MONO_RIDGE[] = "monoridge"; // Pultfirst: heavy, dash-dot-dot
 inline constexpr char CLASS_HIP[] = "hip";          // Grat: blue
 inline constexpr char CLASS_VALLEY[] = "valley";    // Kehle: orange
-inline constexpr char CLASS_VERGE[] = "verge";      // Ortgang: medium, solid
+inline constexpr char CLASS_VERGE[] = "verge";      // Ortgang: green, medium
 inline constexpr char CLASS_FOLD[] = "fold";        // Knick: thin, dashed
 inline constexpr char CLASS_ABUTMENT[] = "abutment"; // Anschluss: medium grey, long dashes
 inline constexpr char CLASS_DIMENSION[] = "dimension"; // dimension and extension lines: thin
@@ -60,7 +60,7 @@ inline constexpr char SHEET_STYLES[] =
     ".monoridge{stroke:#000;stroke-width:.5;stroke-dasharray:4 .8 .6 .8 .6 .8}\n"
     ".hip{stroke:#0057b8;stroke-width:.35}\n"
     ".valley{stroke:#e07000;stroke-width:.35}\n"
-    ".verge{stroke:#000;stroke-width:.35}\n"
+    ".verge{stroke:#2e8b57;stroke-width:.35}\n"
     ".fold{stroke:#000;stroke-width:.25;stroke-dasharray:2 .8}\n"
     ".abutment{stroke:#666;stroke-width:.35;stroke-dasharray:3 .6}\n"
     ".dimension{stroke:#000;stroke-width:.13}\n"

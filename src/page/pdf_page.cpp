@@ -52,7 +52,7 @@ const ClassLook LOOKS[] = {
     {CLASS_MONO_RIDGE, C, "#000", 0.5, MONO_RIDGE, U, "", 0, -1},
     {CLASS_HIP, C, "#0057b8", 0.35, SOLID, U, "", 0, -1},
     {CLASS_VALLEY, C, "#e07000", 0.35, SOLID, U, "", 0, -1},
-    {CLASS_VERGE, C, "#000", 0.35, SOLID, U, "", 0, -1},
+    {CLASS_VERGE, C, "#2e8b57", 0.35, SOLID, U, "", 0, -1},
     {CLASS_FOLD, C, "#000", 0.25, FOLD, U, "", 0, -1},
     {CLASS_ABUTMENT, C, "#666", 0.35, ABUTMENT, U, "", 0, -1},
     {CLASS_DIMENSION, C, "#000", 0.13, SOLID, U, "", 0, -1},
