@@ -11,3 +11,7 @@
 // The pages as one PDF file; `title` (UTF-8) goes into its
 // information.
 std::string pdf_of_pages(const std::vector<Page>& pages, const std::string& title);
+
+// Whether the writer's table of looks has a row for the class, so that a
+// class of the style sheet is never drawn in the PDF with the defaults.
+bool pdf_has_look(const std::string& class_name);
