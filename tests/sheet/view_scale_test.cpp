@@ -66,13 +66,15 @@ TEST_P(ScaleChoice, FitsAndFillsItsFrames) {
     EXPECT_EQ(place_views(input, sheet_regions(60.0)).denominator, GetParam().denominator);
 }
 
-// Frames of the sheet with tables 60 mm wide are 97 by 57 mm, of which
-// 91 by 45.5 mm hold the drawing: too little for the cube's 50 mm at 1:20,
-// room for its 40 mm at 1:25.
+// Frames of the sheet with tables 60 mm wide are 97 by 57 mm, under a title
+// block of 35 mm. The elevations' drawing is 45.5 mm high: too little for
+// the cube's 50 mm at 1:20, room for its 40 mm at 1:25. The plan keeps 5 mm
+// of that for its dimension line, and so holds the house's 9 m in 36 mm at
+// 1:250, not in 45 mm at 1:200.
 INSTANTIATE_TEST_SUITE_P(
     Solids, ScaleChoice,
     testing::Values(ScaleCase{"one_metre_cube", box(1, 1, 1), 25},
-                    ScaleCase{"house", moved(hip_roof(12.0, 9.0, 4.0, 2.0), {2, 3, 0}), 200},
+                    ScaleCase{"house", moved(hip_roof(12.0, 9.0, 4.0, 2.0), {2, 3, 0}), 250},
                     ScaleCase{"hundred_metre_building", box(100, 40, 20), 2000},
                     ScaleCase{"tall_narrow_tower", box(2, 2, 60), 2000},
                     ScaleCase{"corners_of_the_coordinate_range", moved(box(655.35, 655.35, 655.35), {-327.68, -327.68, -327.68}), 20000}),
