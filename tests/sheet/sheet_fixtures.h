@@ -14,8 +14,11 @@
 
 inline const std::string SAMPLE_DIR = std::string(TIRK_SOURCE_DIR) + "/data/";
 
-inline SheetInput sample_sheet(const char* name) {
-    start_fresh(SAMPLE_DIR);
+// The L-shaped roof of two gable wings, 12 x 16 m, of the sheet tests.
+inline const std::string L_ROOF_DIR = std::string(TIRK_SOURCE_DIR) + "/tests/sheet/";
+
+inline SheetInput sample_sheet(const char* name, const std::string& dir = SAMPLE_DIR) {
+    start_fresh(dir);
     draw_main_screen();
     load_data_file(name);
     SheetInput input = sheet_input_from_tables(state.roof);

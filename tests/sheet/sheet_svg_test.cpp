@@ -75,7 +75,7 @@ TEST_F(SheetDocument, IsWellFormedForTheSamplesTheLargestAndTheEmptyDataSet) {
 TEST_F(SheetDocument, HoldsTheTablesTheScaleAndTheTitle) {
     const SheetInput input = sample_sheet("EINFACH");
     const std::string svg = sheet_svg(input);
-    const int denominator = place_views(input, sheet_regions(0.0)).denominator;
+    const int denominator = sheet_layout(input).first.denominator;
     for (const std::string& text : {
              std::string("width=\"297mm\" height=\"210mm\" viewBox=\"0 0 297 210\""),
              std::string("@page{size:297mm 210mm;margin:0}"),
