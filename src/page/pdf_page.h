@@ -11,3 +11,7 @@
 // The pages as one PDF file; `title` (UTF-8) goes into its
 // information.
 std::string pdf_of_pages(const std::vector<Page>& pages, const std::string& title);
+
+// The type size in millimetres the PDF draws a text element in: its own
+// size, else its classes', else the default.
+double pdf_text_size(const PageElement& element);

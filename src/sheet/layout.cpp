@@ -138,13 +138,17 @@ ViewGrid grid_at(const SheetContent& content, int denominator) {
             std::max(front.height, side.height), plan.height};
 }
 
+// The sans-serif types of SVG viewers set a text up to a tenth wider than
+// the Helvetica it is measured in.
+constexpr double SANS_WIDTH_SLACK = 1.1;
+
 // The findings box: beside the title block where its lines fit there, else
 // across the page above it; as tall as its lines, up to its largest height.
 Rect findings_box(const SheetContent& content) {
     const int most = static_cast<int>(std::floor((FINDINGS_MAX_HEIGHT - 2 * BLOCK_PADDING) / FINDING_LINE)) - 1;
     const double height = findings_height(std::min(content.finding_lines, most));
     const double beside = TITLE_BLOCK_AREA.x - FRAME_GAP - INNER_AREA.x;
-    if (content.findings_width <= beside)
+    if (content.findings_width * SANS_WIDTH_SLACK <= beside)
         return {INNER_AREA.x, bottom_of(INNER_AREA) - height, beside, height};
     return {INNER_AREA.x, TITLE_BLOCK_AREA.y - FRAME_GAP - height, INNER_AREA.width, height};
 }

@@ -12,16 +12,6 @@
 
 namespace {
 
-bool inside(const Rect& inner, const Rect& outer) {
-    return inner.x >= outer.x - 1e-9 && inner.y >= outer.y - 1e-9 && inner.x + inner.width <= outer.x + outer.width + 1e-9 &&
-           inner.y + inner.height <= outer.y + outer.height + 1e-9;
-}
-
-bool overlap(const Rect& a, const Rect& b) {
-    return a.x < b.x + b.width - 1e-9 && b.x < a.x + a.width - 1e-9 && a.y < b.y + b.height - 1e-9 &&
-           b.y < a.y + a.height - 1e-9;
-}
-
 // Whether the view frames stand inside the drawing frame, clear of one
 // another, of the findings box and the title block, and leave the tables a
 // strip as wide as the widest table at the smallest type; each wide enough
@@ -30,12 +20,12 @@ bool frames_fit(const SheetLayout& layout, const SheetContent& content) {
     const SheetRegions& r = layout.first;
     const double strip_left = INNER_AREA.x + INNER_AREA.width - table_strip_width(content) - AREA_GAP;
     for (int v = 0; v < VIEW_COUNT; ++v) {
-        if (!inside(r.frames[v], INNER_AREA) || overlap(r.frames[v], r.findings) || overlap(r.frames[v], r.title))
-            return false;
+        const Rect& frame = r.frames[v];
+        if (!rect_inside(frame, INNER_AREA) || rects_overlap(frame, r.findings) || rects_overlap(frame, r.title)) return false;
         if (r.frames[v].x + r.frames[v].width > strip_left + 1e-9) return false;
         if (r.frames[v].width < MIN_FRAME_WIDTH - 1e-9) return false;
         for (int w = v + 1; w < VIEW_COUNT; ++w)
-            if (overlap(r.frames[v], r.frames[w])) return false;
+            if (rects_overlap(r.frames[v], r.frames[w])) return false;
     }
     const Rect& axonometry = r.frames[VIEW_AXONOMETRIC];
     return axonometry.width >= MIN_AXONOMETRY_SIZE - 1e-9 && axonometry.height >= MIN_AXONOMETRY_SIZE - 1e-9;
@@ -87,9 +77,9 @@ TEST_P(ScaleChoice, LargestScaleAtWhichTheFramesFit) {
 
 // The drawing area is 261 by 168 mm above the title block, less the
 // tables' strip (about 37 mm) and a frame's padding and caption (6 by 14.5 mm
-// a view): the cube's 50 mm at 1:20; the house's 12 + 9 m take 210 mm at
-// 1:100 and more than the 220 mm left; the tower's 60 m take 120 mm at
-// 1:500 with the plan's frame below.
+// a view): the cube's 50 mm at 1:20; the house's 12 + 9 m with their frames
+// take 225 mm at 1:100, more than the 220 mm left; the tower's 60 m take 120 mm at
+// 1:500, too tall with the captions and the axonometry's frame below.
 INSTANTIATE_TEST_SUITE_P(
     Solids, ScaleChoice,
     testing::Values(ScaleCase{"one_metre_cube", box(1, 1, 1), 20},
