@@ -143,7 +143,8 @@ ViewGrid grid_at(const SheetContent& content, int denominator) {
 constexpr double SANS_WIDTH_SLACK = 1.1;
 
 // The findings box: beside the title block where its lines fit there, else
-// across the page above it; as tall as its lines, up to its largest height.
+// across the page above it; as tall as its lines, up to its largest height,
+// which is what the views leave it at every scale.
 Rect findings_box(const SheetContent& content) {
     const int most = static_cast<int>(std::floor((FINDINGS_MAX_HEIGHT - 2 * BLOCK_PADDING) / FINDING_LINE)) - 1;
     const double height = findings_height(std::min(content.finding_lines, most));
@@ -153,11 +154,14 @@ Rect findings_box(const SheetContent& content) {
     return {INNER_AREA.x, TITLE_BLOCK_AREA.y - FRAME_GAP - height, INNER_AREA.width, height};
 }
 
+// The left of the grid's second column.
+double second_column(const ViewGrid& grid) { return INNER_AREA.x + grid.left_width + FRAME_GAP; }
+
 // The frames of the grid from the top left of the drawing area; the
 // axonometry reaches right to `right` and down to `bottom`.
 void place_frames(SheetRegions& regions, const ViewGrid& grid, double right, double bottom) {
     const double left = INNER_AREA.x, top = INNER_AREA.y;
-    const double second = left + grid.left_width + FRAME_GAP, lower = top + grid.upper_height + FRAME_GAP;
+    const double second = second_column(grid), lower = top + grid.upper_height + FRAME_GAP;
     regions.frames[VIEW_FRONT] = {left, top, grid.left_width, grid.upper_height};
     regions.frames[VIEW_SIDE] = {second, top, grid.right_width, grid.upper_height};
     regions.frames[VIEW_PLAN] = {left, lower, grid.left_width, grid.lower_height};
@@ -173,14 +177,30 @@ struct FirstPageRoom {
     double views_width;  // the inner width less the strip for the tables
 };
 
+FirstPageRoom room_around(const Rect& findings, double views_width) {
+    const bool across = findings.width >= INNER_AREA.width;
+    return {findings, std::min(findings.y, TITLE_BLOCK_AREA.y) - FRAME_GAP,
+            (across ? findings.y : TITLE_BLOCK_AREA.y) - FRAME_GAP, views_width};
+}
+
+// The room while the scale is chosen: the findings box at most its largest height.
 FirstPageRoom first_page_room(const SheetContent& content) {
-    FirstPageRoom room{};
-    room.findings = findings_box(content);
-    const bool across = room.findings.width >= INNER_AREA.width;
-    room.views_bottom = std::min(room.findings.y, TITLE_BLOCK_AREA.y) - FRAME_GAP;
-    room.tables_bottom = (across ? room.findings.y : TITLE_BLOCK_AREA.y) - FRAME_GAP;
-    room.views_width = INNER_AREA.width - AREA_GAP - table_strip_width(content);
-    return room;
+    return room_around(findings_box(content), INNER_AREA.width - AREA_GAP - table_strip_width(content));
+}
+
+// Once the views' frames are known the findings box grows up to the
+// lowest of the frames above it, so that it shows every finding the page
+// has room for.
+Rect grown_findings(const SheetContent& content, const Rect& box, const ViewGrid& grid) {
+    const double lower = INNER_AREA.y + grid.upper_height + FRAME_GAP;
+    const double second = second_column(grid);
+    double top = INNER_AREA.y;
+    // The lowest each column's frames must reach.
+    if (box.x < INNER_AREA.x + grid.left_width) top = std::max(top, lower + grid.lower_height + FRAME_GAP);
+    if (right_of(box) > second) top = std::max(top, lower + std::max(grid.lower_height, MIN_AXONOMETRY_SIZE) + FRAME_GAP);
+    const double height = std::min(findings_height(content.finding_lines), bottom_of(box) - top);
+    if (height <= box.height) return box;
+    return {box.x, bottom_of(box) - height, box.width, height};
 }
 
 }  // namespace
@@ -200,18 +220,22 @@ bool views_fit(const SheetContent& content, int denominator) {
 SheetLayout lay_out_sheet_at(const SheetContent& content, int denominator) {
     SheetLayout layout{};
     SheetRegions& regions = layout.first;
-    const FirstPageRoom room = first_page_room(content);
+    const ViewGrid grid = grid_at(content, denominator);
+    const FirstPageRoom chosen = first_page_room(content);
+    const FirstPageRoom room = room_around(grown_findings(content, chosen.findings, grid), chosen.views_width);
     regions.title = TITLE_BLOCK_AREA;
     regions.findings = room.findings;
     regions.denominator = denominator;
-    const ViewGrid grid = grid_at(content, denominator);
     const double tables_left = INNER_AREA.x + grid.width() + AREA_GAP;
     const TableRoom first{right_of(INNER_AREA) - tables_left, room.tables_bottom - INNER_AREA.y};
     layout.further_tables = {INNER_AREA.x, INNER_AREA.y, INNER_AREA.width, TITLE_BLOCK_AREA.y - FRAME_GAP - INNER_AREA.y};
     layout.flow = flow_tables(content.tables, first, {layout.further_tables.width, layout.further_tables.height});
     // The first page's tables stand flush right; the axonometry takes the room between.
     regions.tables = {right_of(INNER_AREA) - layout.flow.width, INNER_AREA.y, layout.flow.width, first.height};
-    place_frames(regions, grid, regions.tables.x - AREA_GAP, room.views_bottom);
+    // The axonometry reaches down to the title block where the findings box is not below it.
+    const bool above_findings = second_column(grid) < right_of(room.findings);
+    place_frames(regions, grid, regions.tables.x - AREA_GAP,
+                 above_findings ? room.views_bottom : TITLE_BLOCK_AREA.y - FRAME_GAP);
     layout.pages = layout.flow.pages;
     return layout;
 }

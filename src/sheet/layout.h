@@ -34,8 +34,10 @@ inline constexpr double AXIS_ROOM = AXIS_ARROW + 4.0;  // the strip left of the 
 inline constexpr double AXIS_CROSS_INSET = 1.0;  // the cross's centre from the left of the drawing rectangle
 inline constexpr double AXIS_CROSS_LIFT = 5.5;   // and from its bottom, so that the X arrow and its letter fit
 
-// The findings box: its title and one line per finding, at most a third of
-// the page's height; where more findings are, the last line counts them.
+// The findings box: its title and one line per finding. The scale is chosen
+// with the box at most a third of the page's height; then it grows up to
+// the frames above it. Where even then more findings are, the last line
+// counts them.
 inline constexpr double FINDING_FONT = 2.2;
 inline constexpr double FINDING_LINE = 2.8;
 inline constexpr double BLOCK_PADDING = 2.0;
@@ -160,5 +162,6 @@ SheetLayout lay_out_sheet_at(const SheetContent& content, int denominator);
 // first page beside a strip for the tables as wide as the widest table at
 // the smallest type, above the findings box and the title block; the front
 // elevation above the plan, the side elevation beside the front, the
-// axonometry beside the plan taking the room left over.
+// axonometry beside the plan taking the room left over, the findings box
+// grown into what the frames leave below them.
 SheetLayout lay_out_sheet(const SheetContent& content);

@@ -23,18 +23,20 @@ struct NamedSheet {
     SheetInput input;
 };
 
-// BEISPIEL with twelve findings, enough for a box taller than the title block.
-SheetInput many_findings() {
-    SheetInput input = sample_sheet("BEISPIEL");
-    for (int i = 1; i <= 12; ++i) input.marks.findings.push_back("Befund " + std::to_string(i));
+SheetInput with_findings(SheetInput input, int count) {
+    for (int i = 1; i <= count; ++i) input.marks.findings.push_back("Befund " + std::to_string(i));
     return input;
 }
 
+// BEISPIEL with a findings box taller than the title block, and a cube
+// small enough for its axonometry to stand above the findings box, with
+// more findings than the page holds.
 std::vector<NamedSheet> sheets() {
     return {{"BEISPIEL", sample_sheet("BEISPIEL")},
             {"WINKEL", sample_sheet("WINKEL", L_ROOF_DIR)},
             {"GROSS", largest_sheet()},
-            {"BEFUNDE", many_findings()}};
+            {"BEFUNDE", with_findings(sample_sheet("BEISPIEL"), 12)},
+            {"WUERFEL", with_findings(model_sheet(box(1, 1, 1)), 60)}};
 }
 
 bool has_class(const std::string& classes, const std::string& name) {
@@ -188,10 +190,10 @@ FindingLines finding_lines_of(const Page& page) {
 
 TEST(SheetPages, FindingsBoxIsAsTallAsItsLines) {
     double previous = 0.0;
-    for (int count : {0, 1, 5, 12}) {
+    // Up to twenty: more than a third of the page, which the views of EINFACH leave free.
+    for (int count : {0, 1, 5, 12, 20}) {
         SCOPED_TRACE(count);
-        SheetInput input = sample_sheet("EINFACH");
-        for (int i = 1; i <= count; ++i) input.marks.findings.push_back("Befund " + std::to_string(i));
+        const SheetInput input = with_findings(sample_sheet("EINFACH"), count);
         const Rect box = sheet_layout(input).first.findings;
         const FindingLines lines = finding_lines_of(sheet_pages(input).front());
         // Every finding shown, no line counting more.
@@ -208,20 +210,22 @@ TEST(SheetPages, FindingsBoxIsAsTallAsItsLines) {
         }
         previous = box.height;
     }
+    EXPECT_GT(previous, FINDINGS_MAX_HEIGHT);
 }
 
-// Where even the largest box cannot hold them, its last line counts the rest.
-TEST(SheetPages, FindingsBeyondTheLargestBoxAreCounted) {
-    SheetInput input = sample_sheet("EINFACH");
-    for (int i = 1; i <= 100; ++i) input.marks.findings.push_back("Befund " + std::to_string(i));
-    const Rect box = sheet_layout(input).first.findings;
-    EXPECT_LE(box.height, FINDINGS_MAX_HEIGHT);
+// Where the page has no room for them all, the box reaches up to the plan's
+// frame and its last line counts the rest.
+TEST(SheetPages, FindingsBeyondThePagesRoomAreCounted) {
+    const SheetInput input = with_findings(sample_sheet("EINFACH"), 100);
+    const SheetRegions r = sheet_layout(input).first;
+    const Rect& plan = r.frames[VIEW_PLAN];
+    EXPECT_NEAR(r.findings.y, plan.y + plan.height + FRAME_GAP, 1e-9);
     const FindingLines lines = finding_lines_of(sheet_pages(input).front());
     ASSERT_GT(lines.texts.size(), 10u);
     const int shown = static_cast<int>(lines.texts.size()) - 1;
     EXPECT_EQ(lines.texts.back(), "... und " + std::to_string(100 - shown) + " weitere Befunde");
-    EXPECT_LE(lines.last_baseline, box.y + box.height);
-    EXPECT_GT(lines.last_baseline + FINDING_LINE, box.y + box.height - BLOCK_PADDING) << "a line more would not fit";
+    EXPECT_LE(lines.last_baseline, r.findings.y + r.findings.height);
+    EXPECT_GT(lines.last_baseline + FINDING_LINE, r.findings.y + r.findings.height - BLOCK_PADDING) << "a line more would not fit";
 }
 
 // A finding too long for the room beside the title block takes the box

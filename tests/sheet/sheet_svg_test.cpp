@@ -159,13 +159,13 @@ TEST_F(SheetDocument, BentPlaneHasADashedOutline) {
 
 TEST_F(SheetDocument, FindingsBeyondTheBoxAreCounted) {
     SheetInput input = sample_sheet("EINFACH");
-    for (int i = 1; i <= 20; ++i) input.marks.findings.push_back("Befund " + std::to_string(i));
+    for (int i = 1; i <= 60; ++i) input.marks.findings.push_back("Befund " + std::to_string(i));
     const std::string svg = sheet_svg(input);
     EXPECT_NE(svg.find(">Befund 1<"), std::string::npos);
     int shown = 0;
     while (svg.find(">Befund " + std::to_string(shown + 1) + "<") != std::string::npos) ++shown;
     EXPECT_GT(shown, 2);
-    EXPECT_NE(svg.find(">... und " + std::to_string(20 - shown) + " weitere Befunde<"), std::string::npos) << shown;
+    EXPECT_NE(svg.find(">... und " + std::to_string(60 - shown) + " weitere Befunde<"), std::string::npos) << shown;
 }
 
 TEST(SvgText, NumbersHaveAFullStopAndNoNegativeZero) {
