@@ -59,9 +59,15 @@ std::vector<Page> sheet_pages(const SheetInput& input) {
 
 std::string sheet_svg(const SheetInput& input) { return svg_document(sheet_pages(input).front(), document_title(input)); }
 
+// Each document of a sheet of several pages names its page in its title.
 std::vector<std::string> sheet_svg_pages(const SheetInput& input) {
+    const std::vector<Page> pages = sheet_pages(input);
     std::vector<std::string> documents;
-    for (const Page& page : sheet_pages(input)) documents.push_back(svg_document(page, document_title(input)));
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        std::string title = document_title(input);
+        if (pages.size() > 1) title += " · Blatt " + std::to_string(p + 1) + " von " + std::to_string(pages.size());
+        documents.push_back(svg_document(pages[p], title));
+    }
     return documents;
 }
 

@@ -70,6 +70,10 @@ TEST(SheetCommand, ALongSheetWritesAnSvgFileForEachPage) {
         EXPECT_EQ(svg.rfind("<?xml", 0), 0u) << page;
         EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n") << page;
         EXPECT_NE(svg.find(" (Fortsetzung)<"), std::string::npos) << page;
+        EXPECT_NE(svg.find("<title>Dachvolumen-Berechnung GROSS · Blatt " + std::to_string(page) + " von " +
+                           std::to_string(pages) + "</title>"),
+                  std::string::npos)
+            << page;
         EXPECT_EQ(svg.find(">Grundriss"), std::string::npos) << page;
     }
 }

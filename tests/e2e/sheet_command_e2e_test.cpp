@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -35,14 +36,17 @@ TEST(SheetCommandProgram, SheetToStandardOutputIsWellFormedSvg) {
 // more tables than one page has room for.
 std::string long_data_file() {
     std::string text = "TIRK Datensatz Version 1.0\r\nPOINT\r\n";
-    for (int i = 0; i < 99; ++i)
-        text += std::to_string(i % 10 * 300) + " " + std::to_string(i / 10 * 250) + " " + std::to_string(i % 7 * 50) + "\r\n";
+    char line[32];
+    for (int i = 0; i < 99; ++i) {
+        std::snprintf(line, sizeof line, "%-7d%-7d%-7d\r\n", i % 10 * 300, i / 10 * 250, i % 7 * 50);
+        text += line;
+    }
     text += "exit\r\nPLANE\r\n";
     for (int plane = 1; plane <= 299; ++plane) {
-        std::string line;
-        for (int p = plane % 99 + 1; line.size() + std::to_string(p).size() + 1 <= 48; p = p % 99 + 1)
-            line += (line.empty() ? "" : ",") + std::to_string(p);
-        text += line + "\r\n";
+        std::string numbers;
+        for (int p = plane % 99 + 1; numbers.size() + std::to_string(p).size() + 1 <= 48; p = p % 99 + 1)
+            numbers += (numbers.empty() ? "" : ",") + std::to_string(p);
+        text += numbers + "\r\n";
     }
     return text + "exit\r\n";
 }
