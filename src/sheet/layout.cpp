@@ -94,6 +94,8 @@ TableFlow flow_tables(const std::vector<TableBlockSize>& blocks, TableRoom first
     return smallest;
 }
 
+// A hundredth of a millimetre more, so that the lines counted back from the
+// height (findings_shown) are these lines despite the rounding of the sum.
 double findings_height(int lines) { return 2 * BLOCK_PADDING + (lines + 1) * FINDING_LINE + 0.01; }
 
 namespace {
