@@ -9,8 +9,22 @@ inline constexpr char CLASS_OUTLINE[] = "outline";    // a plane's outline in th
 inline constexpr char CLASS_SHADED[] = "shaded";      // a plane of the axonometry, its grey given with it
 inline constexpr char CLASS_HATCHED[] = "hatched";    // a plane to reverse
 inline constexpr char CLASS_BENT[] = "bent";          // a plane that is not flat: dashed
+inline constexpr char CLASS_MARKED[] = "marked";      // under an elevation's edges, a plane not flat: light red, wider than the edges
 inline constexpr char CLASS_HIDDEN[] = "hidden";      // an edge an elevation cannot see: thin, grey, dashed
 inline constexpr char CLASS_OPEN[] = "open";          // an open edge: red and heavy
+inline constexpr char CLASS_EAVES[] = "eaves";      // Traufe in the plan: heavy
+inline constexpr char CLASS_RIDGE[] = "ridge";      // First: heavy, dash-dot
+inline constexpr char CLASS_MONO_RIDGE[] = "monoridge"; // Pultfirst: heavy, dash-dot-dot
+inline constexpr char CLASS_HIP[] = "hip";          // Grat: blue
+inline constexpr char CLASS_VALLEY[] = "valley";    // Kehle: orange
+inline constexpr char CLASS_VERGE[] = "verge";      // Ortgang: green, medium
+inline constexpr char CLASS_FOLD[] = "fold";        // Knick: thin, dashed
+inline constexpr char CLASS_ABUTMENT[] = "abutment"; // Anschluss: medium grey, long dashes
+inline constexpr char CLASS_DIMENSION[] = "dimension"; // dimension and extension lines: thin
+inline constexpr char CLASS_TICK[] = "tick";        // the oblique tick at the end of a dimension line
+inline constexpr char CLASS_GROUND[] = "ground";    // the ground line of an elevation: heavy
+inline constexpr char CLASS_LEVEL[] = "level";      // the open triangle of a level mark
+inline constexpr char CLASS_MEASURE[] = "measure";  // a dimension's figure and a level's height
 inline constexpr char CLASS_FRAME[] = "frame";        // frames of the views and blocks
 inline constexpr char CLASS_BAR[] = "bar";            // the black half of a scale bar
 inline constexpr char CLASS_AXIS[] = "axis";          // the axis arrows at the origin
@@ -38,8 +52,22 @@ inline constexpr char SHEET_STYLES[] =
     ".shaded{stroke:#333;stroke-width:.12;stroke-linejoin:round}\n"
     ".hatched{fill:url(#hatch)}\n"
     ".bent{stroke-dasharray:1.2 .8}\n"
+    ".marked{fill:none;stroke:#f08080;stroke-width:.6;stroke-linejoin:round}\n"
     ".hidden{stroke:#666;stroke-width:.13;stroke-dasharray:.8 .6}\n"
     ".open{stroke:#d00000;stroke-width:.7;stroke-linecap:round}\n"
+    ".eaves{stroke:#000;stroke-width:.5}\n"
+    ".ridge{stroke:#000;stroke-width:.5;stroke-dasharray:4 .8 .6 .8}\n"
+    ".monoridge{stroke:#000;stroke-width:.5;stroke-dasharray:4 .8 .6 .8 .6 .8}\n"
+    ".hip{stroke:#0057b8;stroke-width:.35}\n"
+    ".valley{stroke:#e07000;stroke-width:.35}\n"
+    ".verge{stroke:#2e8b57;stroke-width:.35}\n"
+    ".fold{stroke:#000;stroke-width:.25;stroke-dasharray:2 .8}\n"
+    ".abutment{stroke:#666;stroke-width:.35;stroke-dasharray:3 .6}\n"
+    ".dimension{stroke:#000;stroke-width:.13}\n"
+    ".tick{stroke:#000;stroke-width:.35}\n"
+    ".ground{stroke:#000;stroke-width:.5}\n"
+    ".level{fill:none;stroke:#000;stroke-width:.18;stroke-linejoin:round}\n"
+    ".measure{font-size:2px}\n"
     ".frame{fill:none;stroke:#000;stroke-width:.3}\n"
     ".bar{fill:#000;stroke:none}\n"
     ".axis{stroke:#0050a0;stroke-width:.3}\n"

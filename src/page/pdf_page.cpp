@@ -19,7 +19,7 @@ struct ClassLook {
     Paint stroke;
     const char* stroke_colour;
     double stroke_width;  // millimetres; 0 leaves it
-    bool dashed;
+    int dash;             // -1 leaves it, else an index into DASHES
     Paint fill;
     const char* fill_colour;
     double font_size;     // millimetres; 0 leaves it
@@ -31,29 +31,50 @@ constexpr int BOLD = static_cast<int>(PdfFont::SANS_BOLD);
 constexpr int MONO = static_cast<int>(PdfFont::MONO);
 constexpr Paint U = Paint::UNSET, N = Paint::NONE, C = Paint::COLOUR;
 
+// The dash patterns of the style sheet, on and off lengths in millimetres.
+enum Dash { SOLID, BENT, HIDDEN, RIDGE, MONO_RIDGE, FOLD, ABUTMENT };
+const std::vector<double> DASHES[] = {
+    {}, {1.2, 0.8}, {0.8, 0.6}, {4.0, 0.8, 0.6, 0.8}, {4.0, 0.8, 0.6, 0.8, 0.6, 0.8}, {2.0, 0.8}, {3.0, 0.6},
+};
+constexpr int L = -1;  // leaves the dashes
+
 // The style sheet of page_style.h, class by class.
 const ClassLook LOOKS[] = {
-    {CLASS_OUTLINE, C, "#000", 0.18, false, N, "", 0, -1},
-    {CLASS_SHADED, C, "#333", 0.12, false, U, "", 0, -1},
-    {CLASS_HATCHED, U, "", 0, false, Paint::HATCH, HATCH_COLOUR, 0, -1},
-    {CLASS_BENT, U, "", 0, true, U, "", 0, -1},
-    {CLASS_HIDDEN, C, "#666", 0.13, true, U, "", 0, -1},
-    {CLASS_OPEN, C, "#d00000", 0.7, false, U, "", 0, -1},
-    {CLASS_FRAME, C, "#000", 0.3, false, N, "", 0, -1},
-    {CLASS_BAR, N, "", 0, false, C, "#000", 0, -1},
-    {CLASS_AXIS, C, "#0050a0", 0.3, false, U, "", 0, -1},
-    {CLASS_LABEL, U, "", 0, false, C, "#0050a0", 1.8, -1},
-    {CLASS_NUMBER, U, "", 0, false, U, "", 2.0, BOLD},
-    {CLASS_PLANE_NUMBER, U, "", 0, false, U, "", 2.2, BOLD},
-    {CLASS_FIGURE, U, "", 0, false, C, "#404040", 1.8, -1},
-    {CLASS_CAPTION, U, "", 0, false, U, "", 2.6, -1},
-    {CLASS_TITLE, U, "", 0, false, U, "", 5.0, BOLD},
-    {CLASS_TABLE, U, "", 0, false, U, "", 0, MONO},
-    {CLASS_HEADING, U, "", 0, false, U, "", 0, -1},
-    {CLASS_COLUMNS, U, "", 0, false, C, "#444", 0, -1},
-    {CLASS_CHECK, U, "", 0, false, U, "", 2.4, BOLD},
-    {CLASS_SOUND, U, "", 0, false, C, "#006000", 2.2, -1},
-    {CLASS_FINDING, U, "", 0, false, C, "#b00000", 2.2, -1},
+    {CLASS_OUTLINE, C, "#000", 0.18, L, N, "", 0, -1},
+    {CLASS_SHADED, C, "#333", 0.12, L, U, "", 0, -1},
+    {CLASS_HATCHED, U, "", 0, L, Paint::HATCH, HATCH_COLOUR, 0, -1},
+    {CLASS_BENT, U, "", 0, BENT, U, "", 0, -1},
+    {CLASS_MARKED, C, "#f08080", 0.6, L, N, "", 0, -1},
+    {CLASS_HIDDEN, C, "#666", 0.13, HIDDEN, U, "", 0, -1},
+    {CLASS_OPEN, C, "#d00000", 0.7, L, U, "", 0, -1},
+    {CLASS_EAVES, C, "#000", 0.5, SOLID, U, "", 0, -1},
+    {CLASS_RIDGE, C, "#000", 0.5, RIDGE, U, "", 0, -1},
+    {CLASS_MONO_RIDGE, C, "#000", 0.5, MONO_RIDGE, U, "", 0, -1},
+    {CLASS_HIP, C, "#0057b8", 0.35, SOLID, U, "", 0, -1},
+    {CLASS_VALLEY, C, "#e07000", 0.35, SOLID, U, "", 0, -1},
+    {CLASS_VERGE, C, "#2e8b57", 0.35, SOLID, U, "", 0, -1},
+    {CLASS_FOLD, C, "#000", 0.25, FOLD, U, "", 0, -1},
+    {CLASS_ABUTMENT, C, "#666", 0.35, ABUTMENT, U, "", 0, -1},
+    {CLASS_DIMENSION, C, "#000", 0.13, SOLID, U, "", 0, -1},
+    {CLASS_TICK, C, "#000", 0.35, SOLID, U, "", 0, -1},
+    {CLASS_GROUND, C, "#000", 0.5, SOLID, U, "", 0, -1},
+    {CLASS_LEVEL, C, "#000", 0.18, SOLID, N, "", 0, -1},
+    {CLASS_MEASURE, U, "", 0, L, U, "", 2.0, -1},
+    {CLASS_FRAME, C, "#000", 0.3, L, N, "", 0, -1},
+    {CLASS_BAR, N, "", 0, L, C, "#000", 0, -1},
+    {CLASS_AXIS, C, "#0050a0", 0.3, L, U, "", 0, -1},
+    {CLASS_LABEL, U, "", 0, L, C, "#0050a0", 1.8, -1},
+    {CLASS_NUMBER, U, "", 0, L, U, "", 2.0, BOLD},
+    {CLASS_PLANE_NUMBER, U, "", 0, L, U, "", 2.2, BOLD},
+    {CLASS_FIGURE, U, "", 0, L, C, "#404040", 1.8, -1},
+    {CLASS_CAPTION, U, "", 0, L, U, "", 2.6, -1},
+    {CLASS_TITLE, U, "", 0, L, U, "", 5.0, BOLD},
+    {CLASS_TABLE, U, "", 0, L, U, "", 0, MONO},
+    {CLASS_HEADING, U, "", 0, L, U, "", 0, -1},
+    {CLASS_COLUMNS, U, "", 0, L, C, "#444", 0, -1},
+    {CLASS_CHECK, U, "", 0, L, U, "", 2.4, BOLD},
+    {CLASS_SOUND, U, "", 0, L, C, "#006000", 2.2, -1},
+    {CLASS_FINDING, U, "", 0, L, C, "#b00000", 2.2, -1},
 };
 
 // The look of an element: SVG's own defaults (black fill, no outline, a
@@ -62,15 +83,13 @@ struct Look {
     Paint stroke = Paint::NONE;
     std::string stroke_colour = "#000";
     double stroke_width = 0.26;
-    bool dashed = false;
+    int dash = SOLID;
     Paint fill = Paint::COLOUR;
     std::string fill_colour = "#000";
     double font_size = 4.2;
     int font = SANS;
 };
 
-constexpr double DASH_ON = 1.2;
-constexpr double DASH_OFF = 0.8;
 constexpr double HATCH_SPACING = 1.4;
 constexpr double HATCH_WIDTH = 0.3;
 // The heading of a table is bold; Courier has no bold among the three fonts,
@@ -80,7 +99,7 @@ void apply(Look& look, const ClassLook& c) {
     if (c.stroke != Paint::UNSET) look.stroke = c.stroke;
     if (c.stroke == Paint::COLOUR) look.stroke_colour = c.stroke_colour;
     if (c.stroke_width > 0) look.stroke_width = c.stroke_width;
-    if (c.dashed) look.dashed = true;
+    if (c.dash >= 0) look.dash = c.dash;
     if (c.fill != Paint::UNSET) look.fill = c.fill;
     if (c.fill == Paint::COLOUR || c.fill == Paint::HATCH) look.fill_colour = c.fill_colour;
     if (c.font_size > 0) look.font_size = c.font_size;
@@ -138,8 +157,7 @@ void hatch(PdfPage& out, const std::vector<PdfPoint>& corners, const std::string
 }
 
 void set_stroke(PdfPage& out, const Look& look) {
-    pdf_stroke_style(out, colour_of(look.stroke_colour), look.stroke_width,
-                     look.dashed ? std::vector<double>{DASH_ON, DASH_OFF} : std::vector<double>{});
+    pdf_stroke_style(out, colour_of(look.stroke_colour), look.stroke_width, DASHES[look.dash]);
 }
 
 PdfAnchor anchor_of(PageAnchor anchor) {
@@ -201,4 +219,10 @@ std::string pdf_of_pages(const std::vector<Page>& pages, const std::string& titl
     std::vector<PdfPage> out;
     for (const Page& page : pages) out.push_back(pdf_page_of(page));
     return pdf_document(out, title);
+}
+
+bool pdf_has_look(const std::string& class_name) {
+    for (const ClassLook& c : LOOKS)
+        if (class_name == c.name) return true;
+    return false;
 }

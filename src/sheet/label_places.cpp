@@ -21,7 +21,7 @@ double class_size(const std::string& classes) {
         const char* name;
         double size;
     };
-    static const Sized SIZES[] = {{CLASS_LABEL, LABEL_SIZE}, {CLASS_NUMBER, 2.0}, {CLASS_CAPTION, 2.6}};
+    static const Sized SIZES[] = {{CLASS_LABEL, LABEL_SIZE}, {CLASS_NUMBER, 2.0}, {CLASS_CAPTION, 2.6}, {CLASS_MEASURE, 2.0}};
     for (const Sized& s : SIZES)
         if (classes.find(s.name) != std::string::npos) return s.size;
     return 2.6;

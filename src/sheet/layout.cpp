@@ -3,7 +3,25 @@
 #include <algorithm>
 #include <cmath>
 
-ViewRoom annotation_room(SheetView) { return {0.0, 0.0, 0.0, 0.0}; }
+// Millimetres beside the drawing for what annotations.cpp writes there: under
+// the plan its width's dimension line (3 mm down, extension lines 1.5 mm
+// beyond), right of it the depth's line (2 mm out) and its figure of up to
+// "999.99" in 2 mm type (9.1 mm in all); right of each elevation the level
+// marks, 0.8 mm out, a triangle of 1.8 mm and a height of up to "+99.99"
+// after it (9.5 mm), and under it the ground mark's height; the top mark's
+// height may stand in the padding above. The plan keeps as much on its right
+// as the elevations, so that it and the front elevation above it, both X
+// across at one scale, have frames of one width.
+constexpr double SIDE_ROOM = 9.5;
+
+ViewRoom annotation_room(SheetView view) {
+    switch (view) {
+        case VIEW_PLAN: return {0.0, SIDE_ROOM, 0.0, 5.0};
+        case VIEW_FRONT:
+        case VIEW_SIDE: return {0.0, SIDE_ROOM, 0.0, 0.5};
+        default: return {0.0, 0.0, 0.0, 0.0};
+    }
+}
 
 Rect drawing_rect(const Rect& frame, SheetView view) {
     const ViewRoom room = annotation_room(view);

@@ -4,10 +4,12 @@
 // text inside the program; the sheet turns them into UTF-8.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "roof/edge_kinds.h"
 #include "roof/plane_figures.h"
 #include "roof/roof_tables.h"
 
@@ -56,6 +58,8 @@ struct SheetInput {
     bool volume_void;                // the check's findings make the volume meaningless: shown as "ungültig"
     SheetAreas areas;
     std::vector<PlaneFigures> figures; // the take-off's figures of each plane: pitch, area, fall
+    std::vector<RoofEdge> edges;       // the take-off's edges with their kinds and lengths
+    std::array<double, EDGE_KIND_COUNT> edge_sums; // metres per kind of edge, as the take-off sums them
     SheetMarks marks;
     SheetTitle title;
 };

@@ -1,5 +1,8 @@
 #include "sheet/sheet_source.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "platform/cp437.h"
 #include "roof/quantities.h"
 #include "roof/roof_check.h"
@@ -38,6 +41,8 @@ SheetInput sheet_input_from_tables(const RoofTables& roof) {
     const Takeoff takeoff = take_off(roof);
     input.areas = {takeoff.sloped_roof_area, takeoff.flat_roof_area, takeoff.wall_area, takeoff.floor_area};
     input.figures = takeoff.planes;
+    input.edges = takeoff.edges;
+    std::copy(std::begin(takeoff.edge_sums), std::end(takeoff.edge_sums), input.edge_sums.begin());
     if (input.volume_void) input.marks.findings.insert(input.marks.findings.begin(), VOID_VOLUME_NOTE);
     if (volume.empty_plane) input.marks.findings.insert(input.marks.findings.begin(), EMPTY_PLANE_WARNING);
     return input;

@@ -10,12 +10,17 @@
 #include "platform/cp437_text.h"
 #include "roof/roof_volume.h"
 #include "sheet/geometry.h"
+#include "sheet/plan_edges.h"
 
 namespace {
 
 constexpr int CELL_GAP_CHARS = 2;
 // Behind the title of a table that goes on from the column before.
 constexpr char CONTINUED[] = " (Fortsetzung)";
+// The sample line of a row stands this far above the baseline, by type size:
+// about the middle of a small letter.
+constexpr double SAMPLE_LINE_RISE = 0.3;
+constexpr int SAMPLE_LINE_CHARS = 8;
 
 // One decimal and the degree sign; a plane without area has no slope.
 std::string slope_text(double slope) {
@@ -63,12 +68,30 @@ SheetTable sum_table(const SheetInput& input) {
              {"  davon waagrecht", fixed_text(sums.horizontal, 2) + square}}};
 }
 
+std::string cp437_name(EdgeKind kind) { return cp437_to_utf8(edge_kind_name(kind)); }
+
 std::vector<int> column_widths(const SheetTable& table) {
     std::vector<int> widths;
-    for (const TableColumn& column : table.columns) widths.push_back(text_characters(column.head));
+    for (const TableColumn& column : table.columns) widths.push_back(std::max(column.min_chars, text_characters(column.head)));
     for (const auto& row : table.rows)
         for (std::size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], text_characters(row[c]));
     return widths;
+}
+
+// Where a column begins, from the left of its table.
+double column_left(const std::vector<int>& widths, int column, double char_width) {
+    double x = 0.0;
+    for (int c = 0; c < column; ++c) x += (widths[c] + CELL_GAP_CHARS) * char_width;
+    return x;
+}
+
+// The sample line of a row, across its column at the middle of the type.
+void write_sample_line(Page& out, const SheetTable& table, const std::vector<int>& widths, int row, double x,
+                       double baseline, const TableFlow& flow) {
+    if (table.line_column < 0 || row >= static_cast<int>(table.row_lines.size()) || table.row_lines[row] == nullptr) return;
+    const double left = x + column_left(widths, table.line_column, flow.char_width);
+    const double y = baseline - SAMPLE_LINE_RISE * flow.font_size;
+    page_line(out, {left, y}, {left + widths[table.line_column] * flow.char_width, y}, table.row_lines[row]);
 }
 
 // One line of cells: texts from the column's left, numbers to its right edge.
@@ -100,13 +123,31 @@ void write_slice(Page& out, const SheetTable& table, const TableSlice& slice, co
     for (int r = 0; r < slice.row_count; ++r) {
         const double baseline = first_baseline + (TABLE_HEADING_LINES + r) * flow.line_height;
         write_cells(out, table, widths, table.rows[slice.first_row + r], {x, baseline}, flow, CLASS_TABLE);
+        write_sample_line(out, table, widths, slice.first_row + r, x, baseline, flow);
     }
 }
 
 }  // namespace
 
+SheetTable edge_table(const SheetInput& input) {
+    SheetTable table{"Kanten", {{"Art", false}, {"Linie", false, SAMPLE_LINE_CHARS}, {"Anzahl", true}, {"Länge m", true}}, {}};
+    table.line_column = 1;
+    int counts[EDGE_KIND_COUNT] = {};
+    for (const RoofEdge& edge : input.edges) ++counts[edge.kind];
+    for (int kind = 0; kind < EDGE_KIND_COUNT; ++kind) {
+        const EdgeKind k = static_cast<EdgeKind>(kind);
+        if (!is_roof_edge(k) || counts[kind] == 0) continue;
+        table.rows.push_back({cp437_name(k), "", std::to_string(counts[kind]), fixed_text(input.edge_sums[kind], 2)});
+        table.row_lines.push_back(edge_class(k));
+    }
+    return table;
+}
+
 std::vector<SheetTable> sheet_tables(const SheetInput& input) {
-    return {point_table(input), plane_table(input), sum_table(input)};
+    std::vector<SheetTable> tables{point_table(input), plane_table(input), sum_table(input)};
+    SheetTable edges = edge_table(input);
+    if (!edges.rows.empty()) tables.push_back(std::move(edges));
+    return tables;
 }
 
 std::vector<TableBlockSize> table_sizes(const std::vector<SheetTable>& tables) {

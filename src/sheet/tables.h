@@ -13,6 +13,7 @@
 struct TableColumn {
     const char* head;  // UTF-8
     bool right;        // numbers stand flush right, texts flush left
+    int min_chars = 0; // the column is at least this wide, for a column that holds lines, not texts
 };
 
 // One table, every cell already as text (UTF-8, as the page takes it).
@@ -20,10 +21,18 @@ struct SheetTable {
     const char* title;
     std::vector<TableColumn> columns;
     std::vector<std::vector<std::string>> rows;
+    int line_column = -1;               // the column that holds a sample line in each row, or -1
+    std::vector<const char*> row_lines = {}; // per row, the class of its sample line
 };
 
-// The three tables in the order they are read: points, planes, sums.
+// The tables in the order they are read: points, planes, sums, and the
+// edges of the roof by kind where the roof has any.
 std::vector<SheetTable> sheet_tables(const SheetInput& input);
+
+// "Kanten": each kind of roof edge the roof has, with a sample of the line
+// the plan draws it with, how many pieces of edge it has and their running
+// metres as the take-off sums them; no rows for a roof without such edges.
+SheetTable edge_table(const SheetInput& input);
 
 // Each table's rows and width in characters: its widest cell per column,
 // one blank between the columns.

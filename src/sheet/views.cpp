@@ -9,9 +9,11 @@
 #include "page/page.h"
 #include "page/svg_text.h"
 #include "roof/roof_check_text.h"
+#include "sheet/annotations.h"
 #include "sheet/geometry.h"
 #include "sheet/hidden_edges.h"
 #include "sheet/label_places.h"
+#include "sheet/plan_edges.h"
 #include "sheet/plan_marks.h"
 
 // The views are drawn as outlines of every plane; what the roof check found
@@ -61,10 +63,20 @@ void write_open_edges(Page& out, const SheetInput& input, SheetView view, const 
     }
 }
 
+// The box of a dimension or extension line or a tick, which a label must not
+// be struck through; false for any other element.
+bool dimension_line_box(const PageElement& element, Rect& box) {
+    if (element.shape != PageShape::LINE || (element.classes != CLASS_DIMENSION && element.classes != CLASS_TICK))
+        return false;
+    const Paper a = element.points[0], b = element.points[1];
+    box = {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+    return true;
+}
+
 // "P1" beside each point of the plan; points that fall on one spot of the
 // paper (one above the other) share one label, "P1,P5". Each label takes the
 // first free spot around its point, clear of the texts already in its frame
-// (the clip in force) and inside it.
+// (the clip in force), of its dimension lines and inside it.
 void write_point_labels(Page& out, const SheetInput& input, const ViewPlacement& placement) {
     std::map<std::pair<long, long>, PointLabel> labels;
     for (std::size_t i = 0; i < input.points.size(); ++i) {
@@ -79,7 +91,8 @@ void write_point_labels(Page& out, const SheetInput& input, const ViewPlacement&
     std::vector<Rect> taken;
     Rect box{};
     for (const PageElement& element : out.elements)
-        if (element.clip == out.current_clip && element_box(element, box)) taken.push_back(box);
+        if (element.clip == out.current_clip && (element_box(element, box) || dimension_line_box(element, box)))
+            taken.push_back(box);
     const Rect frame = out.current_clip >= 0 ? out.clips[out.current_clip] : Rect{0.0, 0.0, out.width, out.height};
     const std::vector<Paper> places = place_labels(in_order, frame, taken);
     for (std::size_t i = 0; i < in_order.size(); ++i)
@@ -157,33 +170,54 @@ void write_caption(Page& out, const Rect& frame, SheetView view, int denominator
     page_text(out, {bar.x + length + 1.0, bar.y + bar.height}, class_names(CLASS_CAPTION), metres_text(metres));
 }
 
-// An elevation: its edges seen solid, those behind nearer planes dashed;
-// the planes the check marks keep their hatched or dashed outlines under them.
+// An elevation: its edges seen solid, those behind nearer planes dashed.
+// Under them, the planes the check marks: a plane to reverse hatched without
+// an outline of its own, a plane that is not flat with a red dashed casing
+// wider than the edges, so that the edges over both still show which of
+// them are seen and which hidden.
 void write_elevation_edges(Page& out, const SheetInput& input, SheetView view, const ViewPlacement& placement) {
     for (const SheetPlane& plane : input.planes) {
-        const bool marked = plane_listed(input.marks.reversed_planes, plane.number) ||
-                            plane_listed(input.marks.bent_planes, plane.number);
+        const bool hatched = plane_listed(input.marks.reversed_planes, plane.number);
+        const bool bent = plane_listed(input.marks.bent_planes, plane.number);
+        if (!hatched && !bent) continue;
         const std::vector<Paper> corners = plane_corners(input, plane, view, placement);
-        if (marked && corners.size() >= 2) page_polygon(out, corners, outline_classes(input, plane));
+        if (corners.size() < 2) continue;
+        if (hatched) page_polygon(out, corners, class_names(CLASS_HATCHED));
+        if (bent) page_polygon(out, corners, class_names(CLASS_MARKED, CLASS_BENT));
     }
     for (const EdgeStretch& stretch : edge_stretches(input, view))
         page_line(out, to_paper(placement, stretch.from), to_paper(placement, stretch.to),
                   class_names(CLASS_OUTLINE, stretch.hidden ? CLASS_HIDDEN : nullptr));
 }
 
-void write_orthographic(Page& out, const SheetInput& input, SheetView view, const ViewPlacement& placement) {
-    if (view == VIEW_PLAN) {
-        for (const SheetPlane& plane : input.planes) {
-            const std::vector<Paper> corners = plane_corners(input, plane, view, placement);
-            if (corners.size() >= 2) page_polygon(out, corners, outline_classes(input, plane));
-        }
-    } else {
-        write_elevation_edges(out, input, view, placement);
+// The plan: the edges by kind; a plane's own outline only where the
+// take-off has no edges of it, or the check marks it (hatched, dashed) under
+// its edges.
+void write_plan_outlines(Page& out, const SheetInput& input, const ViewPlacement& placement) {
+    const std::vector<bool> with_edges = planes_with_edges(input);
+    for (const SheetPlane& plane : input.planes) {
+        const bool drawn_by_edges = plane.number > 0 && plane.number < static_cast<int>(with_edges.size()) &&
+                                    with_edges[plane.number];
+        const bool marked = plane_listed(input.marks.reversed_planes, plane.number) ||
+                            plane_listed(input.marks.bent_planes, plane.number);
+        if (drawn_by_edges && !marked) continue;
+        const std::vector<Paper> corners = plane_corners(input, plane, VIEW_PLAN, placement);
+        if (corners.size() >= 2) page_polygon(out, corners, outline_classes(input, plane));
     }
+    write_plan_edges(out, input, placement);
+}
+
+void write_orthographic(Page& out, const SheetInput& input, SheetView view, const ViewPlacement& placement,
+                        const Rect& frame) {
+    if (view == VIEW_PLAN) write_plan_outlines(out, input, placement);
+    else write_elevation_edges(out, input, view, placement);
     write_open_edges(out, input, view, placement);
     if (view == VIEW_PLAN) {
+        write_plan_dimensions(out, input, placement, frame);
         write_plan_marks(out, input, placement);
         write_point_labels(out, input, placement);
+    } else {
+        write_elevation_levels(out, input, view, placement, frame);
     }
 }
 
@@ -217,7 +251,7 @@ void write_views(Page& out, const SheetInput& input, const SheetRegions& regions
             write_axonometric_planes(out, input, set.placements[v]);
             write_axes(out, regions);
         } else {
-            write_orthographic(out, input, view, set.placements[v]);
+            write_orthographic(out, input, view, set.placements[v], regions.frames[v]);
         }
         page_end_clip(out);
         page_rect(out, regions.frames[v], class_names(CLASS_FRAME));

@@ -89,4 +89,38 @@ TEST(HiddenEdges, SheetOfTheLRoofDrawsHiddenEdgesDashedAndOnlyThere) {
     EXPECT_EQ(occurrences(sheet_svg(box), class_attribute(CLASS_OUTLINE, CLASS_HIDDEN)), 0);
 }
 
+// A plane the check marks lies under the elevation's edges without an outline
+// of its own, so that the edges over it still show seen and hidden: the
+// plane to reverse hatched, the plane not flat with a wide light casing.
+TEST(HiddenEdges, MarkedPlanesLieUnderTheEdgesAndLeaveThemDashedWhereHidden) {
+    SheetInput input = l_roof();
+    input.marks.reversed_planes = {6};  // the wing's slope, partly behind the main slope seen along +Y
+    input.marks.bent_planes = {3};
+    const Page page = sheet_pages(input).front();
+    int clip = -1;
+    for (const PageElement& e : page.elements)
+        if (clip < 0 && e.classes == CLASS_GROUND) clip = e.clip;  // the first elevation's frame
+    ASSERT_GE(clip, 0);
+    int hatched = 0, cased = 0, hidden = 0;
+    std::size_t last_polygon = 0, first_edge = page.elements.size();
+    for (std::size_t i = 0; i < page.elements.size(); ++i) {
+        const PageElement& e = page.elements[i];
+        if (e.clip != clip) continue;
+        if (e.shape == PageShape::POLYGON && e.classes != CLASS_LEVEL) {
+            EXPECT_EQ(e.classes.find(CLASS_OUTLINE), std::string::npos) << e.classes;
+            hatched += e.classes == CLASS_HATCHED;
+            cased += e.classes == class_names(CLASS_MARKED, CLASS_BENT);
+            last_polygon = i;
+        }
+        if (e.shape == PageShape::LINE && e.classes.rfind(CLASS_OUTLINE, 0) == 0) {
+            first_edge = std::min(first_edge, i);
+            hidden += e.classes == class_names(CLASS_OUTLINE, CLASS_HIDDEN);
+        }
+    }
+    EXPECT_EQ(hatched, 1);
+    EXPECT_EQ(cased, 1);
+    EXPECT_GT(hidden, 0);
+    EXPECT_LT(last_polygon, first_edge);
+}
+
 }  // namespace

@@ -225,7 +225,9 @@ TEST(SheetPages, FindingsBeyondThePagesRoomAreCounted) {
     const int shown = static_cast<int>(lines.texts.size()) - 1;
     EXPECT_EQ(lines.texts.back(), "... und " + std::to_string(100 - shown) + " weitere Befunde");
     EXPECT_LE(lines.last_baseline, r.findings.y + r.findings.height);
-    EXPECT_GT(lines.last_baseline + FINDING_LINE, r.findings.y + r.findings.height - BLOCK_PADDING) << "a line more would not fit";
+    // The box holds these lines, and would have to be taller for one more.
+    EXPECT_LE(findings_height(shown + 1), r.findings.height + 0.01);
+    EXPECT_GT(findings_height(shown + 2), r.findings.height) << "a line more would fit";
 }
 
 // A finding too long for the room beside the title block takes the box

@@ -48,7 +48,9 @@ TEST(SheetPdf, IsOneA4LandscapePageWithTheGermanTextsAsTyped) {
     EXPECT_NE(read.info.find("Page size:       841.89 x 595.28 pts (A4)"), std::string::npos) << read.info;
     EXPECT_NE(read.info.find("Pages:           1\n"), std::string::npos) << read.info;
     for (const char* text : {"Dachvolumen-Berechnung", "Datensatz: GROßE STRAßE", "Fläche m²", "Prüfung des Dachkörpers",
-                             "36.9°", "88.00 m³", "Keine Beanstandung", "Grundriss · M 1:"})
+                             "36.9°", "88.00 m³", "Keine Beanstandung", "Grundriss · M 1:",
+                             // the edges' table, the elevations' levels (the dimensions: every text, below)
+                             "Kanten", "Traufe", "±0.00", "+3.00"})
         EXPECT_NE(read.text.find(text), std::string::npos) << text << "\n" << read.text;
 }
 

@@ -140,8 +140,8 @@ TEST_F(SheetDocument, SpoiledRoofIsMarkedInEveryViewAndItsFindingsListed) {
     const SheetInput input = spoiled_hip_roof();
     const std::string svg = sheet_svg(input);
     EXPECT_EQ(occurrences(svg, class_attribute(CLASS_OPEN)), 3 * VIEW_COUNT);     // open edges, red and heavy
-    EXPECT_EQ(occurrences(svg, class_attribute(CLASS_OUTLINE, CLASS_HATCHED)), 3);                 // the reversed plane hatched in plan and elevations
-    EXPECT_EQ(occurrences(svg, class_attribute(CLASS_HATCHED)), 1);                   // and over its shade in the axonometry
+    EXPECT_EQ(occurrences(svg, class_attribute(CLASS_OUTLINE, CLASS_HATCHED)), 1);  // the reversed plane hatched in the plan
+    EXPECT_EQ(occurrences(svg, class_attribute(CLASS_HATCHED)), 3);  // under the elevations' edges, over its shade in the axonometry
     EXPECT_EQ(occurrences(svg, class_attribute(CLASS_OUTLINE, CLASS_BENT)), 0);
     for (const std::string& finding : input.marks.findings)
         EXPECT_NE(svg.find(">" + xml_text(finding) + "<"), std::string::npos) << finding;
@@ -154,7 +154,10 @@ TEST_F(SheetDocument, BentPlaneHasADashedOutline) {
     SheetInput input = sample_sheet("BEISPIEL");
     input.marks.bent_planes = {2};
     const std::string svg = sheet_svg(input);
-    EXPECT_EQ(occurrences(svg, class_attribute(CLASS_OUTLINE, CLASS_BENT)), VIEW_COUNT);
+    // Dashed in the plan and the axonometry; in the elevations a wide light
+    // casing under the edges.
+    EXPECT_EQ(occurrences(svg, class_attribute(CLASS_OUTLINE, CLASS_BENT)), 2);
+    EXPECT_EQ(occurrences(svg, class_attribute(CLASS_MARKED, CLASS_BENT)), 2);
 }
 
 TEST_F(SheetDocument, FindingsBeyondTheBoxAreCounted) {

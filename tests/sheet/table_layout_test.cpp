@@ -200,7 +200,7 @@ TEST(TableFlow, LargestDataSetContinuesOnFurtherPages) {
 
 TEST(SheetTables, RowsHoldTheTablesAsText) {
     const std::vector<SheetTable> tables = sheet_tables(sample_sheet("EINFACH"));
-    ASSERT_EQ(tables.size(), 3u);
+    ASSERT_EQ(tables.size(), 4u);  // the edges' table last
     EXPECT_EQ(tables[0].rows[5], (std::vector<std::string>{"P6", "8.00", "3.00", "3.00"}));
     EXPECT_EQ(tables[1].rows[1], (std::vector<std::string>{"2", "1,2,6,5", "33.94", "45.0°"}));
     EXPECT_EQ(tables[1].rows[3], (std::vector<std::string>{"4", "1,5,4", "9.00", "90.0°"}));

@@ -1,0 +1,61 @@
+// What is written beside the plan and the elevations, in the room each view
+// keeps around its drawing (annotation_room): the footprint's overall
+// dimensions beside the plan, and under each elevation a ground line with
+// level marks for the eaves and ridges beside it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "page/page.h"
+#include "sheet/geometry.h"
+#include "sheet/layout.h"
+#include "sheet/sheet_input.h"
+
+// Paper millimetres of the dimension lines.
+inline constexpr double MEASURE_SIZE = 2.0;          // the type of figures and heights, as .measure has it
+// A dimension line stands DIMENSION_DISTANCE beside the roof, but no farther
+// out than its offset beside the drawing rectangle, which the view's
+// annotation room has room for.
+inline constexpr double DIMENSION_DISTANCE = 5.0;
+inline constexpr double DIMENSION_OFFSET = 3.0;      // the width's dimension line below the drawing rectangle
+inline constexpr double DEPTH_OFFSET = 2.0;          // the depth's dimension line right of it
+inline constexpr double EXTENSION_GAP = 1.0;         // between the roof and the start of an extension line
+inline constexpr double EXTENSION_OVERSHOOT = 1.5;   // extension lines beyond the dimension line
+inline constexpr double DIMENSION_OVERSHOOT = 1.5;   // the dimension line beyond its extension lines
+inline constexpr double TICK_HALF = 0.9;             // half an oblique tick, along each axis (45 degrees)
+inline constexpr double FIGURE_GAP = 0.7;            // between a dimension line and its figure
+inline constexpr double CAP_HEIGHT = 0.72;           // of a digit, by type size: centres a figure on a line
+
+// Paper millimetres of the elevations' marks.
+// Where the roof fills its rectangle, the ground line's ends, the dimension
+// lines' overshoot and the top mark's height reach into the frame's padding
+// by at most 1.75 mm; the room beside the rectangle holds the rest.
+inline constexpr double GROUND_OVERHANG = 1.5;       // the ground line beyond the roof at each end
+inline constexpr double LEVEL_GAP = 0.8;             // from the ground line's end, or at most the drawing rectangle, to the marks
+inline constexpr double LEVEL_TRIANGLE_HALF = 0.9;   // half the width of its triangle, at the line's start
+inline constexpr double LEVEL_TRIANGLE_HEIGHT = 1.5; // and its height above the line, tip on the level
+inline constexpr double LEVEL_TEXT_GAP = 0.4;        // from the triangle to the height, which stands on the line
+inline constexpr double LEVEL_TEXT_LIFT = 0.25;      // the height's baseline above the line
+inline constexpr double LEVEL_SPACING = MEASURE_SIZE + 0.4; // the least distance of two marks, so their heights do not touch
+
+// "10.00": a length in metres as dimension lines carry it.
+std::string dimension_text(double metres);
+// "+2.50" above the ground, "±0.00" on it.
+std::string level_text(double above_ground);
+
+// The heights of the marks of the elevations, in metres of Z, lowest first:
+// the lowest point of the roof (the ground), then each height of an eave
+// (Traufe) and of a ridge (First, Pultfirst) that differs from the others at
+// centimetres. Empty for a roof without points.
+std::vector<double> level_heights(const SheetInput& input);
+
+// The plan's width in X below the roof and its depth in Y at its right,
+// each with extension lines, oblique ticks and its figure.
+void write_plan_dimensions(Page& out, const SheetInput& input, const ViewPlacement& placement, const Rect& frame);
+
+// An elevation's ground line and, right of the roof (past the ground line,
+// at most LEVEL_GAP past the drawing rectangle), a level mark for each
+// height of level_heights that keeps LEVEL_SPACING from the marks below it.
+void write_elevation_levels(Page& out, const SheetInput& input, SheetView view, const ViewPlacement& placement,
+                            const Rect& frame);

@@ -1,0 +1,26 @@
+// The plan's edges drawn by their kind, as the take-off names them (eaves,
+// ridge, hip, valley, verge, ...), so that the plan reads as a roofer's plan
+// and its legend, the table of edges, shows the same lines.
+#pragma once
+
+#include <vector>
+
+#include "page/page.h"
+#include "roof/edge_kinds.h"
+#include "sheet/geometry.h"
+#include "sheet/sheet_input.h"
+
+// The class of the line an edge of the kind is drawn with, or nullptr for
+// the kinds drawn as a plain outline: two roof planes in one plane (Stoß),
+// walls and floors among themselves, and unclear edges.
+const char* edge_class(EdgeKind kind);
+
+// Per plane number (index 0 unused): whether the take-off has edges of the
+// plane, so that its outline is drawn by them and not as its polygon.
+std::vector<bool> planes_with_edges(const SheetInput& input);
+
+// Every edge of the take-off in the plan: the plain outlines first, then the
+// edges of the roof over them in their kinds' looks, so that an eave lies
+// over the edge of the base below it. Edges upright in space (a point in
+// the plan) are left out.
+void write_plan_edges(Page& out, const SheetInput& input, const ViewPlacement& placement);

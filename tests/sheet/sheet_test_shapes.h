@@ -1,0 +1,28 @@
+// Roofs on walls for the tests of the sheet's annotations: a house whose
+// eaves stand above the ground, and a lean-to roof (Pultdach) whose two
+// horizontal edges lie at different heights.
+#pragma once
+
+#include "roof/roof_shapes.h"
+
+// A hip roof on walls: the base at Z = 0, the eaves at `eaves`, the ridge
+// along X at `ridge`, its ends set back by `hip` (0: a gable house).
+inline RoofModel house(double length, double width, double eaves, double ridge, double hip) {
+    RoofModel model;
+    model.points = {{0, 0, 0},         {length, 0, 0},         {length, width, 0},         {0, width, 0},
+                    {0, 0, eaves},     {length, 0, eaves},     {length, width, eaves},     {0, width, eaves},
+                    {hip, width / 2, ridge}, {length - hip, width / 2, ridge}};
+    model.planes = {{1, 4, 3, 2}, {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 4, 8, 7}, {4, 1, 5, 8},
+                    {5, 6, 10, 9}, {7, 8, 9, 10}, {8, 5, 9}, {6, 7, 10}};
+    return model;
+}
+
+// A lean-to roof on walls over length x width: its eave along Y = 0 at
+// `low`, its upper edge along Y = width at `high`.
+inline RoofModel lean_to(double length, double width, double low, double high) {
+    RoofModel model;
+    model.points = {{0, 0, 0},   {length, 0, 0},   {length, width, 0},    {0, width, 0},
+                    {0, 0, low}, {length, 0, low}, {length, width, high}, {0, width, high}};
+    model.planes = {{1, 4, 3, 2}, {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 4, 8, 7}, {4, 1, 5, 8}, {5, 6, 7, 8}};
+    return model;
+}
