@@ -62,10 +62,10 @@ bool is_level_kind(EdgeKind kind) { return kind == EDGE_TRAUFE || kind == EDGE_F
 
 std::string dimension_text(double metres) { return fixed_text(metres, 2); }
 
-std::string level_text(double above_ground) {
-    const std::string figure = fixed_text(above_ground, 2);
+std::string level_text(double z) {
+    const std::string figure = fixed_text(z, 2);
     if (figure == "0.00") return "±0.00";
-    return above_ground > 0.0 ? "+" + figure : figure;
+    return z > 0.0 ? "+" + figure : figure;
 }
 
 std::vector<double> level_heights(const SheetInput& input) {
@@ -116,7 +116,7 @@ void write_elevation_levels(Page& out, const SheetInput& input, SheetView view, 
         // A thin line from the roof's right to the mark, above the ground line.
         if (i > 0 && roof_right + EXTENSION_GAP < line_x)
             page_line(out, {roof_right + EXTENSION_GAP, y}, {line_x, y}, class_names(CLASS_DIMENSION));
-        write_level_mark(out, line_x, y, level_text(levels[i] - levels.front()));
+        write_level_mark(out, line_x, y, level_text(levels[i]));
         last_y = y;
     }
 }

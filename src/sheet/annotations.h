@@ -41,8 +41,10 @@ inline constexpr double LEVEL_SPACING = MEASURE_SIZE + 0.4; // the least distanc
 
 // "10.00": a length in metres as dimension lines carry it.
 std::string dimension_text(double metres);
-// "+2.50" above the ground, "±0.00" on it.
-std::string level_text(double above_ground);
+// A height as level marks carry it: Z of the data, whose zero is the level
+// ±0.00 the user measured from, so that a roof set on walls of 2.50 m has
+// its eaves at "+2.50" even where its drawing starts at the eaves.
+std::string level_text(double z);
 
 // The heights of the marks of the elevations, in metres of Z, lowest first:
 // the lowest point of the roof (the ground), then each height of an eave

@@ -218,6 +218,8 @@ TEST(Levels, GroundLineAtTheLowestPointReachesPastTheRoof) {
         EXPECT_NEAR(ground[0]->points[1].y, low.y, 1e-9) << view;
         EXPECT_NEAR(ground[0]->points[0].x, low.x - GROUND_OVERHANG, 1e-9) << view;
         EXPECT_NEAR(ground[0]->points[1].x, high.x + GROUND_OVERHANG, 1e-9) << view;
+        // The marks give Z as the data has it: the ground line stands at +1.00.
+        EXPECT_EQ(texts_of(page), (std::vector<std::string>{"+1.00", "+3.50", "+6.50"})) << view;
     }
 }
 

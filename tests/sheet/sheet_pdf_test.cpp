@@ -50,7 +50,7 @@ TEST(SheetPdf, IsOneA4LandscapePageWithTheGermanTextsAsTyped) {
     for (const char* text : {"Dachvolumen-Berechnung", "Datensatz: GROßE STRAßE", "Fläche m²", "Prüfung des Dachkörpers",
                              "36.9°", "88.00 m³", "Keine Beanstandung", "Grundriss · M 1:",
                              // the edges' table, the elevations' levels (the dimensions: every text, below)
-                             "Kanten", "Traufe", "±0.00", "+3.00"})
+                             "Kanten", "Traufe", "+2.50", "+5.50"})
         EXPECT_NE(read.text.find(text), std::string::npos) << text << "\n" << read.text;
 }
 
