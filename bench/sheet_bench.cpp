@@ -72,16 +72,18 @@ bool report_sheet_figures(const std::string& binary, const std::string& data_dir
     copy_text(state.data_dir, data_dir.c_str());
     load_data_file("GROSS");
     std::vector<double> times;
-    std::size_t bytes = 0;
+    std::size_t bytes = 0, pages = 0;
     for (int i = 0; i < runs; ++i) {
         const Clock::time_point start = Clock::now();
         const SheetInput input = sheet_input_from_tables(state.roof);
-        bytes = sheet_svg(input).size();
+        const std::vector<std::string> documents = sheet_svg_pages(input);
+        pages = documents.size(), bytes = 0;
+        for (const std::string& document : documents) bytes += document.size();
         times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
-    std::printf("  sheet of %d points, %d planes  median %.2f ms, minimum %.2f ms in-process, %zu bytes of SVG\n",
+    std::printf("  sheet of %d points, %d planes  median %.2f ms, minimum %.2f ms in-process, %zu pages, %zu bytes of SVG\n",
                 state.roof.point_count, state.roof.plane_count, median_of(times), *std::min_element(times.begin(), times.end()),
-                bytes);
+                pages, bytes);
     const std::string sheet_path = data_dir + "GROSS.svg";
     std::vector<double> program_times;
     for (int i = 0; i < runs; ++i) {
@@ -90,6 +92,8 @@ bool report_sheet_figures(const std::string& binary, const std::string& data_dir
         program_times.push_back(ms);
     }
     std::remove(sheet_path.c_str());
+    // The further pages beside it, GROSS-2.svg and on.
+    for (std::size_t page = 2; page <= pages; ++page) std::remove((data_dir + "GROSS-" + std::to_string(page) + ".svg").c_str());
     std::remove(path.c_str());
     std::printf("  tirk --sheet of that file     median %.2f ms, minimum %.2f ms, start to written file"
                 "   (target: well under 1 s)\n",

@@ -16,6 +16,13 @@
 namespace {
 
 constexpr char OUTPUT_IS_DIRECTORY[] = "ist ein Verzeichnis; die Zeichnung braucht einen Dateinamen.";
+// Around the number of pages, where only the first could be written.
+constexpr char PAGES_BEFORE[] = "die Zeichnung hat ";
+constexpr char ONE_PAGE_ONLY[] =
+    " Blätter; ein SVG-Dokument hält nur eines, hier steht Blatt 1. "
+    "Alle Blätter: -o DATEI.svg (dazu DATEI-2.svg, ...) oder -o DATEI.pdf.";
+constexpr char REPLACES_DATA[] = "die Zeichnung ersetzte die Datendatei selbst.";
+constexpr char PAGE_PATH_TOO_LONG[] = "der Pfad eines weiteren Blatts ist zu lang.";
 
 // The data set's name as the program shows it: the file's name without its
 // directory and its extension (".DAT"), from UTF-8 into code page 437. A
@@ -37,6 +44,50 @@ SheetTitle title_of(const char* data_path, const TitleEntries& entries) {
     return {data_set_name(data_path), file_date_text(data_path), version_line(), entries};
 }
 
+// One document written the safe way; why it failed, if it did, to `errors`.
+int write_document(const char* path, const std::string& document, SheetTarget target, std::FILE* errors) {
+    const SheetWriteResult result = write_sheet_file(path, document, target);
+    if (result == SHEET_WRITTEN) return SHEET_DONE;
+    std::fprintf(errors, "TIRK: %s: ", visible_name(path).c_str());
+    if (path_kind(path) == PATH_DIRECTORY)
+        put_console_text(OUTPUT_IS_DIRECTORY, errors);
+    else
+        write_program_text(sheet_write_reason(result), errors);
+    std::fputc('\n', errors);
+    return SHEET_FAILED;
+}
+
+// An SVG holds one page: the first goes to the path, each further page to a
+// file of its own beside it (OUT-2.svg, ...), written the same safe way.
+// Standard output and a pipe or device take one document only: the first
+// page, and a note of the pages left out, so that none is lost unsaid.
+int write_svg_pages(const char* path, const std::vector<std::string>& pages, SheetTarget target, const char* data_path,
+                    std::FILE* errors) {
+    if (write_document(path, pages.front(), target, errors) != SHEET_DONE) return SHEET_FAILED;
+    if (pages.size() == 1) return SHEET_DONE;
+    if (std::strcmp(path, STANDARD_OUTPUT_PATH) == 0 || path_kind(path) == PATH_SPECIAL) {
+        std::fprintf(errors, "TIRK: %s: ", visible_name(path).c_str());
+        const std::string note = PAGES_BEFORE + std::to_string(pages.size()) + ONE_PAGE_ONLY;
+        put_console_text(note.c_str(), errors);
+        std::fputc('\n', errors);
+        return SHEET_DONE;
+    }
+    for (std::size_t page = 1; page < pages.size(); ++page) {
+        char page_path[FILE_PATH_SIZE];
+        if (!sheet_page_path(path, static_cast<int>(page + 1), page_path)) {
+            std::fprintf(errors, "TIRK: %s: %s\n", visible_name(path).c_str(), PAGE_PATH_TOO_LONG);
+            return SHEET_FAILED;
+        }
+        if (same_file(page_path, data_path)) {
+            std::fprintf(errors, "TIRK: %s: %s\n", visible_name(page_path).c_str(), REPLACES_DATA);
+            return SHEET_FAILED;
+        }
+        // A further page replaces only a regular file: no pipe or device there was named.
+        if (write_document(page_path, pages[page], SheetTarget::BESIDE_DATA, errors) != SHEET_DONE) return SHEET_FAILED;
+    }
+    return SHEET_DONE;
+}
+
 }  // namespace
 
 int write_sheet_of_file(const char* data_path, const char* out_path, std::FILE* errors) {
@@ -54,7 +105,7 @@ int write_sheet_of_file(const char* data_path, const char* out_path, const Title
         out_path = default_path;
     }
     if (same_file(out_path, data_path)) {
-        std::fprintf(errors, "TIRK: %s: die Zeichnung ersetzte die Datendatei selbst.\n", visible_name(out_path).c_str());
+        std::fprintf(errors, "TIRK: %s: %s\n", visible_name(out_path).c_str(), REPLACES_DATA);
         return SHEET_FAILED;
     }
     std::vector<std::string> cut_planes;
@@ -67,14 +118,6 @@ int write_sheet_of_file(const char* data_path, const char* out_path, const Title
     input.marks.findings.insert(input.marks.findings.begin(), cut_planes.begin(), cut_planes.end());
     if (!has_roof_planes(file_roof.roof)) input.marks.findings.push_back(NO_ROOF_PLANES);
     input.title = title_of(data_path, entries);
-    const std::string document = path_ends_in(out_path, ".pdf") ? sheet_pdf(input) : sheet_svg(input);
-    const SheetWriteResult result = write_sheet_file(out_path, document, target);
-    if (result == SHEET_WRITTEN) return SHEET_DONE;
-    std::fprintf(errors, "TIRK: %s: ", visible_name(out_path).c_str());
-    if (path_kind(out_path) == PATH_DIRECTORY)
-        put_console_text(OUTPUT_IS_DIRECTORY, errors);
-    else
-        write_program_text(sheet_write_reason(result), errors);
-    std::fputc('\n', errors);
-    return SHEET_FAILED;
+    if (path_ends_in(out_path, ".pdf")) return write_document(out_path, sheet_pdf(input), target, errors);
+    return write_svg_pages(out_path, sheet_svg_pages(input), target, data_path, errors);
 }

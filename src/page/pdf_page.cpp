@@ -215,6 +215,8 @@ PdfPage pdf_page_of(const Page& page) {
 
 }  // namespace
 
+double pdf_text_size(const PageElement& element) { return look_of(element).font_size; }
+
 std::string pdf_of_pages(const std::vector<Page>& pages, const std::string& title) {
     std::vector<PdfPage> out;
     for (const Page& page : pages) out.push_back(pdf_page_of(page));

@@ -12,6 +12,10 @@
 // information.
 std::string pdf_of_pages(const std::vector<Page>& pages, const std::string& title);
 
+// The type size in millimetres the PDF draws a text element in: its own
+// size, else its classes', else the default.
+double pdf_text_size(const PageElement& element);
+
 // Whether the writer's table of looks has a row for the class, so that a
 // class of the style sheet is never drawn in the PDF with the defaults.
 bool pdf_has_look(const std::string& class_name);

@@ -3,40 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-SheetRegions sheet_regions(double table_width) {
-    table_width = std::min(table_width, max_table_width());
-    SheetRegions regions{};
-    const double drawing_width = FRAME_WIDTH - 2 * PAGE_INSET - AREA_GAP - table_width;
-    const double inner_left = FRAME_LEFT + PAGE_INSET, inner_top = FRAME_TOP + PAGE_INSET;
-    regions.tables = {FRAME_LEFT + FRAME_WIDTH - PAGE_INSET - table_width, inner_top, table_width, table_height()};
-    // The title block at the right of the drawing area, as far as it is wide enough.
-    regions.title = {std::max(inner_left, inner_left + drawing_width - TITLE_BLOCK_WIDTH), inner_top, TITLE_BLOCK_WIDTH,
-                     TITLE_HEIGHT};
-    regions.findings = {inner_left, FRAME_TOP + FRAME_HEIGHT - PAGE_INSET - FINDINGS_HEIGHT, drawing_width, FINDINGS_HEIGHT};
-    const double views_top = inner_top + TITLE_HEIGHT + FRAME_GAP;
-    const double views_height = regions.findings.y - FRAME_GAP - views_top;
-    const double frame_width = (drawing_width - FRAME_GAP) / 2.0;
-    const double frame_height = (views_height - FRAME_GAP) / 2.0;
-    // The front elevation above the plan, both with X across; the side
-    // elevation beside the front, both with Z up; the axonometry beside the plan.
-    const double left = inner_left, right = inner_left + frame_width + FRAME_GAP;
-    const double top = views_top, lower = views_top + frame_height + FRAME_GAP;
-    regions.frames[VIEW_FRONT] = {left, top, frame_width, frame_height};
-    regions.frames[VIEW_SIDE] = {right, top, frame_width, frame_height};
-    regions.frames[VIEW_PLAN] = {left, lower, frame_width, frame_height};
-    regions.frames[VIEW_AXONOMETRIC] = {right, lower, frame_width, frame_height};
-    return regions;
-}
-
 // Millimetres beside the drawing for what annotations.cpp writes there: under
 // the plan its width's dimension line (3 mm down, extension lines 1.5 mm
 // beyond), right of it the depth's line (2 mm out) and its figure of up to
 // "999.99" in 2 mm type (9.1 mm in all); right of each elevation the level
 // marks, 0.8 mm out, a triangle of 1.8 mm and a height of up to "+99.99"
 // after it (9.5 mm), and under it the ground mark's height; the top mark's
-// height may stand in the padding above. The plan keeps at least as much on
-// each side as the elevations: the common scale is chosen in the plan's
-// rectangle, so an elevation's rectangle must be no smaller than the plan's.
+// height may stand in the padding above. The plan keeps as much on its right
+// as the elevations, so that it and the front elevation above it, both X
+// across at one scale, have frames of one width.
 constexpr double SIDE_ROOM = 9.5;
 
 ViewRoom annotation_room(SheetView view) {
@@ -57,50 +32,236 @@ Rect drawing_rect(const Rect& frame, SheetView view) {
 
 namespace {
 
-// The flow at one type size; fits is left false when a column cannot hold
-// even the headings and one row.
-TableFlow flow_at(const std::vector<TableBlockSize>& blocks, double font_size, double height) {
-    TableFlow flow{font_size, font_size * TABLE_LINE_FACTOR, font_size * MONOSPACE_ADVANCE, 0.0, false, {}};
-    const int lines_per_column = static_cast<int>(std::floor(height / flow.line_height));
-    if (lines_per_column < TABLE_HEADING_LINES + 1) return flow;
-    std::vector<int> column_chars(1, 0);
-    int line = 0;
-    for (int b = 0; b < static_cast<int>(blocks.size()); ++b) {
-        if (line > 0) line += TABLE_GAP_LINES;
-        int row = 0;
-        do {
-            if (lines_per_column - line < TABLE_HEADING_LINES + 1) {
-                column_chars.push_back(0);
-                line = 0;
-            }
-            const int take = std::min(blocks[b].rows - row, lines_per_column - line - TABLE_HEADING_LINES);
-            const int column = static_cast<int>(column_chars.size()) - 1;
-            flow.slices.push_back({b, row, take, row > 0, column, 0.0, line * flow.line_height});
-            column_chars[column] = std::max(column_chars[column], blocks[b].width_chars);
-            line += TABLE_HEADING_LINES + take;
-            row += take;
-        } while (row < blocks[b].rows);
+double right_of(const Rect& r) { return r.x + r.width; }
+double bottom_of(const Rect& r) { return r.y + r.height; }
+
+// Where a flow stands: the next row of which table.
+struct FlowState {
+    int block = 0;
+    int row = 0;
+};
+
+// One column of `lines` lines from `state` on: its slices (without their
+// place across) and its width in characters; `state` moves past them. No
+// slice when the column cannot hold even the headings and one row.
+int fill_column(const std::vector<TableBlockSize>& blocks, FlowState& state, int lines, double line_height,
+                std::vector<TableSlice>& slices) {
+    int chars = 0, line = 0;
+    while (state.block < static_cast<int>(blocks.size())) {
+        const int start = line > 0 ? line + TABLE_GAP_LINES : 0;
+        if (lines - start < TABLE_HEADING_LINES + 1) break;
+        const TableBlockSize& block = blocks[state.block];
+        const int take = std::min(block.rows - state.row, lines - start - TABLE_HEADING_LINES);
+        slices.push_back({state.block, state.row, take, state.row > 0, 0, 0, 0.0, start * line_height});
+        chars = std::max(chars, block.width_chars);
+        line = start + TABLE_HEADING_LINES + take;
+        state.row += take;
+        if (state.row < block.rows) break;
+        ++state.block, state.row = 0;
     }
-    std::vector<double> column_x;
+    return chars;
+}
+
+// The flow at one type size.
+TableFlow flow_at(const std::vector<TableBlockSize>& blocks, double font_size, TableRoom first, TableRoom further) {
+    TableFlow flow{font_size, font_size * TABLE_LINE_FACTOR, font_size * MONOSPACE_ADVANCE, 0.0, 1, true, {}};
+    const auto lines_of = [&](int page) {
+        return static_cast<int>(std::floor((page == 0 ? first.height : further.height) / flow.line_height));
+    };
+    const double gap = TABLE_COLUMN_GAP_CHARS * flow.char_width;
+    FlowState state;
+    int page = 0, column = 0;
     double x = 0.0;
-    for (int chars : column_chars) {
-        column_x.push_back(x);
-        x += (chars + TABLE_COLUMN_GAP_CHARS) * flow.char_width;
+    while (state.block < static_cast<int>(blocks.size())) {
+        FlowState next = state;
+        std::vector<TableSlice> slices;
+        const double width = fill_column(blocks, next, lines_of(page), flow.line_height, slices) * flow.char_width;
+        const double page_width = page == 0 ? first.width : further.width;
+        // A column that is not the page's first and does not fit beside the
+        // others, or one the first page cannot hold at all, goes to the next page.
+        if (slices.empty() || (x + width > page_width && (x > 0.0 || page == 0))) {
+            if (slices.empty() && page > 0) {
+                flow.fits = false;  // a page too low for the headings and one row
+                break;
+            }
+            ++page, x = 0.0;
+            continue;
+        }
+        if (width > page_width) flow.fits = false;
+        for (TableSlice& slice : slices) {
+            slice.column = column, slice.page = page, slice.x = x;
+            flow.slices.push_back(slice);
+        }
+        if (page == 0) flow.width = x + width;
+        x += width + gap;
+        ++column;
+        state = next;
     }
-    for (TableSlice& slice : flow.slices) slice.x = column_x[slice.column];
-    flow.width = x - TABLE_COLUMN_GAP_CHARS * flow.char_width;
-    flow.fits = true;
+    flow.pages = page + 1;
     return flow;
 }
 
 }  // namespace
 
-TableFlow flow_tables(const std::vector<TableBlockSize>& blocks, double max_width, double height) {
-    TableFlow flow{};
+TableFlow flow_tables(const std::vector<TableBlockSize>& blocks, TableRoom first, TableRoom further) {
+    const TableFlow smallest = flow_at(blocks, std::end(TABLE_FONT_SIZES)[-1], first, further);
     for (double font_size : TABLE_FONT_SIZES) {
-        flow = flow_at(blocks, font_size, height);
-        if (flow.fits && flow.width <= max_width) return flow;
+        const TableFlow flow = flow_at(blocks, font_size, first, further);
+        if (flow.fits && flow.pages <= smallest.pages) return flow;
     }
-    flow.fits = false;
-    return flow;
+    return smallest;
+}
+
+// A hundredth of a millimetre more, so that the lines counted back from the
+// height (findings_shown) are these lines despite the rounding of the sum.
+double findings_height(int lines) { return 2 * BLOCK_PADDING + (lines + 1) * FINDING_LINE + 0.01; }
+
+namespace {
+
+// What a frame keeps around its drawing, read off drawing_rect so that the
+// room for annotations is counted as it counts it.
+ViewRoom frame_margins(SheetView view) {
+    const Rect probe{0.0, 0.0, 1000.0, 1000.0};
+    const Rect inside = drawing_rect(probe, view);
+    return {inside.x, probe.width - right_of(inside), inside.y, probe.height - bottom_of(inside)};
+}
+
+struct FrameSize {
+    double width;
+    double height;
+};
+
+FrameSize frame_size(const SheetContent& content, SheetView view, double scale) {
+    const ViewRoom m = frame_margins(view);
+    const Extent2& e = content.extents[view];
+    const double width = is_empty(e) ? 0.0 : width_of(e) * scale, height = is_empty(e) ? 0.0 : height_of(e) * scale;
+    return {std::max(width + m.left + m.right, MIN_FRAME_WIDTH), height + m.top + m.bottom};
+}
+
+// The two columns and two rows of frames at one scale: the front over the
+// plan (both X across), the side beside the front (both Z up), the
+// axonometry beside the plan.
+struct ViewGrid {
+    double left_width;
+    double right_width;
+    double upper_height;
+    double lower_height;  // the plan's frame
+    double width() const { return left_width + FRAME_GAP + right_width; }
+    double height() const { return upper_height + FRAME_GAP + std::max(lower_height, MIN_AXONOMETRY_SIZE); }
+};
+
+ViewGrid grid_at(const SheetContent& content, int denominator) {
+    const double scale = millimetres_per_metre(denominator);
+    const FrameSize plan = frame_size(content, VIEW_PLAN, scale), front = frame_size(content, VIEW_FRONT, scale),
+                    side = frame_size(content, VIEW_SIDE, scale);
+    return {std::max(plan.width, front.width), std::max(side.width, MIN_AXONOMETRY_SIZE),
+            std::max(front.height, side.height), plan.height};
+}
+
+// The sans-serif types of SVG viewers set a text up to a tenth wider than
+// the Helvetica it is measured in.
+constexpr double SANS_WIDTH_SLACK = 1.1;
+
+// The findings box: beside the title block where its lines fit there, else
+// across the page above it; as tall as its lines, up to its largest height,
+// which is what the views leave it at every scale.
+Rect findings_box(const SheetContent& content) {
+    const int most = static_cast<int>(std::floor((FINDINGS_MAX_HEIGHT - 2 * BLOCK_PADDING) / FINDING_LINE)) - 1;
+    const double height = findings_height(std::min(content.finding_lines, most));
+    const double beside = TITLE_BLOCK_AREA.x - FRAME_GAP - INNER_AREA.x;
+    if (content.findings_width * SANS_WIDTH_SLACK <= beside)
+        return {INNER_AREA.x, bottom_of(INNER_AREA) - height, beside, height};
+    return {INNER_AREA.x, TITLE_BLOCK_AREA.y - FRAME_GAP - height, INNER_AREA.width, height};
+}
+
+// The left of the grid's second column.
+double second_column(const ViewGrid& grid) { return INNER_AREA.x + grid.left_width + FRAME_GAP; }
+
+// The frames of the grid from the top left of the drawing area; the
+// axonometry reaches right to `right` and down to `bottom`.
+void place_frames(SheetRegions& regions, const ViewGrid& grid, double right, double bottom) {
+    const double left = INNER_AREA.x, top = INNER_AREA.y;
+    const double second = second_column(grid), lower = top + grid.upper_height + FRAME_GAP;
+    regions.frames[VIEW_FRONT] = {left, top, grid.left_width, grid.upper_height};
+    regions.frames[VIEW_SIDE] = {second, top, grid.right_width, grid.upper_height};
+    regions.frames[VIEW_PLAN] = {left, lower, grid.left_width, grid.lower_height};
+    regions.frames[VIEW_AXONOMETRIC] = {second, lower, std::max(grid.right_width, right - second),
+                                        std::max({grid.lower_height, MIN_AXONOMETRY_SIZE, bottom - lower})};
+}
+
+// Where the views may stand on the first page, and the tables beside them.
+struct FirstPageRoom {
+    Rect findings;
+    double views_bottom;
+    double tables_bottom;
+    double views_width;  // the inner width less the strip for the tables
+};
+
+FirstPageRoom room_around(const Rect& findings, double views_width) {
+    const bool across = findings.width >= INNER_AREA.width;
+    return {findings, std::min(findings.y, TITLE_BLOCK_AREA.y) - FRAME_GAP,
+            (across ? findings.y : TITLE_BLOCK_AREA.y) - FRAME_GAP, views_width};
+}
+
+// The room while the scale is chosen: the findings box at most its largest height.
+FirstPageRoom first_page_room(const SheetContent& content) {
+    return room_around(findings_box(content), INNER_AREA.width - AREA_GAP - table_strip_width(content));
+}
+
+// Once the views' frames are known the findings box grows up to the
+// lowest of the frames above it, so that it shows every finding the page
+// has room for.
+Rect grown_findings(const SheetContent& content, const Rect& box, const ViewGrid& grid) {
+    const double lower = INNER_AREA.y + grid.upper_height + FRAME_GAP;
+    const double second = second_column(grid);
+    double top = INNER_AREA.y;
+    // The lowest each column's frames must reach.
+    if (box.x < INNER_AREA.x + grid.left_width) top = std::max(top, lower + grid.lower_height + FRAME_GAP);
+    if (right_of(box) > second) top = std::max(top, lower + std::max(grid.lower_height, MIN_AXONOMETRY_SIZE) + FRAME_GAP);
+    const double height = std::min(findings_height(content.finding_lines), bottom_of(box) - top);
+    if (height <= box.height) return box;
+    return {box.x, bottom_of(box) - height, box.width, height};
+}
+
+}  // namespace
+
+double table_strip_width(const SheetContent& content) {
+    int chars = 0;
+    for (const TableBlockSize& block : content.tables) chars = std::max(chars, block.width_chars);
+    return chars * MIN_TYPE_SIZE * MONOSPACE_ADVANCE;
+}
+
+bool views_fit(const SheetContent& content, int denominator) {
+    const FirstPageRoom room = first_page_room(content);
+    const ViewGrid grid = grid_at(content, denominator);
+    return grid.width() <= room.views_width && grid.height() <= room.views_bottom - INNER_AREA.y;
+}
+
+SheetLayout lay_out_sheet_at(const SheetContent& content, int denominator) {
+    SheetLayout layout{};
+    SheetRegions& regions = layout.first;
+    const ViewGrid grid = grid_at(content, denominator);
+    const FirstPageRoom chosen = first_page_room(content);
+    const FirstPageRoom room = room_around(grown_findings(content, chosen.findings, grid), chosen.views_width);
+    regions.title = TITLE_BLOCK_AREA;
+    regions.findings = room.findings;
+    regions.denominator = denominator;
+    const double tables_left = INNER_AREA.x + grid.width() + AREA_GAP;
+    const TableRoom first{right_of(INNER_AREA) - tables_left, room.tables_bottom - INNER_AREA.y};
+    layout.further_tables = {INNER_AREA.x, INNER_AREA.y, INNER_AREA.width, TITLE_BLOCK_AREA.y - FRAME_GAP - INNER_AREA.y};
+    layout.flow = flow_tables(content.tables, first, {layout.further_tables.width, layout.further_tables.height});
+    // The first page's tables stand flush right; the axonometry takes the room between.
+    regions.tables = {right_of(INNER_AREA) - layout.flow.width, INNER_AREA.y, layout.flow.width, first.height};
+    // The axonometry reaches down to the title block where the findings box is not below it.
+    const bool above_findings = second_column(grid) < right_of(room.findings);
+    place_frames(regions, grid, regions.tables.x - AREA_GAP,
+                 above_findings ? room.views_bottom : TITLE_BLOCK_AREA.y - FRAME_GAP);
+    layout.pages = layout.flow.pages;
+    return layout;
+}
+
+SheetLayout lay_out_sheet(const SheetContent& content) {
+    for (int denominator : SCALE_DENOMINATORS)
+        if (views_fit(content, denominator)) return lay_out_sheet_at(content, denominator);
+    return lay_out_sheet_at(content, std::end(SCALE_DENOMINATORS)[-1]);
 }

@@ -1,5 +1,7 @@
-// Where the parts of the drawing sheet lie on the page: the views and blocks,
-// and the tables in columns.
+// Where the parts of the drawing sheet lie on its pages: the common scale of
+// the views and their frames sized to them, the findings box as tall as its
+// text, the title block, and the tables in columns over as many pages as
+// they need.
 #pragma once
 
 #include <vector>
@@ -19,30 +21,44 @@ inline constexpr double FRAME_WIDTH = PAPER_WIDTH - FRAME_LEFT - 10.0;
 inline constexpr double FRAME_HEIGHT = PAPER_HEIGHT - FRAME_TOP - 10.0;
 inline constexpr double PAGE_INSET = 3.0;        // from the frame line to the contents
 inline constexpr double AREA_GAP = 4.0;          // between the drawing and the tables
-inline constexpr double MIN_DRAWING_WIDTH = 100.0;
-inline constexpr double TITLE_HEIGHT = TITLE_BLOCK_HEIGHT;
-inline constexpr double FINDINGS_HEIGHT = 26.0;
-inline constexpr double FRAME_GAP = 3.0;         // between two view frames
+inline constexpr double FRAME_GAP = 3.0;         // between two view frames, and between blocks
 inline constexpr double FRAME_PADDING = 3.0;     // inside a frame, around the drawing
 inline constexpr double CAPTION_HEIGHT = 8.5;    // at the bottom of a frame: title, scale, scale bar
+// The narrowest a view's frame is: its longest caption, "Ansicht, Blick in
+// +Y · M 1:20000", takes 37.4 mm at the caption's type.
+inline constexpr double MIN_FRAME_WIDTH = 45.0;
+// The least room the axonometry gets each way beside the plan.
+inline constexpr double MIN_AXONOMETRY_SIZE = 40.0;
 inline constexpr double AXIS_ARROW = 7.0;        // length of the axis arrows of the axonometric view
 inline constexpr double AXIS_ROOM = AXIS_ARROW + 4.0;  // the strip left of the axonometry's roof for the axis cross
 inline constexpr double AXIS_CROSS_INSET = 1.0;  // the cross's centre from the left of the drawing rectangle
 inline constexpr double AXIS_CROSS_LIFT = 5.5;   // and from its bottom, so that the X arrow and its letter fit
 
-// The regions of a sheet whose tables take table_width millimetres.
+// The findings box: its title and one line per finding. The scale is chosen
+// with the box at most a third of the page's height; then it grows up to
+// the frames above it. Where even then more findings are, the last line
+// counts them.
+inline constexpr double FINDING_FONT = 2.2;
+inline constexpr double FINDING_LINE = 2.8;
+inline constexpr double BLOCK_PADDING = 2.0;
+inline constexpr double FINDINGS_MAX_HEIGHT = (FRAME_HEIGHT - 2 * PAGE_INSET) / 3.0;
+
+// The inside of the drawing frame, where everything but the title block stands.
+inline constexpr Rect INNER_AREA{FRAME_LEFT + PAGE_INSET, FRAME_TOP + PAGE_INSET, FRAME_WIDTH - 2 * PAGE_INSET,
+                                 FRAME_HEIGHT - 2 * PAGE_INSET};
+// The title block, in the bottom right corner of the drawing frame, on every page.
+inline constexpr Rect TITLE_BLOCK_AREA{FRAME_LEFT + FRAME_WIDTH - TITLE_BLOCK_WIDTH,
+                                       FRAME_TOP + FRAME_HEIGHT - TITLE_BLOCK_HEIGHT, TITLE_BLOCK_WIDTH,
+                                       TITLE_BLOCK_HEIGHT};
+
+// The regions of the first page.
 struct SheetRegions {
-    Rect title;
-    Rect frames[4];  // by SheetView: plan, front, side, axonometric
+    Rect title;       // the title block
+    Rect frames[4];   // by SheetView: plan, front, side, axonometric
     Rect findings;
-    Rect tables;
+    Rect tables;      // where the first page's columns of tables begin, right of the views
+    int denominator;  // the common scale of the plan and the elevations, 1:denominator
 };
-
-// The widest the tables may be, and the height they have.
-inline double max_table_width() { return FRAME_WIDTH - 2 * PAGE_INSET - AREA_GAP - MIN_DRAWING_WIDTH; }
-inline double table_height() { return FRAME_HEIGHT - 2 * PAGE_INSET; }
-
-SheetRegions sheet_regions(double table_width);
 
 // The room a view keeps free around its drawing, inside its padding, for
 // what is written beside the roof (dimension lines, level marks).
@@ -61,7 +77,8 @@ Rect drawing_rect(const Rect& frame, SheetView view);
 // The tables of the sheet flowed into columns: each table a block of rows
 // under two heading lines (its title and its column heads), a table that
 // does not end in one column continuing at the top of the next with its
-// headings repeated. The type is made smaller until everything fits.
+// headings repeated; columns that do not fit beside the others on a page go
+// on to the next page.
 // The size of one table: rows below the headings, and characters per row.
 struct TableBlockSize {
     int rows;
@@ -74,29 +91,77 @@ struct TableSlice {
     int first_row;   // first of its rows in this column
     int row_count;   // rows in this column, below the headings
     bool continued;  // the table began in an earlier column
-    int column;      // index of the column
-    double x;        // millimetres from the left of the table area
+    int column;      // index of the column, counted over all pages
+    int page;        // index of the page, 0 for the first
+    double x;        // millimetres from the left of the page's table area
     double y;        // millimetres from the top of the table area to the top of the title line
+};
+
+// The room for tables on a page, in millimetres.
+struct TableRoom {
+    double width;
+    double height;
 };
 
 struct TableFlow {
     double font_size;    // millimetres
     double line_height;  // millimetres
     double char_width;   // millimetres, the advance of one character of a monospaced type
-    double width;        // millimetres, all columns and the gaps between them
-    bool fits;           // false when even the smallest type leaves it wider than allowed
+    double width;        // millimetres, the first page's columns and the gaps between them
+    int pages;           // pages the columns take, at least 1
+    bool fits;           // false when a column is wider than a whole page even at the smallest type
     std::vector<TableSlice> slices;
 };
 
 inline constexpr int TABLE_HEADING_LINES = 2;
 inline constexpr int TABLE_GAP_LINES = 1;      // between two tables in one column
 inline constexpr int TABLE_COLUMN_GAP_CHARS = 3;
-// Type sizes tried, largest first: from easy reading down to the smallest
-// type a printer still renders legibly.
-inline constexpr double TABLE_FONT_SIZES[] = {2.6, 2.3, 2.0, 1.8, 1.6, 1.4, 1.25, 1.1, 1.0};
+// Type sizes tried, largest first: from easy reading down to 1.8 mm, the
+// smallest type of a drawing (lettering of ISO 3098 begins at 1.8 mm).
+inline constexpr double TABLE_FONT_SIZES[] = {2.6, 2.3, 2.0, 1.8};
+inline constexpr double MIN_TYPE_SIZE = 1.8;
 inline constexpr double TABLE_LINE_FACTOR = 1.25;  // line height by type size
 inline constexpr double MONOSPACE_ADVANCE = 0.62;  // character advance by type size, 0.6 and a little room
 
-// The flow at the largest type at which the tables fit max_width by height
-// millimetres; at the smallest type, marked as not fitting, when none does.
-TableFlow flow_tables(const std::vector<TableBlockSize>& blocks, double max_width, double height);
+// The flow on a first page of `first` and further pages of `further`: at
+// the smallest type the tables take some number of pages; of the types that
+// keep to that number the largest is taken.
+TableFlow flow_tables(const std::vector<TableBlockSize>& blocks, TableRoom first, TableRoom further);
+
+// What the sheet holds, as far as its layout depends on it.
+struct SheetContent {
+    Extent2 extents[VIEW_COUNT];        // metres, as each view projects the roof
+    std::vector<TableBlockSize> tables;
+    int finding_lines;                  // lines under the findings' title: one per finding, or one for none
+    double findings_width;              // millimetres, the widest line of the findings box with its padding
+};
+
+// The whole sheet laid out: the first page, and the tables on every page.
+struct SheetLayout {
+    SheetRegions first;     // the first page
+    Rect further_tables;    // the tables' area on every further page
+    TableFlow flow;         // slices of page 0 in first.tables, the others in further_tables
+    int pages;
+};
+
+// The height of a findings box of `lines` lines under its title.
+double findings_height(int lines);
+
+// The strip the tables keep beside the views on the first page: the widest
+// table at the smallest type.
+double table_strip_width(const SheetContent& content);
+
+// Whether the views' frames at 1:denominator fit the first page: beside the
+// tables' strip, above the findings box and the title block.
+bool views_fit(const SheetContent& content, int denominator);
+
+// The sheet with its views at 1:denominator, whether they fit or not.
+SheetLayout lay_out_sheet_at(const SheetContent& content, int denominator);
+
+// The views at the largest scale of the list at which their frames fit the
+// first page beside a strip for the tables as wide as the widest table at
+// the smallest type, above the findings box and the title block; the front
+// elevation above the plan, the side elevation beside the front, the
+// axonometry beside the plan taking the room left over, the findings box
+// grown into what the frames leave below them.
+SheetLayout lay_out_sheet(const SheetContent& content);

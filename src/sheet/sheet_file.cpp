@@ -29,6 +29,15 @@ bool default_sheet_path(const char* data_path, char (&sheet_path)[FILE_PATH_SIZE
     return length >= 0 && length < static_cast<int>(sizeof sheet_path);
 }
 
+bool sheet_page_path(const char* first_path, int page, char (&page_path)[FILE_PATH_SIZE]) {
+    std::size_t stem = std::strlen(first_path);
+    const std::size_t extension = sizeof SHEET_EXTENSION - 1;
+    if (stem >= extension && strcasecmp(first_path + stem - extension, SHEET_EXTENSION) == 0) stem -= extension;
+    const int length = std::snprintf(page_path, sizeof page_path, "%.*s-%d%s", static_cast<int>(stem), first_path, page,
+                                     first_path + stem);
+    return length >= 0 && length < static_cast<int>(sizeof page_path);
+}
+
 std::string file_date_text(const char* path) {
     DirectoryEntry entry;
     if (!describe_ordinary_file(path, entry)) return "";

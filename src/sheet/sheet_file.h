@@ -14,6 +14,11 @@ inline constexpr char STANDARD_OUTPUT_PATH[] = "-";
 // false when the path does not fit.
 bool default_sheet_path(const char* data_path, char (&sheet_path)[FILE_PATH_SIZE]);
 
+// The SVG file of a further page of the sheet: the first page's path with
+// "-2", "-3", ... before its ".svg" ending (in any case), or after the
+// whole name when it has no such ending. false when the path does not fit.
+bool sheet_page_path(const char* first_path, int page, char (&page_path)[FILE_PATH_SIZE]);
+
 // The data file's date as the title block shows it, "22.12.2026"; empty
 // when the file cannot be looked at.
 std::string file_date_text(const char* path);

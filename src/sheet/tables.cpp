@@ -5,6 +5,7 @@
 
 #include "page/page_style.h"
 #include "page/page.h"
+#include "page/pdf_file.h"
 #include "page/svg_text.h"
 #include "platform/cp437_text.h"
 #include "roof/roof_volume.h"
@@ -161,15 +162,20 @@ std::vector<TableBlockSize> table_sizes(const std::vector<SheetTable>& tables) {
     return sizes;
 }
 
-void write_tables(Page& out, const std::vector<SheetTable>& tables, const TableFlow& flow, const Rect& area) {
-    for (const TableSlice& slice : flow.slices) write_slice(out, tables[slice.block], slice, flow, area);
+void write_tables(Page& out, const std::vector<SheetTable>& tables, const TableFlow& flow, int page, const Rect& area) {
+    for (const TableSlice& slice : flow.slices)
+        if (slice.page == page) write_slice(out, tables[slice.block], slice, flow, area);
 }
 
 namespace {
 
-constexpr double FINDING_FONT = 2.2;
-constexpr double FINDING_LINE = 2.8;
-constexpr double BLOCK_PADDING = 2.0;
+constexpr char FINDINGS_TITLE[] = "Prüfung des Dachkörpers";
+constexpr char NO_FINDINGS[] = "Keine Beanstandung";
+constexpr double CHECK_FONT = 2.4;  // the title's type, as the style's .check has it
+
+std::string more_findings_text(int more) {
+    return "... und " + std::to_string(more) + (more == 1 ? " weiterer Befund" : " weitere Befunde");
+}
 
 int finding_lines(const Rect& area) {
     return static_cast<int>(std::floor((area.height - 2 * BLOCK_PADDING) / FINDING_LINE)) - 1;
@@ -186,9 +192,9 @@ void write_findings(Page& out, const std::vector<std::string>& findings, const R
     page_rect(out, area, class_names(CLASS_FRAME));
     const double x = area.x + BLOCK_PADDING;
     double baseline = area.y + BLOCK_PADDING + FINDING_FONT;
-    page_text(out, {x, baseline}, class_names(CLASS_CHECK), "Prüfung des Dachkörpers");
+    page_text(out, {x, baseline}, class_names(CLASS_CHECK), FINDINGS_TITLE);
     if (findings.empty()) {
-        page_text(out, {x, baseline + FINDING_LINE}, class_names(CLASS_SOUND), "Keine Beanstandung");
+        page_text(out, {x, baseline + FINDING_LINE}, class_names(CLASS_SOUND), NO_FINDINGS);
         return;
     }
     const int shown = findings_shown(static_cast<int>(findings.size()), area);
@@ -198,6 +204,17 @@ void write_findings(Page& out, const std::vector<std::string>& findings, const R
     }
     const int more = static_cast<int>(findings.size()) - shown;
     if (more > 0)
-        page_text(out, {x, baseline + FINDING_LINE}, class_names(CLASS_FINDING),
-                 "... und " + std::to_string(more) + (more == 1 ? " weiterer Befund" : " weitere Befunde"));
+        page_text(out, {x, baseline + FINDING_LINE}, class_names(CLASS_FINDING), more_findings_text(more));
+}
+
+int findings_lines(const std::vector<std::string>& findings) { return std::max(1, static_cast<int>(findings.size())); }
+
+double findings_width(const std::vector<std::string>& findings) {
+    double widest = std::max(pdf_text_width(PdfFont::SANS_BOLD, CHECK_FONT, FINDINGS_TITLE),
+                             pdf_text_width(PdfFont::SANS, FINDING_FONT, NO_FINDINGS));
+    for (const std::string& finding : findings)
+        widest = std::max(widest, pdf_text_width(PdfFont::SANS, FINDING_FONT, cp437_to_utf8(finding)));
+    const int count = static_cast<int>(findings.size());
+    widest = std::max(widest, pdf_text_width(PdfFont::SANS, FINDING_FONT, more_findings_text(count)));
+    return widest + 2 * BLOCK_PADDING;
 }

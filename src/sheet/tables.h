@@ -38,7 +38,8 @@ SheetTable edge_table(const SheetInput& input);
 // one blank between the columns.
 std::vector<TableBlockSize> table_sizes(const std::vector<SheetTable>& tables);
 
-void write_tables(Page& out, const std::vector<SheetTable>& tables, const TableFlow& flow, const Rect& area);
+// The slices of the flow that stand on page `page` (0 for the first), in `area`.
+void write_tables(Page& out, const std::vector<SheetTable>& tables, const TableFlow& flow, int page, const Rect& area);
 
 // The list of what the roof check found.
 // The findings' texts, most important first; as many as the area holds, the
@@ -48,3 +49,9 @@ void write_findings(Page& out, const std::vector<std::string>& findings, const R
 
 // How many findings the area shows as they are, one line each.
 int findings_shown(int finding_count, const Rect& area);
+
+// The lines the findings take under their title (one for "Keine
+// Beanstandung"), and the width of the widest line with the box's padding,
+// in millimetres.
+int findings_lines(const std::vector<std::string>& findings);
+double findings_width(const std::vector<std::string>& findings);

@@ -231,8 +231,7 @@ Rect axonometric_roof_rect(const SheetRegions& regions) {
 ViewSet place_views(const SheetInput& input, const SheetRegions& regions) {
     ViewSet set{};
     for (int v = 0; v < VIEW_COUNT; ++v) set.extents[v] = view_extent(input, static_cast<SheetView>(v));
-    const Rect fit = drawing_rect(regions.frames[VIEW_PLAN], VIEW_PLAN);
-    set.denominator = choose_scale(set.extents, VIEW_AXONOMETRIC, fit.width, fit.height);
+    set.denominator = regions.denominator;
     for (int v = 0; v < VIEW_AXONOMETRIC; ++v)
         set.placements[v] = centred_view(set.extents[v], drawing_rect(regions.frames[v], static_cast<SheetView>(v)),
                                          millimetres_per_metre(set.denominator));

@@ -13,7 +13,8 @@
 // The drawing of the sheet: the plan and the two elevations at one common
 // scale, and the axonometric view with its planes filled back to front.
 
-// The scale of the three orthographic views and where each view lies.
+// The scale of the three orthographic views and where each view lies: the
+// layout's scale, each view centred in its frame.
 struct ViewSet {
     int denominator;                      // the common scale is 1:denominator
     ViewPlacement placements[VIEW_COUNT];

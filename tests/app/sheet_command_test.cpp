@@ -17,6 +17,7 @@
 #include "calc/roof_model.h"
 #include "page/page_style.h"
 #include "sheet/geometry.h"
+#include "sheet/sheet.h"
 #include "sheet/sheet_file.h"
 #include "sheet/title_block.h"
 #include "sheet/sheet_fixtures.h"
@@ -51,6 +52,47 @@ TEST(SheetCommand, SampleSheetGoesBesideTheDataFile) {
                              ">Keine Beanstandung<", ">88.00 m³<", ">180.00 m²<", ">3,4,5,6<"})
         EXPECT_NE(svg.find(text), std::string::npos) << text;
     EXPECT_EQ(occurrences(svg, class_attribute(CLASS_OPEN)), 0);
+}
+
+// The largest data set needs more than one page: an SVG file for each,
+// beside the first, written the same safe way; the PDF holds them all.
+TEST(SheetCommand, ALongSheetWritesAnSvgFileForEachPage) {
+    const std::string dir = make_temp_dir();
+    write_file(dir + "GROSS.DAT", largest_data_file());
+    const SheetRun r = sheet(dir + "GROSS.DAT");
+    EXPECT_EQ(r.status, SHEET_DONE) << r.err;
+    EXPECT_EQ(r.err, "");
+    const int pages = sheet_layout(largest_sheet()).pages;
+    ASSERT_GE(pages, 2);
+    std::set<std::string> expected{"GROSS.DAT", "GROSS.svg"};
+    for (int page = 2; page <= pages; ++page) expected.insert("GROSS-" + std::to_string(page) + ".svg");
+    EXPECT_EQ(directory_names(dir), expected);
+    EXPECT_NE(read_file(dir + "GROSS.svg").find(">Grundriss"), std::string::npos);
+    for (int page = 2; page <= pages; ++page) {
+        const std::string svg = read_file(dir + "GROSS-" + std::to_string(page) + ".svg");
+        EXPECT_EQ(svg.rfind("<?xml", 0), 0u) << page;
+        EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n") << page;
+        EXPECT_NE(svg.find(" (Fortsetzung)<"), std::string::npos) << page;
+        EXPECT_NE(svg.find("<title>Dachvolumen-Berechnung GROSS · Blatt " + std::to_string(page) + " von " +
+                           std::to_string(pages) + "</title>"),
+                  std::string::npos)
+            << page;
+        EXPECT_EQ(svg.find(">Grundriss"), std::string::npos) << page;
+    }
+}
+
+// A device takes one document: the first page, and the note of the rest.
+TEST(SheetCommand, ADeviceTakesTheFirstPageAndTheOthersAreNamed) {
+    const std::string dir = make_temp_dir();
+    write_file(dir + "GROSS.DAT", largest_data_file());
+    const SheetRun r = sheet(dir + "GROSS.DAT", "/dev/null");
+    EXPECT_EQ(r.status, SHEET_DONE) << r.err;
+    const int pages = sheet_layout(largest_sheet()).pages;
+    EXPECT_NE(r.err.find("TIRK: /dev/null: die Zeichnung hat " + std::to_string(pages) + " Bl"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("Blatt 1. Alle Bl"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("-o DATEI.svg (dazu DATEI-2.svg, ...) oder -o DATEI.pdf."), std::string::npos) << r.err;
+    EXPECT_EQ(directory_names(dir), (std::set<std::string>{"GROSS.DAT"}));
+    EXPECT_FALSE(std::filesystem::exists("/dev/null-2"));
 }
 
 TEST(SheetCommand, OutputGoesWhereMinusOSays) {

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -27,6 +28,41 @@ TEST(SheetCommandProgram, SheetToStandardOutputIsWellFormedSvg) {
     EXPECT_EQ(r.out.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n", 0), 0u);
     EXPECT_NE(r.out.find(">Keine Beanstandung<"), std::string::npos);
     EXPECT_NE(r.out.find(">Datensatz: BEISPIEL · Datei vom "), std::string::npos);
+    const ProcessResult checked = run_process({XMLLINT, "--noout", "--nonet", "-"}, {}, r.out);
+    EXPECT_EQ(checked.exit_status, 0) << checked.err;
+}
+
+// 99 points and 299 planes of as many point numbers as a plane line holds:
+// more tables than one page has room for.
+std::string long_data_file() {
+    std::string text = "TIRK Datensatz Version 1.0\r\nPOINT\r\n";
+    char line[32];
+    for (int i = 0; i < 99; ++i) {
+        std::snprintf(line, sizeof line, "%-7d%-7d%-7d\r\n", i % 10 * 300, i / 10 * 250, i % 7 * 50);
+        text += line;
+    }
+    text += "exit\r\nPLANE\r\n";
+    for (int plane = 1; plane <= 299; ++plane) {
+        std::string numbers;
+        for (int p = plane % 99 + 1; numbers.size() + std::to_string(p).size() + 1 <= 48; p = p % 99 + 1)
+            numbers += (numbers.empty() ? "" : ",") + std::to_string(p);
+        text += numbers + "\r\n";
+    }
+    return text + "exit\r\n";
+}
+
+// Standard output takes one SVG document: the first page, and on standard
+// error how many there are and how to have them all.
+TEST(SheetCommandProgram, ALongSheetOnStandardOutputIsItsFirstPageAndSaysSo) {
+    ScratchDir dir("sheet");
+    write_bytes(dir.path + "/GROSS.DAT", long_data_file());
+    const ProcessResult r = run_tirk_command({"--sheet", dir.path + "/GROSS.DAT", "-o", "-"});
+    EXPECT_EQ(r.exit_status, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("<?xml", 0), 0u);
+    EXPECT_EQ(r.out.find("<?xml", 1), std::string::npos) << "one document";
+    EXPECT_NE(r.out.find(">Grundriss"), std::string::npos);
+    EXPECT_EQ(r.err.rfind("TIRK: -: die Zeichnung hat ", 0), 0u) << r.err;
+    EXPECT_NE(r.err.find("-o DATEI.pdf."), std::string::npos) << r.err;
     const ProcessResult checked = run_process({XMLLINT, "--noout", "--nonet", "-"}, {}, r.out);
     EXPECT_EQ(checked.exit_status, 0) << checked.err;
 }

@@ -43,6 +43,29 @@ TEST(SheetPath, ReplacesTheDataFilesEndingOrAddsOne) {
     EXPECT_TRUE(default_sheet_path((std::string(FILE_PATH_SIZE - 5, 'x') + ".DAT").c_str(), path));
 }
 
+TEST(SheetPath, FurtherPagesGoBesideTheFirstWithTheirNumber) {
+    const struct {
+        const char* first;
+        int page;
+        const char* path;
+    } cases[] = {
+        {"EINFACH.svg", 2, "EINFACH-2.svg"},
+        {"daten/blatt.SVG", 3, "daten/blatt-3.SVG"},
+        {"/tmp/x.y/blatt", 2, "/tmp/x.y/blatt-2"},
+        {"blatt.svg.txt", 12, "blatt.svg.txt-12"},
+        {".svg", 2, "-2.svg"},
+    };
+    for (const auto& c : cases) {
+        char path[FILE_PATH_SIZE];
+        ASSERT_TRUE(sheet_page_path(c.first, c.page, path)) << c.first;
+        EXPECT_STREQ(path, c.path) << c.first;
+    }
+    char path[FILE_PATH_SIZE];
+    EXPECT_FALSE(sheet_page_path((std::string(FILE_PATH_SIZE - 6, 'x') + ".svg").c_str(), 2, path));
+    EXPECT_TRUE(sheet_page_path((std::string(FILE_PATH_SIZE - 7, 'x') + ".svg").c_str(), 2, path));
+    EXPECT_FALSE(sheet_page_path((std::string(FILE_PATH_SIZE - 7, 'x') + ".svg").c_str(), 10, path));
+}
+
 TEST(SheetPath, FileDateIsTheDayOfTheLastChange) {
     const std::string dir = make_temp_dir();
     write_file(dir + "A.DAT", "x");

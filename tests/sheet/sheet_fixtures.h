@@ -6,6 +6,7 @@
 #include <string>
 
 #include "calc/roof_model.h"
+#include "page/page.h"
 #include "sheet/sheet_input.h"
 #include "sheet/sheet_source.h"
 #include "screens/data_file.h"
@@ -14,8 +15,11 @@
 
 inline const std::string SAMPLE_DIR = std::string(TIRK_SOURCE_DIR) + "/data/";
 
-inline SheetInput sample_sheet(const char* name) {
-    start_fresh(SAMPLE_DIR);
+// The L-shaped roof of two gable wings, 12 x 16 m, of the sheet tests.
+inline const std::string L_ROOF_DIR = std::string(TIRK_SOURCE_DIR) + "/tests/sheet/";
+
+inline SheetInput sample_sheet(const char* name, const std::string& dir = SAMPLE_DIR) {
+    start_fresh(dir);
     draw_main_screen();
     load_data_file(name);
     SheetInput input = sheet_input_from_tables(state.roof);
@@ -45,6 +49,26 @@ inline SheetInput largest_sheet() {
     }
     input.title = {"GROSS", "22.12.2026", "TIRK Version 1.0 Dach"};
     return input;
+}
+
+// The largest data set as a data file.
+inline std::string largest_data_file() {
+    const SheetInput input = largest_sheet();
+    RoofModel model{input.points, {}};
+    for (const SheetPlane& plane : input.planes) model.planes.push_back(PlaneList(plane.points.begin(), plane.points.end()));
+    return data_file_text(model);
+}
+
+// Whether a rectangle lies within another, and whether two share more than
+// an edge, to a nanometre.
+inline bool rect_inside(const Rect& inner, const Rect& outer) {
+    return inner.x >= outer.x - 1e-9 && inner.y >= outer.y - 1e-9 && inner.x + inner.width <= outer.x + outer.width + 1e-9 &&
+           inner.y + inner.height <= outer.y + outer.height + 1e-9;
+}
+
+inline bool rects_overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width - 1e-9 && b.x < a.x + a.width - 1e-9 && a.y < b.y + b.height - 1e-9 &&
+           b.y < a.y + a.height - 1e-9;
 }
 
 // How often `part` occurs in `text`, not overlapping.

@@ -88,21 +88,39 @@ TEST(SheetPdf, EverythingStandsInsideTheFramesMargins) {
     EXPECT_EQ(frame.x + frame.width, 287.0);
     EXPECT_EQ(frame.y + frame.height, 200.0);
     for (const SheetInput& input : {sample_sheet("BEISPIEL"), largest_sheet()}) {
-        const Page page = sheet_pages(input).front();
-        EXPECT_EQ(page.width, 297.0);
-        EXPECT_EQ(page.height, 210.0);
-        // The paper's white ground comes first, then the frame line.
-        ASSERT_GT(page.elements.size(), 2u);
-        for (std::size_t i = 2; i < page.elements.size(); ++i) {
-            const PageElement& element = page.elements[i];
-            // A drawing cut to its view's frame may run beyond it: where it is cut counts.
-            if (element.clip >= 0) {
-                EXPECT_TRUE(inside({page.clips[element.clip].x, page.clips[element.clip].y}, frame));
-                continue;
+        for (const Page& page : sheet_pages(input)) {
+            EXPECT_EQ(page.width, 297.0);
+            EXPECT_EQ(page.height, 210.0);
+            // The paper's white ground comes first, then the frame line.
+            ASSERT_GT(page.elements.size(), 2u);
+            for (std::size_t i = 2; i < page.elements.size(); ++i) {
+                const PageElement& element = page.elements[i];
+                // A drawing cut to its view's frame may run beyond it: where it is cut counts.
+                if (element.clip >= 0) {
+                    EXPECT_TRUE(inside({page.clips[element.clip].x, page.clips[element.clip].y}, frame));
+                    continue;
+                }
+                for (const Paper& p : element.points) EXPECT_TRUE(inside(p, frame)) << element.text << " " << p.x << "," << p.y;
             }
-            for (const Paper& p : element.points) EXPECT_TRUE(inside(p, frame)) << element.text << " " << p.x << "," << p.y;
         }
     }
+}
+
+// The largest data set: every page of the layout in the PDF, each A4, the
+// tables going on on the second with their headings.
+TEST(SheetPdf, HoldsEveryPageOfALongSheet) {
+    if (reader_missing()) GTEST_SKIP() << "needs Debian's poppler-utils";
+    const SheetInput input = largest_sheet();
+    const int pages = sheet_layout(input).pages;
+    ASSERT_GE(pages, 2);
+    const std::string path = written_pdf(input);
+    const std::string info = run_process({PDFINFO, path}, {}).out;
+    const std::string second = run_process({PDFTOTEXT, "-raw", "-f", "2", "-l", "2", path, "-"}, {}).out;
+    std::filesystem::remove_all(std::filesystem::path(path).parent_path());
+    EXPECT_NE(info.find("Pages:           " + std::to_string(pages) + "\n"), std::string::npos) << info;
+    EXPECT_NE(info.find("Page size:       841.89 x 595.28 pts (A4)"), std::string::npos) << info;
+    EXPECT_NE(second.find("(Fortsetzung)"), std::string::npos) << second;
+    EXPECT_NE(second.find("Fläche m²"), std::string::npos) << second;
 }
 
 TEST(SheetPdf, TheSheetCommandWritesAPdfWhereTheNameSaysSo) {

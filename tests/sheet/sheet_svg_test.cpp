@@ -75,7 +75,7 @@ TEST_F(SheetDocument, IsWellFormedForTheSamplesTheLargestAndTheEmptyDataSet) {
 TEST_F(SheetDocument, HoldsTheTablesTheScaleAndTheTitle) {
     const SheetInput input = sample_sheet("EINFACH");
     const std::string svg = sheet_svg(input);
-    const int denominator = place_views(input, sheet_regions(0.0)).denominator;
+    const int denominator = sheet_layout(input).first.denominator;
     for (const std::string& text : {
              std::string("width=\"297mm\" height=\"210mm\" viewBox=\"0 0 297 210\""),
              std::string("@page{size:297mm 210mm;margin:0}"),
@@ -162,13 +162,13 @@ TEST_F(SheetDocument, BentPlaneHasADashedOutline) {
 
 TEST_F(SheetDocument, FindingsBeyondTheBoxAreCounted) {
     SheetInput input = sample_sheet("EINFACH");
-    for (int i = 1; i <= 20; ++i) input.marks.findings.push_back("Befund " + std::to_string(i));
+    for (int i = 1; i <= 60; ++i) input.marks.findings.push_back("Befund " + std::to_string(i));
     const std::string svg = sheet_svg(input);
     EXPECT_NE(svg.find(">Befund 1<"), std::string::npos);
     int shown = 0;
     while (svg.find(">Befund " + std::to_string(shown + 1) + "<") != std::string::npos) ++shown;
     EXPECT_GT(shown, 2);
-    EXPECT_NE(svg.find(">... und " + std::to_string(20 - shown) + " weitere Befunde<"), std::string::npos) << shown;
+    EXPECT_NE(svg.find(">... und " + std::to_string(60 - shown) + " weitere Befunde<"), std::string::npos) << shown;
 }
 
 TEST(SvgText, NumbersHaveAFullStopAndNoNegativeZero) {

@@ -8,28 +8,27 @@
 #include "sheet/layout.h"
 #include "sheet/views.h"
 #include "sheet/geometry.h"
+#include "sheet/sheet.h"
 
 namespace {
 
-bool fits_at(const ViewSet& set, const SheetRegions& regions, int denominator) {
-    const double scale = millimetres_per_metre(denominator);
-    for (int v = 0; v < VIEW_AXONOMETRIC; ++v) {
-        const Rect fit = drawing_rect(regions.frames[v], static_cast<SheetView>(v));
-        if (width_of(set.extents[v]) * scale > fit.width || height_of(set.extents[v]) * scale > fit.height)
-            return false;
+// Whether the view frames stand inside the drawing frame, clear of one
+// another, of the findings box and the title block, and leave the tables a
+// strip as wide as the widest table at the smallest type; each wide enough
+// for its caption, the axonometry at least its least size each way.
+bool frames_fit(const SheetLayout& layout, const SheetContent& content) {
+    const SheetRegions& r = layout.first;
+    const double strip_left = INNER_AREA.x + INNER_AREA.width - table_strip_width(content) - AREA_GAP;
+    for (int v = 0; v < VIEW_COUNT; ++v) {
+        const Rect& frame = r.frames[v];
+        if (!rect_inside(frame, INNER_AREA) || rects_overlap(frame, r.findings) || rects_overlap(frame, r.title)) return false;
+        if (r.frames[v].x + r.frames[v].width > strip_left + 1e-9) return false;
+        if (r.frames[v].width < MIN_FRAME_WIDTH - 1e-9) return false;
+        for (int w = v + 1; w < VIEW_COUNT; ++w)
+            if (rects_overlap(r.frames[v], r.frames[w])) return false;
     }
-    return true;
-}
-
-// The scale chosen fits, and the next larger one of the list does not.
-void expect_fitting_and_filling(const SheetInput& input, const SheetRegions& regions) {
-    const ViewSet set = place_views(input, regions);
-    const int* chosen = std::find(std::begin(SCALE_DENOMINATORS), std::end(SCALE_DENOMINATORS), set.denominator);
-    ASSERT_NE(chosen, std::end(SCALE_DENOMINATORS));
-    EXPECT_TRUE(fits_at(set, regions, set.denominator)) << "1:" << set.denominator;
-    if (chosen != std::begin(SCALE_DENOMINATORS)) {
-        EXPECT_FALSE(fits_at(set, regions, chosen[-1])) << "1:" << chosen[-1] << " would fit as well";
-    }
+    const Rect& axonometry = r.frames[VIEW_AXONOMETRIC];
+    return axonometry.width >= MIN_AXONOMETRY_SIZE - 1e-9 && axonometry.height >= MIN_AXONOMETRY_SIZE - 1e-9;
 }
 
 // Each corner of each view lands inside the view's drawing area.
@@ -47,38 +46,94 @@ void expect_views_inside_frames(const SheetInput& input, const SheetRegions& reg
     }
 }
 
+// The chosen scale is the list's largest at which the frames fit the page:
+// they fit at it, and at the next larger one they would not.
+void expect_largest_fitting_scale(const SheetInput& input) {
+    const SheetContent content = sheet_content(input);
+    const SheetLayout layout = lay_out_sheet(content);
+    const int* chosen = std::find(std::begin(SCALE_DENOMINATORS), std::end(SCALE_DENOMINATORS), layout.first.denominator);
+    ASSERT_NE(chosen, std::end(SCALE_DENOMINATORS));
+    EXPECT_TRUE(frames_fit(layout, content)) << "1:" << *chosen;
+    if (chosen != std::begin(SCALE_DENOMINATORS)) {
+        EXPECT_FALSE(frames_fit(lay_out_sheet_at(content, chosen[-1]), content)) << "1:" << chosen[-1] << " would fit as well";
+    }
+    expect_views_inside_frames(input, layout.first);
+}
+
 struct ScaleCase {
     const char* name;
     RoofModel model;
-    int denominator;  // for the sheet of the samples' table width
+    int denominator;
 };
 void PrintTo(const ScaleCase& c, std::ostream* os) { *os << c.name; }
 
 class ScaleChoice : public testing::TestWithParam<ScaleCase> {};
 
-TEST_P(ScaleChoice, FitsAndFillsItsFrames) {
+TEST_P(ScaleChoice, LargestScaleAtWhichTheFramesFit) {
     const SheetInput input = model_sheet(GetParam().model);
-    for (double table_width : {40.0, 90.0, max_table_width()}) {
-        const SheetRegions regions = sheet_regions(table_width);
-        expect_fitting_and_filling(input, regions);
-        expect_views_inside_frames(input, regions);
-    }
-    EXPECT_EQ(place_views(input, sheet_regions(60.0)).denominator, GetParam().denominator);
+    expect_largest_fitting_scale(input);
+    EXPECT_EQ(sheet_layout(input).first.denominator, GetParam().denominator);
 }
 
-// Frames of the sheet with tables 60 mm wide are 97 by 57 mm, under a title
-// block of 35 mm. The elevations' drawing is 45.5 mm high: too little for
-// the cube's 50 mm at 1:20, room for its 40 mm at 1:25. The plan keeps 5 mm
-// of that for its dimension line, and so holds the house's 9 m in 36 mm at
-// 1:250, not in 45 mm at 1:200.
+// The drawing area is 261 by 149 mm above the title block of 35 mm, less the
+// tables' strip (about 37 mm) and a frame's padding and caption (6 by 14.5 mm
+// a view): the cube's 50 mm at 1:20; the house's 12 + 9 m with their frames
+// take 225 mm at 1:100, more than the 220 mm left; the tower's 60 m take 120 mm at
+// 1:500, too tall with the captions and the axonometry's frame below; the
+// cube of the whole coordinate range, 655 m, is 65.5 mm a view at 1:10000,
+// and the plan under the front elevation with their frames take 163 mm.
 INSTANTIATE_TEST_SUITE_P(
     Solids, ScaleChoice,
-    testing::Values(ScaleCase{"one_metre_cube", box(1, 1, 1), 25},
-                    ScaleCase{"house", moved(hip_roof(12.0, 9.0, 4.0, 2.0), {2, 3, 0}), 250},
-                    ScaleCase{"hundred_metre_building", box(100, 40, 20), 2000},
-                    ScaleCase{"tall_narrow_tower", box(2, 2, 60), 2000},
+    testing::Values(ScaleCase{"one_metre_cube", box(1, 1, 1), 20},
+                    ScaleCase{"house", moved(hip_roof(12.0, 9.0, 4.0, 2.0), {2, 3, 0}), 200},
+                    ScaleCase{"hundred_metre_building", box(100, 40, 20), 1000},
+                    ScaleCase{"tall_narrow_tower", box(2, 2, 60), 1000},
                     ScaleCase{"corners_of_the_coordinate_range", moved(box(655.35, 655.35, 655.35), {-327.68, -327.68, -327.68}), 20000}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// BEISPIEL, 10 x 8 m, in plan at 1:100, the L-roof of 12 x 16 m at 1:200:
+// the frames are sized to the views, not the page cut in four.
+TEST(ScaleChoice, TheSamplesGetTheUsualScalesOfABuildingDrawing) {
+    const struct {
+        const char* name;
+        std::string dir;
+        int denominator;
+    } cases[] = {{"BEISPIEL", SAMPLE_DIR, 100}, {"EINFACH", SAMPLE_DIR, 100}, {"WINKEL", L_ROOF_DIR, 200}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SheetInput input = sample_sheet(c.name, c.dir);
+        EXPECT_EQ(sheet_layout(input).first.denominator, c.denominator);
+        expect_largest_fitting_scale(input);
+    }
+}
+
+// The front elevation stands above the plan and as wide, the side elevation
+// beside the front and as tall, the axonometry beside the plan; each frame
+// as large as its view at the scale and no larger than its caption needs.
+TEST(ScaleChoice, FramesAreSizedToTheirViewsInReadingOrder) {
+    const SheetInput input = sample_sheet("BEISPIEL");
+    const SheetRegions r = sheet_layout(input).first;
+    const Rect& plan = r.frames[VIEW_PLAN];
+    const Rect& front = r.frames[VIEW_FRONT];
+    const Rect& side = r.frames[VIEW_SIDE];
+    const Rect& axonometry = r.frames[VIEW_AXONOMETRIC];
+    EXPECT_DOUBLE_EQ(front.x, plan.x);
+    EXPECT_DOUBLE_EQ(front.width, plan.width);
+    EXPECT_LT(front.y + front.height, plan.y);
+    EXPECT_DOUBLE_EQ(side.y, front.y);
+    EXPECT_DOUBLE_EQ(side.height, front.height);
+    EXPECT_GT(side.x, front.x + front.width);
+    EXPECT_DOUBLE_EQ(axonometry.y, plan.y);
+    EXPECT_GT(axonometry.x, plan.x + plan.width);
+    const double scale = millimetres_per_metre(r.denominator);
+    for (SheetView view : {VIEW_PLAN, VIEW_FRONT, VIEW_SIDE}) {
+        const Extent2 extent = view_extent(input, view);
+        const Rect fit = drawing_rect(r.frames[view], view);
+        EXPECT_NEAR(fit.height, height_of(extent) * scale, 1e-9) << view;
+        EXPECT_NEAR(fit.width, std::max(width_of(extent) * scale, MIN_FRAME_WIDTH - (r.frames[view].width - fit.width)), 1e-9)
+            << view;
+    }
+}
 
 TEST(ScaleChoice, FirstFittingScaleOfTheList) {
     const Extent2 ten_by_five{0, 10, 0, 5};
@@ -129,7 +184,7 @@ namespace {
 TEST(AxonometricView, ARoofFarFromTheOriginFillsItsFrame) {
     SheetInput input = sample_sheet("EINFACH");
     for (Point& p : input.points) p = {p.x + 288.0, p.y + 200.0, p.z};
-    const SheetRegions regions = sheet_regions(0.0);
+    const SheetRegions regions = sheet_layout(input).first;
     const ViewSet set = place_views(input, regions);
     const Extent2& extent = set.extents[VIEW_AXONOMETRIC];
     const Rect frame = drawing_rect(regions.frames[VIEW_AXONOMETRIC], VIEW_AXONOMETRIC);

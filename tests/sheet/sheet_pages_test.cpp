@@ -1,0 +1,295 @@
+// The pages of the sheet: no type under 1.8 mm in either writer, everything
+// inside the drawing frame, no two frames or blocks overlapping, the
+// findings box as tall as its lines, and what the first page cannot hold on
+// further pages, each with its frame and title block.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <regex>
+#include <sstream>
+
+#include "page/page_style.h"
+#include "page/pdf_page.h"
+#include "sheet/label_places.h"
+#include "sheet/layout.h"
+#include "sheet/sheet.h"
+#include "sheet/sheet_fixtures.h"
+#include "sheet/tables.h"
+
+namespace {
+
+struct NamedSheet {
+    std::string name;
+    SheetInput input;
+};
+
+SheetInput with_findings(SheetInput input, int count) {
+    for (int i = 1; i <= count; ++i) input.marks.findings.push_back("Befund " + std::to_string(i));
+    return input;
+}
+
+// BEISPIEL with a findings box taller than the title block, and a cube
+// small enough for its axonometry to stand above the findings box, with
+// more findings than the page holds.
+std::vector<NamedSheet> sheets() {
+    return {{"BEISPIEL", sample_sheet("BEISPIEL")},
+            {"WINKEL", sample_sheet("WINKEL", L_ROOF_DIR)},
+            {"GROSS", largest_sheet()},
+            {"BEFUNDE", with_findings(sample_sheet("BEISPIEL"), 12)},
+            {"WUERFEL", with_findings(model_sheet(box(1, 1, 1)), 60)}};
+}
+
+bool has_class(const std::string& classes, const std::string& name) {
+    std::istringstream names(classes);
+    std::string one;
+    while (names >> one)
+        if (one == name) return true;
+    return false;
+}
+
+// The type size the SVG sets a text in: its own font-size, else that of the
+// last rule of the style sheet that sizes one of its classes; 0 for none.
+double svg_text_size(const PageElement& element) {
+    if (element.font_size > 0.0) return element.font_size;
+    static const std::string styles = SHEET_STYLES;
+    static const std::regex sized(R"(\.([a-z]+)\{[^}]*font-size:([0-9.]+)px)");
+    double size = 0.0;
+    for (auto rule = std::sregex_iterator(styles.begin(), styles.end(), sized); rule != std::sregex_iterator(); ++rule)
+        if (has_class(element.classes, (*rule)[1].str())) size = std::stod((*rule)[2].str());
+    return size;
+}
+
+TEST(SheetPages, NoTypeUnderTheSmallestSizeInEitherWriter) {
+    for (const NamedSheet& sheet : sheets()) {
+        const std::vector<Page> pages = sheet_pages(sheet.input);
+        int texts = 0;
+        for (std::size_t p = 0; p < pages.size(); ++p)
+            for (const PageElement& element : pages[p].elements) {
+                if (element.shape != PageShape::TEXT) continue;
+                ++texts;
+                EXPECT_GE(svg_text_size(element), MIN_TYPE_SIZE)
+                    << sheet.name << " page " << p + 1 << " SVG: \"" << element.text << "\" " << element.classes;
+                EXPECT_GE(pdf_text_size(element), MIN_TYPE_SIZE)
+                    << sheet.name << " page " << p + 1 << " PDF: \"" << element.text << "\" " << element.classes;
+            }
+        EXPECT_GT(texts, 50) << sheet.name;
+    }
+}
+
+// The box a text takes: a table's in its monospaced type, each character
+// 0.6 of the size wide; any other in the sans-serif type's own widths.
+Rect box_of(const PageElement& text) {
+    if (!has_class(text.classes, CLASS_TABLE)) {
+        Rect box{};
+        element_box(text, box);
+        return box;
+    }
+    const double width = text_characters(text.text) * 0.6 * text.font_size;
+    const Paper at = text.points[0];
+    const double left = text.anchor == PageAnchor::END ? at.x - width : text.anchor == PageAnchor::MIDDLE ? at.x - width / 2 : at.x;
+    return {left, at.y - 0.75 * text.font_size, width, text.font_size};
+}
+
+const Rect DRAWING_FRAME{FRAME_LEFT, FRAME_TOP, FRAME_WIDTH, FRAME_HEIGHT};
+
+// Every mark of every page lies within the drawing frame: what is cut to a
+// view's frame by where it is cut, every text with its whole box.
+TEST(SheetPages, EverythingStandsInsideTheDrawingFrameOnEveryPage) {
+    for (const NamedSheet& sheet : sheets()) {
+        const std::vector<Page> pages = sheet_pages(sheet.input);
+        for (std::size_t p = 0; p < pages.size(); ++p) {
+            const Page& page = pages[p];
+            SCOPED_TRACE(sheet.name + " page " + std::to_string(p + 1));
+            EXPECT_EQ(page.width, PAPER_WIDTH);
+            EXPECT_EQ(page.height, PAPER_HEIGHT);
+            // The paper's white ground comes first, then the frame line.
+            ASSERT_GT(page.elements.size(), 2u);
+            EXPECT_EQ(page.elements[1].classes, CLASS_FRAME);
+            for (std::size_t i = 2; i < page.elements.size(); ++i) {
+                const PageElement& element = page.elements[i];
+                if (element.clip >= 0) {
+                    EXPECT_TRUE(rect_inside(page.clips[element.clip], DRAWING_FRAME));
+                    continue;
+                }
+                if (element.shape == PageShape::TEXT) {
+                    EXPECT_TRUE(rect_inside(box_of(element), DRAWING_FRAME)) << element.text;
+                    continue;
+                }
+                for (const Paper& at : element.points)
+                    EXPECT_TRUE(rect_inside({at.x, at.y, 0.0, 0.0}, DRAWING_FRAME)) << element.classes << " " << at.x << "," << at.y;
+            }
+        }
+    }
+}
+
+// The rectangle of the title block stands on every page, in the frame's
+// bottom right corner.
+bool has_title_block(const Page& page) {
+    for (const PageElement& element : page.elements)
+        if (element.shape == PageShape::RECT && element.points[0].x == TITLE_BLOCK_AREA.x &&
+            element.points[0].y == TITLE_BLOCK_AREA.y &&
+            element.points[1].x == TITLE_BLOCK_AREA.x + TITLE_BLOCK_AREA.width &&
+            element.points[1].y == TITLE_BLOCK_AREA.y + TITLE_BLOCK_AREA.height)
+            return true;
+    return false;
+}
+
+// The view frames, the findings box and the title block stand apart, and no
+// text of the tables runs into one of them or into another table text.
+TEST(SheetPages, NoTwoFramesOrBlocksOverlap) {
+    for (const NamedSheet& sheet : sheets()) {
+        SCOPED_TRACE(sheet.name);
+        const SheetLayout layout = sheet_layout(sheet.input);
+        const SheetRegions& r = layout.first;
+        std::vector<Rect> blocks(std::begin(r.frames), std::end(r.frames));
+        blocks.push_back(r.findings);
+        blocks.push_back(r.title);
+        EXPECT_EQ(r.title.x + r.title.width, FRAME_LEFT + FRAME_WIDTH);
+        EXPECT_EQ(r.title.y + r.title.height, FRAME_TOP + FRAME_HEIGHT);
+        for (std::size_t a = 0; a < blocks.size(); ++a) {
+            EXPECT_TRUE(rect_inside(blocks[a], DRAWING_FRAME)) << "block " << a;
+            for (std::size_t b = a + 1; b < blocks.size(); ++b) EXPECT_FALSE(rects_overlap(blocks[a], blocks[b])) << a << " and " << b;
+        }
+        const std::vector<Page> pages = sheet_pages(sheet.input);
+        ASSERT_EQ(static_cast<int>(pages.size()), layout.pages);
+        for (std::size_t p = 0; p < pages.size(); ++p) {
+            EXPECT_TRUE(has_title_block(pages[p])) << "page " << p + 1;
+            std::vector<Rect> cells;
+            for (const PageElement& element : pages[p].elements)
+                if (element.shape == PageShape::TEXT && has_class(element.classes, CLASS_TABLE))
+                    cells.push_back(box_of(element));
+            if (p > 0) {
+                EXPECT_FALSE(cells.empty()) << "a further page holds tables";
+            }
+            const std::vector<Rect> page_blocks = p == 0 ? blocks : std::vector<Rect>{r.title};
+            for (std::size_t c = 0; c < cells.size(); ++c) {
+                for (const Rect& block : page_blocks) EXPECT_FALSE(rects_overlap(cells[c], block)) << "page " << p + 1 << " cell " << c;
+                for (std::size_t d = c + 1; d < cells.size(); ++d)
+                    ASSERT_FALSE(rects_overlap(cells[c], cells[d])) << "page " << p + 1 << " cells " << c << " and " << d;
+            }
+        }
+    }
+}
+
+// The texts of the findings box and where they stand.
+struct FindingLines {
+    std::vector<std::string> texts;
+    double last_baseline = 0.0;
+};
+
+FindingLines finding_lines_of(const Page& page) {
+    FindingLines lines;
+    for (const PageElement& element : page.elements)
+        if (element.shape == PageShape::TEXT &&
+            (has_class(element.classes, CLASS_FINDING) || has_class(element.classes, CLASS_SOUND))) {
+            lines.texts.push_back(element.text);
+            lines.last_baseline = element.points[0].y;
+        }
+    return lines;
+}
+
+TEST(SheetPages, FindingsBoxIsAsTallAsItsLines) {
+    double previous = 0.0;
+    // Up to twenty: more than a third of the page, which the views of EINFACH leave free.
+    for (int count : {0, 1, 5, 12, 20}) {
+        SCOPED_TRACE(count);
+        const SheetInput input = with_findings(sample_sheet("EINFACH"), count);
+        const Rect box = sheet_layout(input).first.findings;
+        const FindingLines lines = finding_lines_of(sheet_pages(input).front());
+        // Every finding shown, no line counting more.
+        ASSERT_EQ(lines.texts.size(), static_cast<std::size_t>(std::max(count, 1)));
+        for (int i = 1; i <= count; ++i) EXPECT_EQ(lines.texts[i - 1], "Befund " + std::to_string(i));
+        // The last line stands inside the box, and the box ends a line's depth below it.
+        EXPECT_LE(lines.last_baseline + 0.25 * FINDING_FONT, box.y + box.height);
+        EXPECT_LE(box.y + box.height - lines.last_baseline, FINDING_LINE + BLOCK_PADDING);
+        // One line for "Keine Beanstandung" as for one finding, then a line more for each.
+        if (count > 1) {
+            EXPECT_GT(box.height, previous);
+        } else {
+            EXPECT_GE(box.height, previous);
+        }
+        previous = box.height;
+    }
+    EXPECT_GT(previous, FINDINGS_MAX_HEIGHT);
+}
+
+// Where the page has no room for them all, the box reaches up to the plan's
+// frame and its last line counts the rest.
+TEST(SheetPages, FindingsBeyondThePagesRoomAreCounted) {
+    const SheetInput input = with_findings(sample_sheet("EINFACH"), 100);
+    const SheetRegions r = sheet_layout(input).first;
+    const Rect& plan = r.frames[VIEW_PLAN];
+    EXPECT_NEAR(r.findings.y, plan.y + plan.height + FRAME_GAP, 1e-9);
+    const FindingLines lines = finding_lines_of(sheet_pages(input).front());
+    ASSERT_GT(lines.texts.size(), 10u);
+    const int shown = static_cast<int>(lines.texts.size()) - 1;
+    EXPECT_EQ(lines.texts.back(), "... und " + std::to_string(100 - shown) + " weitere Befunde");
+    EXPECT_LE(lines.last_baseline, r.findings.y + r.findings.height);
+    // The box holds these lines, and would have to be taller for one more.
+    EXPECT_LE(findings_height(shown + 1), r.findings.height + 0.01);
+    EXPECT_GT(findings_height(shown + 2), r.findings.height) << "a line more would fit";
+}
+
+// A finding too long for the room beside the title block takes the box
+// across the page above it.
+TEST(SheetPages, LongFindingsTakeTheBoxAcrossThePage) {
+    SheetInput input = sample_sheet("EINFACH");
+    input.marks.findings = {"Kante P12-P34 gehoert zu 3 Ebenen (Ebene 101, Ebene 102, Ebene 103, Ebene 104)"};
+    const SheetRegions r = sheet_layout(input).first;
+    EXPECT_LE(r.findings.y + r.findings.height, r.title.y);
+    EXPECT_EQ(r.findings.width, INNER_AREA.width);
+    int shown = 0;
+    const std::vector<Page> pages = sheet_pages(input);
+    for (const PageElement& element : pages.front().elements) {
+        if (element.shape == PageShape::TEXT && has_class(element.classes, CLASS_FINDING)) {
+            EXPECT_TRUE(rect_inside(box_of(element), r.findings)) << element.text;
+            ++shown;
+        }
+    }
+    EXPECT_EQ(shown, 1);
+}
+
+// The largest data set: its tables go on over further pages with their
+// headings repeated, every row once; the views stand on the first page only.
+TEST(SheetPages, TablesOfTheLargestDataSetGoOnOverFurtherPages) {
+    const std::vector<Page> pages = sheet_pages(largest_sheet());
+    ASSERT_GE(pages.size(), 2u);
+    std::map<std::string, int> point_rows, plane_rows;
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        int continued = 0, column_heads = 0, views = 0;
+        for (const PageElement& element : pages[p].elements) {
+            if (has_class(element.classes, CLASS_OUTLINE) || has_class(element.classes, CLASS_SHADED)) ++views;
+            if (element.shape != PageShape::TEXT || !has_class(element.classes, CLASS_TABLE)) continue;
+            if (element.text.find(" (Fortsetzung)") != std::string::npos) ++continued;
+            if (has_class(element.classes, CLASS_COLUMNS) && element.text == "Nr.") ++column_heads;
+            if (has_class(element.classes, CLASS_COLUMNS) || has_class(element.classes, CLASS_HEADING)) continue;
+            if (std::regex_match(element.text, std::regex("P[0-9]+"))) ++point_rows[element.text];
+            if (element.anchor == PageAnchor::START && std::regex_match(element.text, std::regex("[0-9]+")))
+                ++plane_rows[element.text];
+        }
+        if (p > 0) {
+            EXPECT_GT(continued, 0) << "page " << p + 1;
+            EXPECT_GT(column_heads, 0) << "page " << p + 1;
+            EXPECT_EQ(views, 0) << "page " << p + 1;
+        } else {
+            EXPECT_GT(views, 0);
+        }
+    }
+    ASSERT_EQ(point_rows.size(), 99u);
+    ASSERT_EQ(plane_rows.size(), 299u);
+    for (const auto& [row, times] : point_rows) EXPECT_EQ(times, 1) << row;
+    for (const auto& [row, times] : plane_rows) EXPECT_EQ(times, 1) << row;
+    EXPECT_EQ(sheet_svg_pages(largest_sheet()).size(), pages.size());
+}
+
+// A sheet that fits one page has one page, and one SVG document.
+TEST(SheetPages, SmallSheetsHaveOnePage) {
+    for (const char* name : {"BEISPIEL", "EINFACH"}) {
+        const SheetInput input = sample_sheet(name);
+        EXPECT_EQ(sheet_layout(input).pages, 1) << name;
+        EXPECT_EQ(sheet_pages(input).size(), 1u) << name;
+        EXPECT_EQ(sheet_svg_pages(input).size(), 1u) << name;
+    }
+}
+
+}  // namespace
