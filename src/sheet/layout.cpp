@@ -63,11 +63,10 @@ int fill_column(const std::vector<TableBlockSize>& blocks, FlowState& state, int
 }
 
 // The flow at one type size.
-TableFlow flow_at(const std::vector<TableBlockSize>& blocks, double font_size, TableRoom first, TableRoom further) {
+TableFlow flow_at(const std::vector<TableBlockSize>& blocks, double font_size, const std::vector<TableRoom>& rooms) {
     TableFlow flow{font_size, font_size * TABLE_LINE_FACTOR, font_size * MONOSPACE_ADVANCE, 0.0, 1, true, {}};
-    const auto lines_of = [&](int page) {
-        return static_cast<int>(std::floor((page == 0 ? first.height : further.height) / flow.line_height));
-    };
+    const int last_room = static_cast<int>(rooms.size()) - 1;
+    const auto room_of = [&](int page) { return rooms[std::min(page, last_room)]; };
     const double gap = TABLE_COLUMN_GAP_CHARS * flow.char_width;
     FlowState state;
     int page = 0, column = 0;
@@ -75,19 +74,21 @@ TableFlow flow_at(const std::vector<TableBlockSize>& blocks, double font_size, T
     while (state.block < static_cast<int>(blocks.size())) {
         FlowState next = state;
         std::vector<TableSlice> slices;
-        const double width = fill_column(blocks, next, lines_of(page), flow.line_height, slices) * flow.char_width;
-        const double page_width = page == 0 ? first.width : further.width;
+        const TableRoom room = room_of(page);
+        const int lines = static_cast<int>(std::floor(room.height / flow.line_height));
+        const double width = fill_column(blocks, next, lines, flow.line_height, slices) * flow.char_width;
         // A column that is not the page's first and does not fit beside the
-        // others, or one the first page cannot hold at all, goes to the next page.
-        if (slices.empty() || (x + width > page_width && (x > 0.0 || page == 0))) {
-            if (slices.empty() && page > 0) {
+        // others, or one a page before the last room's cannot hold at all,
+        // goes to the next page.
+        if (slices.empty() || (x + width > room.width && (x > 0.0 || page < last_room))) {
+            if (slices.empty() && page >= last_room) {
                 flow.fits = false;  // a page too low for the headings and one row
                 break;
             }
             ++page, x = 0.0;
             continue;
         }
-        if (width > page_width) flow.fits = false;
+        if (width > room.width) flow.fits = false;
         for (TableSlice& slice : slices) {
             slice.column = column, slice.page = page, slice.x = x;
             flow.slices.push_back(slice);
@@ -103,18 +104,34 @@ TableFlow flow_at(const std::vector<TableBlockSize>& blocks, double font_size, T
 
 }  // namespace
 
-TableFlow flow_tables(const std::vector<TableBlockSize>& blocks, TableRoom first, TableRoom further) {
-    const TableFlow smallest = flow_at(blocks, std::end(TABLE_FONT_SIZES)[-1], first, further);
+TableFlow flow_tables(const std::vector<TableBlockSize>& blocks, const std::vector<TableRoom>& rooms) {
+    const TableFlow smallest = flow_at(blocks, std::end(TABLE_FONT_SIZES)[-1], rooms);
     for (double font_size : TABLE_FONT_SIZES) {
-        const TableFlow flow = flow_at(blocks, font_size, first, further);
+        const TableFlow flow = flow_at(blocks, font_size, rooms);
         if (flow.fits && flow.pages <= smallest.pages) return flow;
     }
     return smallest;
 }
 
+TableFlow flow_tables(const std::vector<TableBlockSize>& blocks, TableRoom first, TableRoom further) {
+    return flow_tables(blocks, std::vector<TableRoom>{first, further});
+}
+
 // A hundredth of a millimetre more, so that the lines counted back from the
 // height (findings_shown) are these lines despite the rounding of the sum.
 double findings_height(int lines) { return 2 * BLOCK_PADDING + (lines + 1) * FINDING_LINE + 0.01; }
+
+namespace {
+
+// The lines a findings box of `height` holds under its title.
+int lines_in(double height) { return static_cast<int>(std::floor((height - 2 * BLOCK_PADDING) / FINDING_LINE)) - 1; }
+
+}  // namespace
+
+int findings_shown(int finding_count, const Rect& area) {
+    const int lines = lines_in(area.height);
+    return finding_count <= lines ? finding_count : lines - 1;
+}
 
 namespace {
 
@@ -162,15 +179,20 @@ ViewGrid grid_at(const SheetContent& content, int denominator) {
 // the Helvetica it is measured in.
 constexpr double SANS_WIDTH_SLACK = 1.1;
 
+// The room between the frame's left and the title block.
+constexpr double BESIDE_TITLE_BLOCK = TITLE_BLOCK_AREA.x - FRAME_GAP - INNER_AREA.x;
+
+bool fits_beside_title_block(const SheetContent& content) {
+    return content.findings_width * SANS_WIDTH_SLACK <= BESIDE_TITLE_BLOCK;
+}
+
 // The findings box: beside the title block where its lines fit there, else
 // across the page above it; as tall as its lines, up to its largest height,
 // which is what the views leave it at every scale.
 Rect findings_box(const SheetContent& content) {
-    const int most = static_cast<int>(std::floor((FINDINGS_MAX_HEIGHT - 2 * BLOCK_PADDING) / FINDING_LINE)) - 1;
-    const double height = findings_height(std::min(content.finding_lines, most));
-    const double beside = TITLE_BLOCK_AREA.x - FRAME_GAP - INNER_AREA.x;
-    if (content.findings_width * SANS_WIDTH_SLACK <= beside)
-        return {INNER_AREA.x, bottom_of(INNER_AREA) - height, beside, height};
+    const double height = findings_height(std::min(content.finding_lines, lines_in(FINDINGS_MAX_HEIGHT)));
+    if (fits_beside_title_block(content))
+        return {INNER_AREA.x, bottom_of(INNER_AREA) - height, BESIDE_TITLE_BLOCK, height};
     return {INNER_AREA.x, TITLE_BLOCK_AREA.y - FRAME_GAP - height, INNER_AREA.width, height};
 }
 
@@ -223,7 +245,41 @@ Rect grown_findings(const SheetContent& content, const Rect& box, const ViewGrid
     return {box.x, bottom_of(box) - height, box.width, height};
 }
 
+// The area of every further page without findings: the inner area above
+// the title block.
+constexpr Rect FURTHER_TABLES{INNER_AREA.x, INNER_AREA.y, INNER_AREA.width, TITLE_BLOCK_AREA.y - FRAME_GAP - INNER_AREA.y};
+
+// The column of the findings that go on: beside the title block down to the
+// frame where their lines fit there, else as wide as the widest, up to the
+// whole inner width, above the title block.
+Rect continued_findings_column(const SheetContent& content) {
+    if (fits_beside_title_block(content)) return {INNER_AREA.x, INNER_AREA.y, BESIDE_TITLE_BLOCK, INNER_AREA.height};
+    return {INNER_AREA.x, INNER_AREA.y, std::min(INNER_AREA.width, content.findings_width * SANS_WIDTH_SLACK),
+            FURTHER_TABLES.height};
+}
+
+// The further pages of the findings that the first page's box does not
+// show, as many on each as its column holds, the tables right of the column.
+std::vector<FindingsPage> continued_findings(const SheetContent& content, const Rect& first_box) {
+    std::vector<FindingsPage> pages;
+    const Rect column = continued_findings_column(content);
+    const int per_page = lines_in(column.height);
+    const double tables_left = right_of(column) + AREA_GAP;
+    const Rect tables{tables_left, FURTHER_TABLES.y, right_of(FURTHER_TABLES) - tables_left, FURTHER_TABLES.height};
+    for (int next = findings_shown(content.finding_lines, first_box); next < content.finding_lines; next += per_page) {
+        const int count = std::min(per_page, content.finding_lines - next);
+        pages.push_back({next, count, {column.x, column.y, column.width, findings_height(count)}, tables});
+    }
+    return pages;
+}
+
 }  // namespace
+
+Rect tables_area(const SheetLayout& layout, int page) {
+    if (page == 0) return layout.first.tables;
+    if (page <= static_cast<int>(layout.findings_pages.size())) return layout.findings_pages[page - 1].tables;
+    return layout.further_tables;
+}
 
 double table_strip_width(const SheetContent& content) {
     int chars = 0;
@@ -248,15 +304,20 @@ SheetLayout lay_out_sheet_at(const SheetContent& content, int denominator) {
     regions.denominator = denominator;
     const double tables_left = INNER_AREA.x + grid.width() + AREA_GAP;
     const TableRoom first{right_of(INNER_AREA) - tables_left, room.tables_bottom - INNER_AREA.y};
-    layout.further_tables = {INNER_AREA.x, INNER_AREA.y, INNER_AREA.width, TITLE_BLOCK_AREA.y - FRAME_GAP - INNER_AREA.y};
-    layout.flow = flow_tables(content.tables, first, {layout.further_tables.width, layout.further_tables.height});
+    layout.further_tables = FURTHER_TABLES;
+    layout.findings_pages = continued_findings(content, regions.findings);
+    // The tables' room on each page: the first, those with findings, then the rest.
+    std::vector<TableRoom> rooms{first};
+    for (const FindingsPage& page : layout.findings_pages) rooms.push_back({page.tables.width, page.tables.height});
+    rooms.push_back({FURTHER_TABLES.width, FURTHER_TABLES.height});
+    layout.flow = flow_tables(content.tables, rooms);
     // The first page's tables stand flush right; the axonometry takes the room between.
     regions.tables = {right_of(INNER_AREA) - layout.flow.width, INNER_AREA.y, layout.flow.width, first.height};
     // The axonometry reaches down to the title block where the findings box is not below it.
     const bool above_findings = second_column(grid) < right_of(room.findings);
     place_frames(regions, grid, regions.tables.x - AREA_GAP,
                  above_findings ? room.views_bottom : TITLE_BLOCK_AREA.y - FRAME_GAP);
-    layout.pages = layout.flow.pages;
+    layout.pages = std::max(layout.flow.pages, 1 + static_cast<int>(layout.findings_pages.size()));
     return layout;
 }
 

@@ -37,7 +37,7 @@ inline constexpr double AXIS_CROSS_LIFT = 5.5;   // and from its bottom, so that
 // The findings box: its title and one line per finding. The scale is chosen
 // with the box at most a third of the page's height; then it grows up to
 // the frames above it. Where even then more findings are, the last line
-// counts them.
+// counts them and names the page they go on on.
 inline constexpr double FINDING_FONT = 2.2;
 inline constexpr double FINDING_LINE = 2.8;
 inline constexpr double BLOCK_PADDING = 2.0;
@@ -123,9 +123,13 @@ inline constexpr double MIN_TYPE_SIZE = 1.8;
 inline constexpr double TABLE_LINE_FACTOR = 1.25;  // line height by type size
 inline constexpr double MONOSPACE_ADVANCE = 0.62;  // character advance by type size, 0.6 and a little room
 
-// The flow on a first page of `first` and further pages of `further`: at
-// the smallest type the tables take some number of pages; of the types that
-// keep to that number the largest is taken.
+// The flow over pages of the rooms `rooms`, one a page from the first, the
+// last for every page after them: at the smallest type the tables take some
+// number of pages; of the types that keep to that number the largest is
+// taken. A column too wide for a page's room goes on to the next page, but
+// on the pages of the last room, which no later page can better.
+TableFlow flow_tables(const std::vector<TableBlockSize>& blocks, const std::vector<TableRoom>& rooms);
+// The flow on a first page of `first` and further pages of `further`.
 TableFlow flow_tables(const std::vector<TableBlockSize>& blocks, TableRoom first, TableRoom further);
 
 // What the sheet holds, as far as its layout depends on it.
@@ -136,16 +140,37 @@ struct SheetContent {
     double findings_width;              // millimetres, the widest line of the findings box with its padding
 };
 
-// The whole sheet laid out: the first page, and the tables on every page.
+// The findings the first page cannot hold go on from the second page on, in
+// a column of their own at the left of each page: as wide as the findings
+// box beside the title block and down to the frame where their lines fit
+// there, else as wide as their widest line and above the title block. The
+// tables that go on stand right of the column.
+struct FindingsPage {
+    int first;    // index of the page's first finding
+    int count;    // findings on the page
+    Rect box;     // the page's findings box, as tall as its lines
+    Rect tables;  // the room for the page's tables
+};
+
+// The whole sheet laid out: the first page, the findings that go on, and
+// the tables on every page.
 struct SheetLayout {
     SheetRegions first;     // the first page
-    Rect further_tables;    // the tables' area on every further page
-    TableFlow flow;         // slices of page 0 in first.tables, the others in further_tables
+    Rect further_tables;    // the tables' area on every further page without findings
+    std::vector<FindingsPage> findings_pages;  // pages 2, 3, ... in order, those that hold findings
+    TableFlow flow;         // slices of page 0 in first.tables, the others in tables_area
     int pages;
 };
 
+// Where the tables of page `page` (0 for the first) stand.
+Rect tables_area(const SheetLayout& layout, int page);
+
 // The height of a findings box of `lines` lines under its title.
 double findings_height(int lines);
+
+// How many findings a box of `area` shows as they are, one line each: all
+// that its lines hold, else one fewer, for the line that counts the rest.
+int findings_shown(int finding_count, const Rect& area);
 
 // The strip the tables keep beside the views on the first page: the widest
 // table at the smallest type.

@@ -47,10 +47,15 @@ std::vector<Page> sheet_pages(const SheetInput& input) {
     write_tables(first, tables, layout.flow, 0, layout.first.tables);
     write_title_block(first, input.title, {1, layout.pages, layout.first.denominator}, layout.first.title);
     pages.push_back(first);
-    // The further pages hold the tables that go on, each with its frame and title block.
+    // The further pages hold the findings and the tables that go on, each
+    // with its frame and title block.
     for (int p = 1; p < layout.pages; ++p) {
         Page page = empty_page();
-        write_tables(page, tables, layout.flow, p, layout.further_tables);
+        if (p <= static_cast<int>(layout.findings_pages.size())) {
+            const FindingsPage& findings = layout.findings_pages[p - 1];
+            write_continued_findings(page, input.marks.findings, findings.first, findings.count, findings.box);
+        }
+        write_tables(page, tables, layout.flow, p, tables_area(layout, p));
         write_title_block(page, input.title, {p + 1, layout.pages, 0}, TITLE_BLOCK_AREA);
         pages.push_back(page);
     }

@@ -170,48 +170,59 @@ void write_tables(Page& out, const std::vector<SheetTable>& tables, const TableF
 namespace {
 
 constexpr char FINDINGS_TITLE[] = "Prüfung des Dachkörpers";
+constexpr char CONTINUED_FINDINGS_TITLE[] = "Prüfung des Dachkörpers (Fortsetzung)";
 constexpr char NO_FINDINGS[] = "Keine Beanstandung";
 constexpr double CHECK_FONT = 2.4;  // the title's type, as the style's .check has it
+// The findings the first page cannot hold begin on the second.
+constexpr int CONTINUED_ON_SHEET = 2;
 
 std::string more_findings_text(int more) {
-    return "... und " + std::to_string(more) + (more == 1 ? " weiterer Befund" : " weitere Befunde");
+    return "... und " + std::to_string(more) + (more == 1 ? " weiterer Befund" : " weitere Befunde") + " auf Blatt " +
+           std::to_string(CONTINUED_ON_SHEET);
 }
 
-int finding_lines(const Rect& area) {
-    return static_cast<int>(std::floor((area.height - 2 * BLOCK_PADDING) / FINDING_LINE)) - 1;
+// The box with its title and, one a line below it, the findings from
+// `first` on; the baseline of the last line.
+double write_finding_lines(Page& out, const char* title, const std::vector<std::string>& findings, int first, int count,
+                           const Rect& area) {
+    page_rect(out, area, class_names(CLASS_FRAME));
+    const double x = area.x + BLOCK_PADDING;
+    double baseline = area.y + BLOCK_PADDING + FINDING_FONT;
+    page_text(out, {x, baseline}, class_names(CLASS_CHECK), title);
+    for (int i = first; i < first + count; ++i) {
+        baseline += FINDING_LINE;
+        page_text(out, {x, baseline}, class_names(CLASS_FINDING), cp437_to_utf8(findings[i]));
+    }
+    return baseline;
 }
 
 }  // namespace
 
-int findings_shown(int finding_count, const Rect& area) {
-    const int lines = finding_lines(area);
-    return finding_count <= lines ? finding_count : lines - 1;
-}
-
 void write_findings(Page& out, const std::vector<std::string>& findings, const Rect& area) {
-    page_rect(out, area, class_names(CLASS_FRAME));
-    const double x = area.x + BLOCK_PADDING;
-    double baseline = area.y + BLOCK_PADDING + FINDING_FONT;
-    page_text(out, {x, baseline}, class_names(CLASS_CHECK), FINDINGS_TITLE);
     if (findings.empty()) {
-        page_text(out, {x, baseline + FINDING_LINE}, class_names(CLASS_SOUND), NO_FINDINGS);
+        const double baseline = write_finding_lines(out, FINDINGS_TITLE, findings, 0, 0, area);
+        page_text(out, {area.x + BLOCK_PADDING, baseline + FINDING_LINE}, class_names(CLASS_SOUND), NO_FINDINGS);
         return;
     }
     const int shown = findings_shown(static_cast<int>(findings.size()), area);
-    for (int i = 0; i < shown; ++i) {
-        baseline += FINDING_LINE;
-        page_text(out, {x, baseline}, class_names(CLASS_FINDING), cp437_to_utf8(findings[i]));
-    }
+    const double baseline = write_finding_lines(out, FINDINGS_TITLE, findings, 0, shown, area);
     const int more = static_cast<int>(findings.size()) - shown;
     if (more > 0)
-        page_text(out, {x, baseline + FINDING_LINE}, class_names(CLASS_FINDING), more_findings_text(more));
+        page_text(out, {area.x + BLOCK_PADDING, baseline + FINDING_LINE}, class_names(CLASS_FINDING),
+                  more_findings_text(more));
+}
+
+void write_continued_findings(Page& out, const std::vector<std::string>& findings, int first, int count,
+                              const Rect& area) {
+    write_finding_lines(out, CONTINUED_FINDINGS_TITLE, findings, first, count, area);
 }
 
 int findings_lines(const std::vector<std::string>& findings) { return std::max(1, static_cast<int>(findings.size())); }
 
 double findings_width(const std::vector<std::string>& findings) {
-    double widest = std::max(pdf_text_width(PdfFont::SANS_BOLD, CHECK_FONT, FINDINGS_TITLE),
-                             pdf_text_width(PdfFont::SANS, FINDING_FONT, NO_FINDINGS));
+    double widest = std::max({pdf_text_width(PdfFont::SANS_BOLD, CHECK_FONT, FINDINGS_TITLE),
+                              pdf_text_width(PdfFont::SANS_BOLD, CHECK_FONT, CONTINUED_FINDINGS_TITLE),
+                              pdf_text_width(PdfFont::SANS, FINDING_FONT, NO_FINDINGS)});
     for (const std::string& finding : findings)
         widest = std::max(widest, pdf_text_width(PdfFont::SANS, FINDING_FONT, cp437_to_utf8(finding)));
     const int count = static_cast<int>(findings.size());

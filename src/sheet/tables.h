@@ -43,12 +43,14 @@ void write_tables(Page& out, const std::vector<SheetTable>& tables, const TableF
 
 // The list of what the roof check found.
 // The findings' texts, most important first; as many as the area holds, the
-// last line then saying how many more there are. "Keine Beanstandung" when
-// there are none.
+// last line then saying how many more there are and that they go on on the
+// second sheet. "Keine Beanstandung" when there are none.
 void write_findings(Page& out, const std::vector<std::string>& findings, const Rect& area);
 
-// How many findings the area shows as they are, one line each.
-int findings_shown(int finding_count, const Rect& area);
+// The findings from `first` on, `count` of them, in `area` of a further
+// page, under the title marked as going on.
+void write_continued_findings(Page& out, const std::vector<std::string>& findings, int first, int count,
+                              const Rect& area);
 
 // The lines the findings take under their title (one for "Keine
 // Beanstandung"), and the width of the widest line with the box's padding,

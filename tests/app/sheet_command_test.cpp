@@ -54,16 +54,17 @@ TEST(SheetCommand, SampleSheetGoesBesideTheDataFile) {
     EXPECT_EQ(occurrences(svg, class_attribute(CLASS_OPEN)), 0);
 }
 
-// The largest data set needs more than one page: an SVG file for each,
-// beside the first, written the same safe way; the PDF holds them all.
+// The largest data set needs more than one page, for its tables and its
+// hundreds of findings: an SVG file for each, beside the first, written the
+// same safe way; the PDF holds them all.
 TEST(SheetCommand, ALongSheetWritesAnSvgFileForEachPage) {
     const std::string dir = make_temp_dir();
     write_file(dir + "GROSS.DAT", largest_data_file());
     const SheetRun r = sheet(dir + "GROSS.DAT");
     EXPECT_EQ(r.status, SHEET_DONE) << r.err;
     EXPECT_EQ(r.err, "");
-    const int pages = sheet_layout(largest_sheet()).pages;
-    ASSERT_GE(pages, 2);
+    const int pages = sheet_layout(checked_largest_sheet()).pages;
+    ASSERT_GT(pages, sheet_layout(largest_sheet()).pages) << "the findings go on past the tables' pages";
     std::set<std::string> expected{"GROSS.DAT", "GROSS.svg"};
     for (int page = 2; page <= pages; ++page) expected.insert("GROSS-" + std::to_string(page) + ".svg");
     EXPECT_EQ(directory_names(dir), expected);
@@ -87,7 +88,7 @@ TEST(SheetCommand, ADeviceTakesTheFirstPageAndTheOthersAreNamed) {
     write_file(dir + "GROSS.DAT", largest_data_file());
     const SheetRun r = sheet(dir + "GROSS.DAT", "/dev/null");
     EXPECT_EQ(r.status, SHEET_DONE) << r.err;
-    const int pages = sheet_layout(largest_sheet()).pages;
+    const int pages = sheet_layout(checked_largest_sheet()).pages;
     EXPECT_NE(r.err.find("TIRK: /dev/null: die Zeichnung hat " + std::to_string(pages) + " Bl"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("Blatt 1. Alle Bl"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("-o DATEI.svg (dazu DATEI-2.svg, ...) oder -o DATEI.pdf."), std::string::npos) << r.err;

@@ -51,13 +51,19 @@ inline SheetInput largest_sheet() {
     return input;
 }
 
-// The largest data set as a data file.
-inline std::string largest_data_file() {
+// The largest data set as a roof model, and as a data file.
+inline RoofModel largest_model() {
     const SheetInput input = largest_sheet();
     RoofModel model{input.points, {}};
     for (const SheetPlane& plane : input.planes) model.planes.push_back(PlaneList(plane.points.begin(), plane.points.end()));
-    return data_file_text(model);
+    return model;
 }
+
+inline std::string largest_data_file() { return data_file_text(largest_model()); }
+
+// The largest data set as the sheet command reads it from its file: with
+// the roof check's findings, hundreds of them, as its planes do not close.
+inline SheetInput checked_largest_sheet() { return model_sheet(largest_model()); }
 
 // Whether a rectangle lies within another, and whether two share more than
 // an edge, to a nanometre.

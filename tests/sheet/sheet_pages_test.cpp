@@ -1,7 +1,8 @@
 // The pages of the sheet: no type under 1.8 mm in either writer, everything
 // inside the drawing frame, no two frames or blocks overlapping, the
 // findings box as tall as its lines, and what the first page cannot hold on
-// further pages, each with its frame and title block.
+// further pages, each with its frame and title block: the tables that go on
+// and the findings that go on, every one once and in order.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -9,7 +10,9 @@
 #include <sstream>
 
 #include "page/page_style.h"
+#include "page/pdf_file.h"
 #include "page/pdf_page.h"
+#include "platform/cp437_text.h"
 #include "sheet/label_places.h"
 #include "sheet/layout.h"
 #include "sheet/sheet.h"
@@ -28,15 +31,44 @@ SheetInput with_findings(SheetInput input, int count) {
     return input;
 }
 
+// Findings each with a number of three digits, so that no text holds
+// another, and behind it `tail`.
+std::string numbered_finding(int number, const std::string& tail) {
+    const std::string digits = std::to_string(number);
+    return "Befund Nr. " + std::string(3 - digits.size(), '0') + digits + tail;
+}
+
+SheetInput with_numbered_findings(SheetInput input, int count, const std::string& tail) {
+    for (int i = 1; i <= count; ++i) input.marks.findings.push_back(numbered_finding(i, tail));
+    return input;
+}
+
+// A finding too long for the room beside the title block.
+const std::string LONG_TAIL = ": Kante P12-P34 gehoert zu 3 Ebenen (Ebene 101, Ebene 102, Ebene 103, Ebene 104)";
+
+// Roofs with more findings than the first page holds: short ones, which go
+// on in a column beside the title block; long ones, in a column above it;
+// the largest data set's tables beside them, and its hundreds of findings
+// as the check finds them in its file.
+std::vector<NamedSheet> long_findings_sheets() {
+    return {{"EINFACH 150", with_numbered_findings(sample_sheet("EINFACH"), 150, "")},
+            {"BEISPIEL 150 lang", with_numbered_findings(sample_sheet("BEISPIEL"), 150, LONG_TAIL)},
+            {"GROSS 150", with_numbered_findings(largest_sheet(), 150, "")},
+            {"GROSS 150 lang", with_numbered_findings(largest_sheet(), 150, LONG_TAIL)},
+            {"GROSS geprüft", checked_largest_sheet()}};
+}
+
 // BEISPIEL with a findings box taller than the title block, and a cube
 // small enough for its axonometry to stand above the findings box, with
-// more findings than the page holds.
+// more findings than the page holds; and the sheets of many findings.
 std::vector<NamedSheet> sheets() {
-    return {{"BEISPIEL", sample_sheet("BEISPIEL")},
-            {"WINKEL", sample_sheet("WINKEL", L_ROOF_DIR)},
-            {"GROSS", largest_sheet()},
-            {"BEFUNDE", with_findings(sample_sheet("BEISPIEL"), 12)},
-            {"WUERFEL", with_findings(model_sheet(box(1, 1, 1)), 60)}};
+    std::vector<NamedSheet> all{{"BEISPIEL", sample_sheet("BEISPIEL")},
+                                {"WINKEL", sample_sheet("WINKEL", L_ROOF_DIR)},
+                                {"GROSS", largest_sheet()},
+                                {"BEFUNDE", with_findings(sample_sheet("BEISPIEL"), 12)},
+                                {"WUERFEL", with_findings(model_sheet(box(1, 1, 1)), 60)}};
+    for (NamedSheet& sheet : long_findings_sheets()) all.push_back(std::move(sheet));
+    return all;
 }
 
 bool has_class(const std::string& classes, const std::string& name) {
@@ -74,6 +106,21 @@ TEST(SheetPages, NoTypeUnderTheSmallestSizeInEitherWriter) {
             }
         EXPECT_GT(texts, 50) << sheet.name;
     }
+}
+
+bool is_finding_text(const PageElement& element) {
+    return element.shape == PageShape::TEXT &&
+           (has_class(element.classes, CLASS_FINDING) || has_class(element.classes, CLASS_SOUND) ||
+            has_class(element.classes, CLASS_CHECK));
+}
+
+// The box of a text of the findings: in the sans-serif type, its title
+// bold, at the larger of the sizes the two writers set it in.
+Rect finding_box_of(const PageElement& text) {
+    const double size = std::max(svg_text_size(text), pdf_text_size(text));
+    const PdfFont font = has_class(text.classes, CLASS_CHECK) ? PdfFont::SANS_BOLD : PdfFont::SANS;
+    const Paper at = text.points[0];
+    return {at.x, at.y - 0.75 * size, pdf_text_width(font, size, text.text), size};
 }
 
 // The box a text takes: a table's in its monospaced type, each character
@@ -135,7 +182,10 @@ bool has_title_block(const Page& page) {
 }
 
 // The view frames, the findings box and the title block stand apart, and no
-// text of the tables runs into one of them or into another table text.
+// text of the tables runs into one of them or into another table text; on
+// a further page the findings that go on stand in a box of their own, apart
+// from the title block and the tables; every findings text stands inside
+// its page's box, none on another.
 TEST(SheetPages, NoTwoFramesOrBlocksOverlap) {
     for (const NamedSheet& sheet : sheets()) {
         SCOPED_TRACE(sheet.name);
@@ -152,21 +202,35 @@ TEST(SheetPages, NoTwoFramesOrBlocksOverlap) {
         }
         const std::vector<Page> pages = sheet_pages(sheet.input);
         ASSERT_EQ(static_cast<int>(pages.size()), layout.pages);
+        ASSERT_LT(static_cast<int>(layout.findings_pages.size()), layout.pages);
         for (std::size_t p = 0; p < pages.size(); ++p) {
             EXPECT_TRUE(has_title_block(pages[p])) << "page " << p + 1;
-            std::vector<Rect> cells;
-            for (const PageElement& element : pages[p].elements)
-                if (element.shape == PageShape::TEXT && has_class(element.classes, CLASS_TABLE))
+            const bool holds_findings = p == 0 || p <= layout.findings_pages.size();
+            const Rect findings_box = p == 0 ? r.findings : holds_findings ? layout.findings_pages[p - 1].box : Rect{};
+            std::vector<Rect> cells, texts;
+            for (const PageElement& element : pages[p].elements) {
+                if (element.shape == PageShape::TEXT && has_class(element.classes, CLASS_TABLE)) {
                     cells.push_back(box_of(element));
+                    texts.push_back(cells.back());
+                }
+                if (!is_finding_text(element)) continue;
+                texts.push_back(finding_box_of(element));
+                EXPECT_TRUE(holds_findings && rect_inside(texts.back(), findings_box)) << "page " << p + 1 << " " << element.text;
+            }
             if (p > 0) {
-                EXPECT_FALSE(cells.empty()) << "a further page holds tables";
+                EXPECT_TRUE(holds_findings || !cells.empty()) << "a further page holds tables or findings";
             }
-            const std::vector<Rect> page_blocks = p == 0 ? blocks : std::vector<Rect>{r.title};
-            for (std::size_t c = 0; c < cells.size(); ++c) {
+            std::vector<Rect> page_blocks = p == 0 ? blocks : std::vector<Rect>{r.title};
+            if (p > 0 && holds_findings) {
+                EXPECT_TRUE(rect_inside(findings_box, INNER_AREA)) << "page " << p + 1;
+                EXPECT_FALSE(rects_overlap(findings_box, r.title)) << "page " << p + 1;
+                page_blocks.push_back(findings_box);
+            }
+            for (std::size_t c = 0; c < cells.size(); ++c)
                 for (const Rect& block : page_blocks) EXPECT_FALSE(rects_overlap(cells[c], block)) << "page " << p + 1 << " cell " << c;
-                for (std::size_t d = c + 1; d < cells.size(); ++d)
-                    ASSERT_FALSE(rects_overlap(cells[c], cells[d])) << "page " << p + 1 << " cells " << c << " and " << d;
-            }
+            for (std::size_t c = 0; c < texts.size(); ++c)
+                for (std::size_t d = c + 1; d < texts.size(); ++d)
+                    ASSERT_FALSE(rects_overlap(texts[c], texts[d])) << "page " << p + 1 << " texts " << c << " and " << d;
         }
     }
 }
@@ -214,7 +278,7 @@ TEST(SheetPages, FindingsBoxIsAsTallAsItsLines) {
 }
 
 // Where the page has no room for them all, the box reaches up to the plan's
-// frame and its last line counts the rest.
+// frame and its last line counts the rest and says where they go on.
 TEST(SheetPages, FindingsBeyondThePagesRoomAreCounted) {
     const SheetInput input = with_findings(sample_sheet("EINFACH"), 100);
     const SheetRegions r = sheet_layout(input).first;
@@ -223,11 +287,58 @@ TEST(SheetPages, FindingsBeyondThePagesRoomAreCounted) {
     const FindingLines lines = finding_lines_of(sheet_pages(input).front());
     ASSERT_GT(lines.texts.size(), 10u);
     const int shown = static_cast<int>(lines.texts.size()) - 1;
-    EXPECT_EQ(lines.texts.back(), "... und " + std::to_string(100 - shown) + " weitere Befunde");
+    EXPECT_EQ(lines.texts.back(), "... und " + std::to_string(100 - shown) + " weitere Befunde auf Blatt 2");
     EXPECT_LE(lines.last_baseline, r.findings.y + r.findings.height);
     // The box holds these lines, and would have to be taller for one more.
     EXPECT_LE(findings_height(shown + 1), r.findings.height + 0.01);
     EXPECT_GT(findings_height(shown + 2), r.findings.height) << "a line more would fit";
+}
+
+// The texts of a title block's field "Blatt" on a page: "2 von 3".
+std::vector<std::string> sheet_numbers_of(const Page& page) {
+    std::vector<std::string> numbers;
+    for (const PageElement& element : page.elements)
+        if (element.shape == PageShape::TEXT && std::regex_match(element.text, std::regex("[0-9]+ von [0-9]+")))
+            numbers.push_back(element.text);
+    return numbers;
+}
+
+// What the first page cannot hold goes on from the second page on, under
+// the title marked as going on: every finding once and in order over the
+// pages, the first page's last line saying where they go on, each page
+// numbered in its title block of all the pages there are.
+TEST(SheetPages, FindingsThatDoNotFitGoOnOverTheFurtherPages) {
+    for (const NamedSheet& sheet : long_findings_sheets()) {
+        SCOPED_TRACE(sheet.name);
+        const std::vector<std::string>& findings = sheet.input.marks.findings;
+        const SheetLayout layout = sheet_layout(sheet.input);
+        const std::vector<Page> pages = sheet_pages(sheet.input);
+        ASSERT_EQ(static_cast<int>(pages.size()), layout.pages);
+        ASSERT_GE(layout.findings_pages.size(), 1u);
+        std::vector<std::string> seen;
+        for (std::size_t p = 0; p < pages.size(); ++p) {
+            SCOPED_TRACE("page " + std::to_string(p + 1));
+            EXPECT_EQ(sheet_numbers_of(pages[p]),
+                      std::vector<std::string>{std::to_string(p + 1) + " von " + std::to_string(pages.size())});
+            int titles = 0;
+            for (const PageElement& element : pages[p].elements) {
+                if (element.shape != PageShape::TEXT) continue;
+                if (has_class(element.classes, CLASS_FINDING)) seen.push_back(element.text);
+                if (has_class(element.classes, CLASS_CHECK)) {
+                    EXPECT_EQ(element.text, p == 0 ? "Prüfung des Dachkörpers" : "Prüfung des Dachkörpers (Fortsetzung)");
+                    ++titles;
+                }
+            }
+            EXPECT_EQ(titles, p <= layout.findings_pages.size() ? 1 : 0);
+        }
+        // The first page's last line comes after the findings it shows.
+        const int shown = findings_shown(static_cast<int>(findings.size()), layout.first.findings);
+        ASSERT_GT(shown, 0);
+        ASSERT_EQ(seen.size(), findings.size() + 1);
+        EXPECT_EQ(seen[shown], "... und " + std::to_string(findings.size() - shown) + " weitere Befunde auf Blatt 2");
+        seen.erase(seen.begin() + shown);
+        for (std::size_t i = 0; i < findings.size(); ++i) ASSERT_EQ(seen[i], cp437_to_utf8(findings[i])) << i;
+    }
 }
 
 // A finding too long for the room beside the title block takes the box

@@ -123,6 +123,46 @@ TEST(SheetPdf, HoldsEveryPageOfALongSheet) {
     EXPECT_NE(second.find("Fläche m²"), std::string::npos) << second;
 }
 
+// A roof with more findings than the first page holds, short ones and
+// long ones, the largest data set's tables beside them: read back, every
+// finding once and in order over the pages, the first page saying where
+// they go on, each page numbered of all.
+TEST(SheetPdf, HoldsEveryFindingOnceAndInOrder) {
+    if (reader_missing()) GTEST_SKIP() << "needs Debian's poppler-utils";
+    const struct {
+        SheetInput input;
+        const char* tail;
+    } cases[] = {{sample_sheet("EINFACH"), ""},
+                 {largest_sheet(), " an der Kante P12-P34: sie gehoert zu 3 Ebenen (101, 102, 103, 104)"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tail);
+        SheetInput input = c.input;
+        for (int i = 1; i <= 150; ++i) input.marks.findings.push_back("Befund #" + std::to_string(i) + "#" + c.tail);
+        const SheetLayout layout = sheet_layout(input);
+        const int pages = layout.pages;
+        ASSERT_GE(layout.findings_pages.size(), 2u);
+        const std::string path = written_pdf(input);
+        const ReadBack read = read_back(path);
+        std::string first = run_process({PDFTOTEXT, "-raw", "-l", "1", path, "-"}, {}).out;
+        std::filesystem::remove_all(std::filesystem::path(path).parent_path());
+        EXPECT_NE(read.info.find("Pages:           " + std::to_string(pages) + "\n"), std::string::npos) << read.info;
+        for (int page = 1; page <= pages; ++page)
+            EXPECT_EQ(occurrences(read.text, std::to_string(page) + " von " + std::to_string(pages)), 1) << page;
+        EXPECT_EQ(occurrences(read.text, "Prüfung des Dachkörpers (Fortsetzung)"),
+                  static_cast<int>(layout.findings_pages.size()));
+        // The numbers between the marks, in the order the pages give them.
+        std::vector<int> numbers;
+        for (std::size_t at = read.text.find("Befund #"); at != std::string::npos; at = read.text.find("Befund #", at + 1))
+            numbers.push_back(std::stoi(read.text.substr(at + 8)));
+        ASSERT_EQ(numbers.size(), 150u);
+        for (int i = 0; i < 150; ++i) EXPECT_EQ(numbers[i], i + 1);
+        const int last_on_first = occurrences(first, "Befund #");
+        EXPECT_NE(first.find("... und " + std::to_string(150 - last_on_first) + " weitere Befunde auf Blatt 2"),
+                  std::string::npos)
+            << first;
+    }
+}
+
 TEST(SheetPdf, TheSheetCommandWritesAPdfWhereTheNameSaysSo) {
     const std::string dir = make_temp_dir();
     std::FILE* err = std::tmpfile();

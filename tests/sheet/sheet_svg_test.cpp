@@ -160,7 +160,9 @@ TEST_F(SheetDocument, BentPlaneHasADashedOutline) {
     EXPECT_EQ(occurrences(svg, class_attribute(CLASS_MARKED, CLASS_BENT)), 2);
 }
 
-TEST_F(SheetDocument, FindingsBeyondTheBoxAreCounted) {
+// The findings beyond the first page's box are counted there and stand in
+// the second page's document.
+TEST_F(SheetDocument, FindingsBeyondTheBoxAreCountedAndGoOn) {
     SheetInput input = sample_sheet("EINFACH");
     for (int i = 1; i <= 60; ++i) input.marks.findings.push_back("Befund " + std::to_string(i));
     const std::string svg = sheet_svg(input);
@@ -168,7 +170,14 @@ TEST_F(SheetDocument, FindingsBeyondTheBoxAreCounted) {
     int shown = 0;
     while (svg.find(">Befund " + std::to_string(shown + 1) + "<") != std::string::npos) ++shown;
     EXPECT_GT(shown, 2);
-    EXPECT_NE(svg.find(">... und " + std::to_string(60 - shown) + " weitere Befunde<"), std::string::npos) << shown;
+    EXPECT_NE(svg.find(">... und " + std::to_string(60 - shown) + " weitere Befunde auf Blatt 2<"), std::string::npos)
+        << shown;
+    const std::vector<std::string> documents = sheet_svg_pages(input);
+    ASSERT_EQ(documents.size(), 2u);
+    EXPECT_NE(documents[1].find(">Prüfung des Dachkörpers (Fortsetzung)<"), std::string::npos);
+    for (int i = 1; i <= 60; ++i)
+        EXPECT_NE(documents[i <= shown ? 0 : 1].find(">Befund " + std::to_string(i) + "<"), std::string::npos) << i;
+    EXPECT_EQ(documents[1].find(">Befund " + std::to_string(shown) + "<"), std::string::npos);
 }
 
 TEST(SvgText, NumbersHaveAFullStopAndNoNegativeZero) {

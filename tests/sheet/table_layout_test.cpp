@@ -157,6 +157,32 @@ TEST(TableFlow, TablesBeginOnTheSecondPageWhereTheFirstHasNoRoom) {
     EXPECT_EQ(flow.width, 0.0);
 }
 
+// A page of a room of its own (beside the findings that go on): a column
+// too wide for it goes on to the next page, one that fits stays; the last
+// room stands for every later page.
+TEST(TableFlow, EachPageHasItsOwnRoomAndTheLastRoomGoesOn) {
+    const std::vector<TableBlockSize> blocks = {{5, 30}};
+    const struct {
+        double second_width;  // the second page's room across
+        int page;             // where the table stands
+    } cases[] = {{10.0, 2}, {-4.0, 2}, {200.0, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.second_width);
+        const TableFlow flow = flow_tables(blocks, std::vector<TableRoom>{{10.0, 100.0}, {c.second_width, 100.0}, {200.0, 100.0}});
+        EXPECT_TRUE(flow.fits);
+        EXPECT_EQ(flow.pages, c.page + 1);
+        ASSERT_EQ(flow.slices.size(), 1u);
+        EXPECT_EQ(flow.slices[0].page, c.page);
+        EXPECT_EQ(flow.slices[0].row_count, 5);
+    }
+    // Past the rooms given, the last: a long table over several pages of it.
+    const TableFlow flow = flow_tables({{300, 30}}, std::vector<TableRoom>{{10.0, 100.0}, {40.0, 50.0}});
+    const TableRoom further{40.0, 50.0};
+    EXPECT_GE(flow.pages, 4);
+    expect_complete_flow({{300, 30}}, flow, further, further);
+    EXPECT_EQ(flow.slices.front().page, 1);
+}
+
 // Of the types that need no more pages than the smallest, the largest.
 TEST(TableFlow, LargestTypeThatKeepsToTheFewestPages) {
     const std::vector<TableBlockSize> blocks = {{150, 30}};
