@@ -19,7 +19,7 @@ struct ClassLook {
     Paint stroke;
     const char* stroke_colour;
     double stroke_width;  // millimetres; 0 leaves it
-    int dash;             // -1 leaves it, else an index into DASHES
+    int dash;             // -1 leaves it, else a Dash
     Paint fill;
     const char* fill_colour;
     double font_size;     // millimetres; 0 leaves it
@@ -33,9 +33,14 @@ constexpr Paint U = Paint::UNSET, N = Paint::NONE, C = Paint::COLOUR;
 
 // The dash patterns of the style sheet, on and off lengths in millimetres.
 enum Dash { SOLID, BENT, HIDDEN, RIDGE, MONO_RIDGE, FOLD, ABUTMENT };
-const std::vector<double> DASHES[] = {
-    {}, {1.2, 0.8}, {0.8, 0.6}, {4.0, 0.8, 0.6, 0.8}, {4.0, 0.8, 0.6, 0.8, 0.6, 0.8}, {2.0, 0.8}, {3.0, 0.6},
-};
+// Made on first use: the terminal program, which links this code, builds
+// nothing of it at start.
+const std::vector<double>& dashes_of(int dash) {
+    static const std::vector<double> DASHES[] = {
+        {}, {1.2, 0.8}, {0.8, 0.6}, {4.0, 0.8, 0.6, 0.8}, {4.0, 0.8, 0.6, 0.8, 0.6, 0.8}, {2.0, 0.8}, {3.0, 0.6},
+    };
+    return DASHES[dash];
+}
 constexpr int L = -1;  // leaves the dashes
 
 // The style sheet of page_style.h, class by class.
@@ -159,7 +164,7 @@ void hatch(PdfPage& out, const std::vector<PdfPoint>& corners, const std::string
 }
 
 void set_stroke(PdfPage& out, const Look& look) {
-    pdf_stroke_style(out, colour_of(look.stroke_colour), look.stroke_width, DASHES[look.dash]);
+    pdf_stroke_style(out, colour_of(look.stroke_colour), look.stroke_width, dashes_of(look.dash));
 }
 
 PdfAnchor anchor_of(PageAnchor anchor) {
