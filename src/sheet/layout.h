@@ -126,8 +126,8 @@ inline constexpr double MONOSPACE_ADVANCE = 0.62;  // character advance by type 
 // The flow over pages of the rooms `rooms`, one a page from the first, the
 // last for every page after them: at the smallest type the tables take some
 // number of pages; of the types that keep to that number the largest is
-// taken. A column too wide for a page's room goes on to the next page, but
-// on the pages of the last room, which no later page can better.
+// taken. A column too wide for a page's room goes on to the next page,
+// except on a page of the last room, as no later page has more.
 TableFlow flow_tables(const std::vector<TableBlockSize>& blocks, const std::vector<TableRoom>& rooms);
 // The flow on a first page of `first` and further pages of `further`.
 TableFlow flow_tables(const std::vector<TableBlockSize>& blocks, TableRoom first, TableRoom further);
