@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "page/page_style.h"
-#include "page/pdf_file.h"
+#include "page/type_widths.h"
 
 namespace {
 
@@ -49,7 +49,9 @@ bool free_of(const Rect& box, const std::vector<Rect>& taken) {
 }  // namespace
 
 Rect text_box(Paper baseline, const std::string& utf8, double size, PageAnchor anchor) {
-    const double width = pdf_text_width(PdfFont::SANS, size, utf8);
+    // The wider of the PDF's type and the SVG viewer's, so that a label is
+    // clear of the others in both.
+    const double width = widest_text_width(false, size, utf8);
     const double left = anchor == PageAnchor::START ? baseline.x
                         : anchor == PageAnchor::MIDDLE ? baseline.x - width / 2.0 : baseline.x - width;
     return {left, baseline.y - ASCENT * size, width, size};

@@ -11,7 +11,8 @@
 inline constexpr double LABEL_SIZE = 1.8;
 
 // The box a text takes on the paper, from its type size, its length in the
-// type's own widths and where its anchor is along it.
+// wider of the two writers' types (widest_text_width) and where its anchor
+// is along it.
 Rect text_box(Paper baseline, const std::string& utf8, double size, PageAnchor anchor = PageAnchor::START);
 
 // The box of a text element of the page, or false for any other element.
