@@ -1,5 +1,7 @@
 #include "sheet/label_places.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "page/page_style.h"
@@ -46,6 +48,27 @@ bool free_of(const Rect& box, const std::vector<Rect>& taken) {
     return true;
 }
 
+// The lines that come within `reach` of a point, each way: the only ones a
+// label of the point can meet, so that a large roof's labels are not tried
+// against every edge of the plan.
+void lines_near(const std::vector<PaperLine>& lines, Paper point, double reach, std::vector<PaperLine>& near) {
+    near.clear();
+    const Rect around{point.x - reach, point.y - reach, 2 * reach, 2 * reach};
+    for (const PaperLine& line : lines) {
+        const Rect bounds{std::min(line.a.x, line.b.x), std::min(line.a.y, line.b.y), std::fabs(line.b.x - line.a.x),
+                          std::fabs(line.b.y - line.a.y)};
+        if (bounds.x <= around.x + around.width && around.x <= bounds.x + bounds.width &&
+            bounds.y <= around.y + around.height && around.y <= bounds.y + bounds.height)
+            near.push_back(line);
+    }
+}
+
+bool clear_of(const Rect& box, const std::vector<PaperLine>& lines) {
+    for (const PaperLine& line : lines)
+        if (line_crosses_box(line, box)) return false;
+    return true;
+}
+
 }  // namespace
 
 Rect text_box(Paper baseline, const std::string& utf8, double size, PageAnchor anchor) {
@@ -73,18 +96,44 @@ bool box_inside(const Rect& box, const Rect& frame) {
            box.x + box.width <= frame.x + frame.width - CLEARANCE && box.y + box.height <= frame.y + frame.height - CLEARANCE;
 }
 
-std::vector<Paper> place_labels(const std::vector<PointLabel>& labels, const Rect& frame, std::vector<Rect> taken) {
+bool line_crosses_box(const PaperLine& line, const Rect& box) {
+    // The line clipped to the box's slab in x, then in y (Liang and Barsky):
+    // what is left of it lies in the box.
+    double enter = 0.0, leave = 1.0;
+    const double delta[2] = {line.b.x - line.a.x, line.b.y - line.a.y};
+    const double start[2] = {line.a.x, line.a.y};
+    const double low[2] = {box.x, box.y}, high[2] = {box.x + box.width, box.y + box.height};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (delta[axis] == 0.0) {
+            if (start[axis] < low[axis] || start[axis] > high[axis]) return false;
+            continue;
+        }
+        double t0 = (low[axis] - start[axis]) / delta[axis], t1 = (high[axis] - start[axis]) / delta[axis];
+        if (t0 > t1) std::swap(t0, t1);
+        enter = std::max(enter, t0);
+        leave = std::min(leave, t1);
+        if (enter > leave) return false;
+    }
+    return true;
+}
+
+std::vector<Paper> place_labels(const std::vector<PointLabel>& labels, const Rect& frame, std::vector<Rect> taken,
+                                const std::vector<PaperLine>& lines) {
     std::vector<Paper> places;
+    std::vector<PaperLine> near;
     for (const PointLabel& label : labels) {
         const double width = text_box({0.0, 0.0}, label.text, LABEL_SIZE).width;
-        int chosen = -1, inside = -1;
-        for (int spot = 0; spot < RINGS * SPOTS && chosen < 0; ++spot) {
+        lines_near(lines, label.point, width + RINGS * LABEL_SIZE + GAP, near);
+        int clear = -1, chosen = -1, inside = -1;
+        for (int spot = 0; spot < RINGS * SPOTS && clear < 0; ++spot) {
             const Rect box = text_box(candidate(spot, label.point, width, LABEL_SIZE), label.text, LABEL_SIZE);
             if (!box_inside(box, frame)) continue;
             if (inside < 0) inside = spot;
-            if (free_of(box, taken)) chosen = spot;
+            if (!free_of(box, taken)) continue;
+            if (chosen < 0) chosen = spot;
+            if (clear_of(box, near)) clear = spot;
         }
-        const int spot = chosen >= 0 ? chosen : (inside >= 0 ? inside : 0);
+        const int spot = clear >= 0 ? clear : chosen >= 0 ? chosen : (inside >= 0 ? inside : 0);
         places.push_back(candidate(spot, label.point, width, LABEL_SIZE));
         taken.push_back(text_box(places.back(), label.text, LABEL_SIZE));
     }

@@ -1,5 +1,6 @@
 // Where the point labels of the plan go: each in the first free spot around
-// its point, clear of every other text of its frame and inside the frame.
+// its point, clear of every other text of its frame, inside the frame and,
+// where it can, clear of the lines drawn there.
 #pragma once
 
 #include <string>
@@ -21,6 +22,15 @@ bool element_box(const PageElement& element, Rect& box);
 bool boxes_overlap(const Rect& a, const Rect& b);
 bool box_inside(const Rect& box, const Rect& frame);
 
+// A line drawn on the paper, from a to b.
+struct PaperLine {
+    Paper a;
+    Paper b;
+};
+
+// Whether a line runs through a box (touching its border counts).
+bool line_crosses_box(const PaperLine& line, const Rect& box);
+
 // A label to place: its point on the paper and its text.
 struct PointLabel {
     Paper point;
@@ -30,6 +40,9 @@ struct PointLabel {
 // The start of each label's baseline, in order: the first of right, left,
 // above, below and the four diagonals of its point, near and then in two
 // rings farther out, whose box overlaps none of `taken` and no label placed
-// before it and lies inside `frame`; where none is free, the first that lies
-// inside the frame, else right.
-std::vector<Paper> place_labels(const std::vector<PointLabel>& labels, const Rect& frame, std::vector<Rect> taken);
+// before it, lies inside `frame` and is crossed by none of `lines` (the
+// drawing's edges, so that no line strikes a label through); where no spot
+// is clear of the lines, the first free of the rest; where none is free,
+// the first that lies inside the frame, else right.
+std::vector<Paper> place_labels(const std::vector<PointLabel>& labels, const Rect& frame, std::vector<Rect> taken,
+                                const std::vector<PaperLine>& lines = {});

@@ -73,10 +73,19 @@ bool dimension_line_box(const PageElement& element, Rect& box) {
     return true;
 }
 
+// The lines and the sides of the polygons an element draws.
+void add_drawn_lines(const PageElement& element, std::vector<PaperLine>& lines) {
+    const std::vector<Paper>& p = element.points;
+    if (element.shape == PageShape::LINE && p.size() == 2) lines.push_back({p[0], p[1]});
+    if (element.shape != PageShape::POLYGON) return;
+    for (std::size_t i = 0; i < p.size(); ++i) lines.push_back({p[i], p[(i + 1) % p.size()]});
+}
+
 // "P1" beside each point of the plan; points that fall on one spot of the
 // paper (one above the other) share one label, "P1,P5". Each label takes the
 // first free spot around its point, clear of the texts already in its frame
-// (the clip in force), of its dimension lines and inside it.
+// (the clip in force), of its dimension lines and inside it, and where it
+// can, one that no line drawn there runs through.
 void write_point_labels(Page& out, const SheetInput& input, const ViewPlacement& placement) {
     std::map<std::pair<long, long>, PointLabel> labels;
     for (std::size_t i = 0; i < input.points.size(); ++i) {
@@ -89,12 +98,15 @@ void write_point_labels(Page& out, const SheetInput& input, const ViewPlacement&
     std::vector<PointLabel> in_order;
     for (const auto& [spot, label] : labels) in_order.push_back(label);
     std::vector<Rect> taken;
+    std::vector<PaperLine> lines;
     Rect box{};
-    for (const PageElement& element : out.elements)
-        if (element.clip == out.current_clip && (element_box(element, box) || dimension_line_box(element, box)))
-            taken.push_back(box);
+    for (const PageElement& element : out.elements) {
+        if (element.clip != out.current_clip) continue;
+        if (element_box(element, box) || dimension_line_box(element, box)) taken.push_back(box);
+        add_drawn_lines(element, lines);
+    }
     const Rect frame = out.current_clip >= 0 ? out.clips[out.current_clip] : Rect{0.0, 0.0, out.width, out.height};
-    const std::vector<Paper> places = place_labels(in_order, frame, taken);
+    const std::vector<Paper> places = place_labels(in_order, frame, taken, lines);
     for (std::size_t i = 0; i < in_order.size(); ++i)
         page_text(out, places[i], class_names(CLASS_LABEL), in_order[i].text);
 }

@@ -80,6 +80,52 @@ TEST(PointLabels, BoxesGrowWithTheTextAndFollowTheAnchor) {
     EXPECT_FALSE(boxes_overlap(short_box, text_box({10.0, 23.0}, "P1", LABEL_SIZE)));
 }
 
+TEST(PointLabels, LinesThatCrossABoxAndLinesThatPassIt) {
+    const Rect box{10.0, 10.0, 4.0, 2.0};
+    const struct {
+        const char* what;
+        PaperLine line;
+        bool crosses;
+    } cases[] = {
+        {"level, through the middle", {{5.0, 11.0}, {20.0, 11.0}}, true},
+        {"diagonal through a corner's room", {{9.0, 9.0}, {11.0, 11.0}}, true},
+        {"ending inside", {{12.0, 5.0}, {12.0, 11.0}}, true},
+        {"upright beside it", {{15.0, 5.0}, {15.0, 20.0}}, false},
+        {"level above it", {{0.0, 9.0}, {30.0, 9.0}}, false},
+        {"diagonal passing a corner", {{13.0, 8.0}, {16.0, 11.0}}, false},
+        {"stopping short of it", {{0.0, 11.0}, {9.5, 11.0}}, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(line_crosses_box(c.line, box), c.crosses) << c.what;
+}
+
+// On the sample roofs every point has a spot no edge runs through: each
+// label takes one, so that no line strikes it through.
+TEST(PointLabels, NoLineOfThePlanRunsThroughALabel) {
+    const SheetInput inputs[] = {sample_sheet("BEISPIEL"), sample_sheet("WINKEL", L_ROOF_DIR), model_sheet(box(2.0, 2.0, 2.0))};
+    for (const SheetInput& input : inputs) {
+        const Page page = sheet_pages(input).front();
+        int labels = 0;
+        for (const PageElement& label : page.elements) {
+            Rect box{};
+            if (label.classes != CLASS_LABEL || !element_box(label, box)) continue;
+            ++labels;
+            for (const PageElement& drawn : page.elements) {
+                if (drawn.clip != label.clip) continue;
+                const std::vector<Paper>& p = drawn.points;
+                if (drawn.shape == PageShape::LINE) {
+                    EXPECT_FALSE(line_crosses_box({p[0], p[1]}, box)) << input.title.data_set << ": " << label.text;
+                }
+                if (drawn.shape != PageShape::POLYGON) continue;
+                for (std::size_t i = 0; i < p.size(); ++i) {
+                    EXPECT_FALSE(line_crosses_box({p[i], p[(i + 1) % p.size()]}, box))
+                        << input.title.data_set << ": " << label.text;
+                }
+            }
+        }
+        EXPECT_GT(labels, 0) << input.title.data_set;
+    }
+}
+
 // The axis letters beside the axonometry's roof: none sits on a plane number.
 TEST(PointLabels, AxisLettersClearOfPlaneNumbers) {
     for (const LabelCase& c : CASES) {
