@@ -13,6 +13,7 @@
 #include "app/command_line.h"
 #include "fuzz/fuzz_support.h"
 #include "page/type_widths.h"
+#include "platform/cp437.h"
 #include "sheet/title_block.h"
 
 namespace {
@@ -35,17 +36,10 @@ std::vector<std::string> words_of(const uint8_t* data, std::size_t size) {
 int printable_characters(const std::string& text) {
     int characters = 0;
     for (std::size_t i = 0; i < text.size(); ++characters) {
-        const unsigned char lead = static_cast<unsigned char>(text[i]);
-        const int length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
-        if (length == 0 || i + length > text.size()) return -1;
-        unsigned code = length == 1 ? lead : lead & (0x7F >> length);
-        for (int k = 1; k < length; ++k) {
-            const unsigned char next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) return -1;
-            code = (code << 6) | (next & 0x3F);
-        }
-        if (code < 0x20 || (code >= 0x7F && code <= 0x9F)) return -1;
-        i += length;
+        char32_t code = 0;
+        const std::size_t taken = decode_utf8(text.data() + i, text.size() - i, &code);
+        if (taken == 0 || code < 0x20 || (code >= 0x7F && code <= 0x9F)) return -1;
+        i += taken;
     }
     return characters;
 }
