@@ -11,6 +11,7 @@
 #include "roof/roof_volume.h"
 #include "sheet/geometry.h"
 #include "sheet/plan_edges.h"
+#include "sheet/plan_marks.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ constexpr int SAMPLE_LINE_CHARS = 8;
 // One decimal and the degree sign; a plane without area has no slope.
 std::string slope_text(double slope) {
     if (slope < 0.0) return "-";
-    return fixed_text(slope, 1) + "°";
+    return pitch_text(slope);
 }
 
 SheetTable point_table(const SheetInput& input) {
@@ -68,7 +69,8 @@ SheetTable sum_table(const SheetInput& input) {
              {"  davon waagrecht", fixed_text(sums.horizontal, 2) + square}}};
 }
 
-std::string cp437_name(EdgeKind kind) { return cp437_to_utf8(edge_kind_name(kind)); }
+// The take-off's name of an edge kind, as the page takes it.
+std::string kind_name_utf8(EdgeKind kind) { return cp437_to_utf8(edge_kind_name(kind)); }
 
 std::vector<int> column_widths(const SheetTable& table) {
     std::vector<int> widths;
@@ -137,7 +139,7 @@ SheetTable edge_table(const SheetInput& input) {
     for (int kind = 0; kind < EDGE_KIND_COUNT; ++kind) {
         const EdgeKind k = static_cast<EdgeKind>(kind);
         if (!is_roof_edge(k) || counts[kind] == 0) continue;
-        table.rows.push_back({cp437_name(k), "", std::to_string(counts[kind]), fixed_text(input.edge_sums[kind], 2)});
+        table.rows.push_back({kind_name_utf8(k), "", std::to_string(counts[kind]), fixed_text(input.edge_sums[kind], 2)});
         table.row_lines.push_back(edge_class(k));
     }
     return table;
