@@ -27,7 +27,7 @@ bool read_roof_of_file(const char* path, FileRoof& file_roof, std::FILE* errors,
     const DataFileRead result = read.result;
     cut_planes->insert(cut_planes->end(), read.cut_planes.begin(), read.cut_planes.end());
     if (result == DATA_FILE_READ) return true;
-    std::fprintf(errors, "TIRK: %s: %s.\n", visible_name(path).c_str(), console_text(reason_for(path, result)).c_str());
+    report_path_problem(path, (std::string(reason_for(path, result)) + '.').c_str(), errors);
     return false;
 }
 
@@ -35,10 +35,14 @@ void write_program_text(const char* cp437, std::FILE* out) {
     std::fputs(console_text(cp437_to_utf8(cp437)).c_str(), out);
 }
 
-void report_unwritten_output(const char* path, SheetWriteResult result, std::FILE* errors) {
+void report_path_problem(const char* path, const char* utf8, std::FILE* errors) {
     std::fprintf(errors, "TIRK: %s: ", visible_name(path).c_str());
-    put_console_text(output_write_reason(result), errors);
+    put_console_text(utf8, errors);
     std::fputc('\n', errors);
+}
+
+void report_unwritten_output(const char* path, SheetWriteResult result, std::FILE* errors) {
+    report_path_problem(path, output_write_reason(result), errors);
 }
 
 const char* output_write_reason(SheetWriteResult result) {

@@ -34,6 +34,11 @@ bool read_roof_of_file(const char* path, FileRoof& file_roof, std::FILE* errors,
 // A text of the program (code page 437) in the locale's character set.
 void write_program_text(const char* cp437, std::FILE* out);
 
+// Names a path on `errors` with what is wrong with it: "TIRK: PATH: TEXT",
+// the path in its visible form (visible_name), the text (UTF-8) in the
+// locale's character set.
+void report_path_problem(const char* path, const char* utf8, std::FILE* errors);
+
 // Why an output other than the sheet (a take-off, a CAD file) could not be
 // written by the sheet's safe writer, German, UTF-8.
 const char* output_write_reason(SheetWriteResult result);

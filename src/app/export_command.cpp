@@ -4,7 +4,6 @@
 
 #include "app/command_support.h"
 #include "app/sheet_command.h"
-#include "platform/console_text.h"
 #include "platform/files.h"
 #include "sheet/cad_files.h"
 #include "sheet/cad_roof.h"
@@ -19,11 +18,11 @@ ExportFormat export_format(const char* out_path) {
 int export_roof_of_file(const char* data_path, const char* out_path, std::FILE* errors) {
     const ExportFormat format = export_format(out_path);
     if (format == ExportFormat::UNKNOWN) {
-        std::fprintf(errors, "TIRK: %s: der Name endet weder auf .dxf noch auf .obj.\n", visible_name(out_path).c_str());
+        report_path_problem(out_path, "der Name endet weder auf .dxf noch auf .obj.", errors);
         return SHEET_FAILED;
     }
     if (same_file(out_path, data_path)) {
-        std::fprintf(errors, "TIRK: %s: die Ausgabe ersetzte die Datendatei selbst.\n", visible_name(out_path).c_str());
+        report_path_problem(out_path, "die Ausgabe ersetzte die Datendatei selbst.", errors);
         return SHEET_FAILED;
     }
     // The reader's notes of cut plane lines belong to the sheet and the

@@ -40,7 +40,7 @@ int write_quantities_of_files(const std::vector<const char*>& paths, bool csv, c
     const char* target = out_path == nullptr ? STANDARD_OUTPUT_PATH : out_path;
     for (const char* path : paths)
         if (same_file(target, path)) {
-            std::fprintf(errors, "TIRK: %s: die Ausgabe ersetzte eine Datendatei.\n", visible_name(target).c_str());
+            report_path_problem(target, "die Ausgabe ersetzte eine Datendatei.", errors);
             return CHECK_FILE_UNREADABLE;
         }
     std::string document = csv ? quantities_csv_header() : "";

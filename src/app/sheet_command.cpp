@@ -5,7 +5,7 @@
 #include "app/command_line.h"
 #include "app/command_support.h"
 #include "app/roof_notes.h"
-#include "platform/console_text.h"
+#include "platform/cp437_text.h"
 #include "platform/file_names.h"
 #include "roof/roof_check.h"
 #include "platform/files.h"
@@ -48,12 +48,9 @@ SheetTitle title_of(const char* data_path, const TitleEntries& entries) {
 int write_document(const char* path, const std::string& document, SheetTarget target, std::FILE* errors) {
     const SheetWriteResult result = write_sheet_file(path, document, target);
     if (result == SHEET_WRITTEN) return SHEET_DONE;
-    std::fprintf(errors, "TIRK: %s: ", visible_name(path).c_str());
-    if (path_kind(path) == PATH_DIRECTORY)
-        put_console_text(OUTPUT_IS_DIRECTORY, errors);
-    else
-        write_program_text(sheet_write_reason(result), errors);
-    std::fputc('\n', errors);
+    const std::string reason =
+        path_kind(path) == PATH_DIRECTORY ? OUTPUT_IS_DIRECTORY : cp437_to_utf8(sheet_write_reason(result));
+    report_path_problem(path, reason.c_str(), errors);
     return SHEET_FAILED;
 }
 
@@ -66,20 +63,18 @@ int write_svg_pages(const char* path, const std::vector<std::string>& pages, She
     if (write_document(path, pages.front(), target, errors) != SHEET_DONE) return SHEET_FAILED;
     if (pages.size() == 1) return SHEET_DONE;
     if (std::strcmp(path, STANDARD_OUTPUT_PATH) == 0 || path_kind(path) == PATH_SPECIAL) {
-        std::fprintf(errors, "TIRK: %s: ", visible_name(path).c_str());
         const std::string note = PAGES_BEFORE + std::to_string(pages.size()) + ONE_PAGE_ONLY;
-        put_console_text(note.c_str(), errors);
-        std::fputc('\n', errors);
+        report_path_problem(path, note.c_str(), errors);
         return SHEET_DONE;
     }
     for (std::size_t page = 1; page < pages.size(); ++page) {
         char page_path[FILE_PATH_SIZE];
         if (!sheet_page_path(path, static_cast<int>(page + 1), page_path)) {
-            std::fprintf(errors, "TIRK: %s: %s\n", visible_name(path).c_str(), PAGE_PATH_TOO_LONG);
+            report_path_problem(path, PAGE_PATH_TOO_LONG, errors);
             return SHEET_FAILED;
         }
         if (same_file(page_path, data_path)) {
-            std::fprintf(errors, "TIRK: %s: %s\n", visible_name(page_path).c_str(), REPLACES_DATA);
+            report_path_problem(page_path, REPLACES_DATA, errors);
             return SHEET_FAILED;
         }
         // A further page replaces only a regular file: no pipe or device there was named.
@@ -99,25 +94,25 @@ int write_sheet_of_file(const char* data_path, const char* out_path, const Title
     const SheetTarget target = out_path == nullptr ? SheetTarget::BESIDE_DATA : SheetTarget::NAMED;
     if (out_path == nullptr) {
         if (!default_sheet_path(data_path, default_path)) {
-            std::fprintf(errors, "TIRK: %s: der Pfad der Zeichnung ist zu lang.\n", visible_name(data_path).c_str());
+            report_path_problem(data_path, "der Pfad der Zeichnung ist zu lang.", errors);
             return SHEET_FAILED;
         }
         out_path = default_path;
     }
     if (same_file(out_path, data_path)) {
-        std::fprintf(errors, "TIRK: %s: %s\n", visible_name(out_path).c_str(), REPLACES_DATA);
+        report_path_problem(out_path, REPLACES_DATA, errors);
         return SHEET_FAILED;
     }
     std::vector<std::string> cut_planes;
     FileRoof file_roof;
     if (!read_roof_of_file(data_path, file_roof, errors, &cut_planes)) return SHEET_FAILED;
-    // A named output ending in ".pdf" takes the PDF of the sheet.
     SheetInput input = sheet_input_from_tables(file_roof.roof);
     // The plane lines the reader had to cut stand first among the findings,
     // and a data set without planes of points is one.
     input.marks.findings.insert(input.marks.findings.begin(), cut_planes.begin(), cut_planes.end());
     if (!has_roof_planes(file_roof.roof)) input.marks.findings.push_back(NO_ROOF_PLANES);
     input.title = title_of(data_path, entries);
+    // An output ending in ".pdf" takes the PDF of the sheet.
     if (path_ends_in(out_path, ".pdf")) return write_document(out_path, sheet_pdf(input), target, errors);
     return write_svg_pages(out_path, sheet_svg_pages(input), target, data_path, errors);
 }
