@@ -100,8 +100,30 @@ constexpr char USAGE_TEXT[] =
     "\n"
     "Die Tasten erklären die Hilfeseiten im Programm (F7); mehr in: man tirk\n";
 
-CommandLine usage_error(const std::string& problem, const char* argument) {
-    return CommandLine{USAGE_ERROR, {}, problem, argument, nullptr};
+// The one usage line of each form, as the usage text gives it.
+struct FormUsage {
+    CommandLineAction action;
+    const char* line;
+};
+constexpr FormUsage FORM_USAGE[] = {
+    {CHECK_FILES, "tirk --check DATEI ..."},
+    {WRITE_SHEET, "tirk --sheet DATEI [-o AUS] [--projekt TEXT] [--bauherr TEXT] ..."},
+    {EXPORT_CAD, "tirk --export DATEI -o AUS.dxf|AUS.obj"},
+    {TAKE_OFF, "tirk --quantities [--csv] [-o AUS] DATEI ..."},
+};
+constexpr char HELP_POINTER[] = "tirk --help";
+
+CommandLine usage_error(const std::string& problem, const char* argument,
+                        CommandLineAction meant = RUN_INTERACTIVE) {
+    CommandLine error{USAGE_ERROR, {}, problem, argument, nullptr};
+    error.meant = meant;
+    return error;
+}
+
+const char* usage_line_of(CommandLineAction action) {
+    for (const FormUsage& form : FORM_USAGE)
+        if (form.action == action) return form.line;
+    return HELP_POINTER;
 }
 
 const OptionWord* option_named(const char* word) {
@@ -137,12 +159,16 @@ bool read_title_entry(const TitleOption& option, const char* value, std::string&
     const TypedText typed = read_typed_text(value);
     const std::string name = option.name;
     if (typed.verdict == TypedText::UNREADABLE)
-        return error = usage_error("Text nicht lesbar im Zeichensatz der Umgebung (LANG) bei " + name, value), false;
-    if (typed.verdict == TypedText::CONTROL) return error = usage_error("Steuerzeichen im Text bei " + name, value), false;
+        return error = usage_error("Text nicht lesbar im Zeichensatz der Umgebung (LANG) bei " + name, value, WRITE_SHEET),
+               false;
+    if (typed.verdict == TypedText::CONTROL)
+        return error = usage_error("Steuerzeichen im Text bei " + name, value, WRITE_SHEET), false;
     if (typed.characters > option.limit)
-        return error = usage_error("Text länger als " + std::to_string(option.limit) + " Zeichen bei", option.name), false;
+        return error = usage_error("Text länger als " + std::to_string(option.limit) + " Zeichen bei", option.name,
+                                   WRITE_SHEET),
+               false;
     if (!entry_fits(option.field, typed.utf8))
-        return error = usage_error("Text zu breit für sein Feld im Schriftfeld bei", option.name), false;
+        return error = usage_error("Text zu breit für sein Feld im Schriftfeld bei", option.name, WRITE_SHEET), false;
     entry = typed.utf8;
     return true;
 }
@@ -150,8 +176,8 @@ bool read_title_entry(const TitleOption& option, const char* value, std::string&
 // An option of the title block and the text after it.
 bool read_title_option(const TitleOption& option, int argc, char** argv, int& i, Words& words, CommandLine& error) {
     const std::size_t index = static_cast<std::size_t>(&option - TITLE_OPTIONS);
-    if (words.title_given[index]) return error = usage_error("doppelte Option", argv[i]), false;
-    if (i + 1 == argc) return error = usage_error("kein Text angegeben bei", argv[i]), false;
+    if (words.title_given[index]) return error = usage_error("doppelte Option", argv[i], WRITE_SHEET), false;
+    if (i + 1 == argc) return error = usage_error("kein Text angegeben bei", argv[i], WRITE_SHEET), false;
     words.title_given[index] = true;
     if (words.title_word == nullptr) words.title_word = argv[i];
     ++i;
@@ -179,7 +205,7 @@ bool read_words(int argc, char** argv, Words& words, CommandLine& error) {
             return error = usage_error("unbekannte Option", word), false;
         } else if (option->works_on_files) {
             if (words.form_word != nullptr && words.form != option->action)
-                return error = usage_error("nur eine Form je Aufruf, nicht auch", word), false;
+                return error = usage_error("nur eine Form je Aufruf, nicht auch", word, SHOW_USAGE), false;
             words.form_word = word;
             words.form = option->action;
         } else if (words.text == RUN_INTERACTIVE) {
@@ -191,20 +217,26 @@ bool read_words(int argc, char** argv, Words& words, CommandLine& error) {
 
 // What the words ask for, once every word is known to be right.
 CommandLine form_of(const Words& words) {
-    if (words.form == RUN_INTERACTIVE && !words.files.empty()) return usage_error("überzähliges Argument", words.files[0]);
+    if (words.form == RUN_INTERACTIVE && !words.files.empty()) {
+        if (words.text != RUN_INTERACTIVE) return usage_error("überzähliges Argument", words.files[0]);
+        // A data file alone: the program loads data sets on its screen.
+        CommandLine error = usage_error("eine Datei allein ist kein Aufruf:", words.files[0]);
+        error.lone_file = words.files[0];
+        return error;
+    }
     if (words.output != nullptr && words.form != WRITE_SHEET && words.form != TAKE_OFF && words.form != EXPORT_CAD)
-        return usage_error("-o gilt nur für --sheet, --export und --quantities", nullptr);
-    if (words.csv && words.form != TAKE_OFF) return usage_error("--csv gilt nur für --quantities", nullptr);
+        return usage_error("-o gilt nur für --sheet, --export und --quantities", nullptr, SHOW_USAGE);
+    if (words.csv && words.form != TAKE_OFF) return usage_error("--csv gilt nur für --quantities", nullptr, TAKE_OFF);
     if (words.title_word != nullptr && words.form != WRITE_SHEET)
-        return usage_error(std::string(words.title_word) + " gilt nur für --sheet", nullptr);
+        return usage_error(std::string(words.title_word) + " gilt nur für --sheet", nullptr, WRITE_SHEET);
     if (words.text != RUN_INTERACTIVE) return CommandLine{words.text, {}, "", nullptr, nullptr};
     if (words.form != RUN_INTERACTIVE && words.files.empty())
-        return usage_error("keine Datei angegeben bei", words.form_word);
+        return usage_error("keine Datei angegeben bei", words.form_word, words.form);
     const bool one_file = words.form == WRITE_SHEET || words.form == EXPORT_CAD;
-    if (one_file && words.files.size() > 1) return usage_error("überzähliges Argument", words.files[1]);
+    if (one_file && words.files.size() > 1) return usage_error("überzähliges Argument", words.files[1], words.form);
     // The CAD file has no place of its own: its name says its format.
     if (words.form == EXPORT_CAD && words.output == nullptr)
-        return usage_error("keine Ausgabedatei (-o AUS) angegeben bei", words.form_word);
+        return usage_error("keine Ausgabedatei (-o AUS) angegeben bei", words.form_word, words.form);
     CommandLine command{words.form, words.files, "", nullptr, words.output};
     command.csv = words.csv;
     command.entries = words.entries;
@@ -216,7 +248,11 @@ CommandLine form_of(const Words& words) {
 CommandLine parse_command_line(int argc, char** argv) {
     Words words;
     CommandLine error{};
-    if (!read_words(argc, argv, words, error)) return error;
+    if (!read_words(argc, argv, words, error)) {
+        // A wrong word after a form's name: that form's usage line.
+        if (error.meant == RUN_INTERACTIVE) error.meant = words.form;
+        return error;
+    }
     return form_of(words);
 }
 
@@ -234,5 +270,11 @@ void report_usage_error(const CommandLine& command) {
     std::fprintf(stderr, "TIRK: %s", console_text(command.problem).c_str());
     if (command.argument != nullptr) std::fprintf(stderr, " \"%s\"", visible_name(command.argument).c_str());
     std::fputs(".\n", stderr);
-    print_usage(stderr);
+    if (command.lone_file != nullptr) {
+        std::fprintf(stderr, "%s%s%s\n", console_text("Prüfen: tirk --check ").c_str(),
+                     visible_name(command.lone_file).c_str(),
+                     console_text("; laden: tirk starten, dann F6 F2 und den Namen.").c_str());
+        return;
+    }
+    std::fprintf(stderr, "%s\n", console_text(std::string("Aufruf: ") + usage_line_of(command.meant)).c_str());
 }

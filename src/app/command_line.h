@@ -28,6 +28,8 @@ struct CommandLine {
     const char* output;              // for WRITE_SHEET, EXPORT_CAD and TAKE_OFF: the path after -o, or nullptr for the default
     bool csv = false;                // for TAKE_OFF: --csv was given
     TitleEntries entries = {};       // for WRITE_SHEET: --projekt, --bauherr, --bearbeiter and --datum, read into UTF-8
+    CommandLineAction meant = RUN_INTERACTIVE;  // for USAGE_ERROR: the form that was meant; SHOW_USAGE or RUN_INTERACTIVE: none
+    const char* lone_file = nullptr;            // for USAGE_ERROR: a file named without a form, as in "tirk A.DAT"
 };
 
 // The options of --sheet that fill the title block, each with its text.
@@ -52,5 +54,8 @@ void print_usage(std::FILE* out);
 // two halves on the screen.
 std::string version_line();
 void print_version(std::FILE* out);
-// What was wrong and the usage text, on standard error.
+// What was wrong, in two lines on standard error, so that the reason stays
+// on the screen: the reason, then the usage line of the form that was meant
+// or the pointer to --help (for a data file named alone: how to check it or
+// load it).
 void report_usage_error(const CommandLine& command);

@@ -86,7 +86,11 @@ TEST(QuantitiesCommand, TheGableOfEinfachAsText) {
     };
     for (const std::string& line : expected) EXPECT_TRUE(has_line(r.out, line)) << line << "\nin\n" << r.out;
     EXPECT_NE(r.out.find("+Y = Norden"), std::string::npos);
-    for (const std::string& line : lines_of(r.out)) EXPECT_LE(characters(line), 80u) << line;
+    // The program's own text within 80 columns: the file's path, as long as
+    // the checkout's, is not counted.
+    const std::string path = SAMPLES + "EINFACH.DAT";
+    for (const std::string& line : lines_of(r.out))
+        EXPECT_LE(characters(line.starts_with(path) ? line.substr(path.size()) : line), 80u) << line;
 }
 
 // A roof with a finding: the findings stand first, with the warning that

@@ -2,6 +2,7 @@
 // files, the usage text and the version, without a terminal anywhere.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -68,7 +69,46 @@ TEST(CheckCommand, HelpVersionAndAWrongOption) {
         EXPECT_EQ(r.exit_status, 2) << wrong[0];
         EXPECT_EQ(r.out, "");
         EXPECT_NE(r.err.find("\"" + wrong[0] + "\""), std::string::npos) << r.err;
-        EXPECT_NE(r.err.find(help.out), std::string::npos) << r.err;
+    }
+}
+
+// A usage error fits on the screen under the command that caused it: the
+// reason, then the usage line of the form that was meant (as the usage
+// text has it), or the pointer to --help; a data file named alone, how to
+// check it and how to load it.
+TEST(CheckCommand, AUsageErrorTakesTwoLines) {
+    const std::string help = tirk({"--help"}).out;
+    const struct {
+        std::vector<std::string> words;
+        std::string second_line;
+    } cases[] = {
+        {{"--foo"}, "Aufruf: tirk --help"},
+        {{"--help", "mehr"}, "Aufruf: tirk --help"},
+        {{"--check", "A.DAT", "-o", "B"}, "Aufruf: tirk --help"},
+        {{"--check", "A.DAT", "--sheet"}, "Aufruf: tirk --help"},
+        {{"--check"}, "Aufruf: tirk --check DATEI ..."},
+        {{"--export", "X.DAT"}, "Aufruf: tirk --export DATEI -o AUS.dxf|AUS.obj"},
+        {{"--export", "A.DAT", "-o", "B.dxf", "C.DAT"}, "Aufruf: tirk --export DATEI -o AUS.dxf|AUS.obj"},
+        {{"--quantities", "A.DAT", "-x"}, "Aufruf: tirk --quantities [--csv] [-o AUS] DATEI ..."},
+        {{"--check", "A.DAT", "--csv"}, "Aufruf: tirk --quantities [--csv] [-o AUS] DATEI ..."},
+        {{"--sheet"}, "Aufruf: tirk --sheet DATEI [-o AUS] [--projekt TEXT] [--bauherr TEXT] ..."},
+        {{"--check", "A.DAT", "--datum", "1.1.2027"},
+         "Aufruf: tirk --sheet DATEI [-o AUS] [--projekt TEXT] [--bauherr TEXT] ..."},
+        {{"EINFACH.DAT"}, "Prüfen: tirk --check EINFACH.DAT; laden: tirk starten, dann F6 F2 und den Namen."},
+    };
+    for (const auto& c : cases) {
+        const std::string call = testing::PrintToString(c.words);
+        const ProcessResult r = tirk(c.words);
+        EXPECT_EQ(r.exit_status, 2) << call;
+        EXPECT_EQ(r.out, "") << call;
+        ASSERT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 2) << call << "\n" << r.err;
+        EXPECT_EQ(r.err.rfind("TIRK: ", 0), 0u) << r.err;
+        const std::string second = r.err.substr(r.err.find('\n') + 1);
+        EXPECT_EQ(second, c.second_line + "\n") << call;
+        const std::string form = c.second_line.substr(std::string("Aufruf: ").size());
+        if (c.second_line.starts_with("Aufruf: tirk --") && !c.second_line.ends_with("[--bauherr TEXT] ...")) {
+            EXPECT_NE(help.find(form), std::string::npos) << form << " is not in the usage text";
+        }
     }
 }
 

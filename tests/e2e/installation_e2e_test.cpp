@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -29,8 +30,14 @@ const char* const INSTALLED_FILES[] = {
     "share/doc/tirk/changelog.gz",
 };
 
+// The tools run with the caller's PATH and the system folders dpkg needs
+// (ldconfig and start-stop-daemon stand there), which an ordinary user's
+// PATH often lacks, and the caller's TMPDIR.
 std::vector<std::string> tool_environment() {
-    std::vector<std::string> env = inherited_environment({"PATH", "ASAN_", "UBSAN_"});
+    std::vector<std::string> env = inherited_environment({"ASAN_", "UBSAN_", "TMPDIR="});
+    const char* path = std::getenv("PATH");
+    env.push_back("PATH=" + std::string(path != nullptr && path[0] != '\0' ? path : "/usr/bin:/bin") +
+                  ":/usr/sbin:/sbin");
     env.push_back("LANG=C.UTF-8");
     return env;
 }
@@ -250,8 +257,14 @@ TEST(Installation, LintianAcceptsThePackage) {
     ScratchDir packages("deb-lint");
     const std::string deb = built_package(packages.path);
     ASSERT_FALSE(deb.empty());
-    ProcessResult lint = run_process({"/usr/bin/lintian", "--allow-root", "--fail-on", "error,warning", deb},
-                                     tool_environment(), "", "", Milliseconds(240000));
+    // Lintian unpacks into TMPDIR and leaves files there: a scratch folder
+    // of its own keeps them out of the system's.
+    ScratchDir lintian_temp("lintian-temp");
+    std::vector<std::string> env = tool_environment();
+    std::erase_if(env, [](const std::string& entry) { return entry.starts_with("TMPDIR="); });
+    env.push_back("TMPDIR=" + lintian_temp.path);
+    ProcessResult lint = run_process({"/usr/bin/lintian", "--allow-root", "--fail-on", "error,warning", deb}, env, "",
+                                     "", Milliseconds(240000));
     EXPECT_EQ(lint.exit_status, 0) << lint.out << lint.err;
     EXPECT_EQ(lint.out, "") << "lintian reports an error or a warning";
 }

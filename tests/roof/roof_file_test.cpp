@@ -5,9 +5,11 @@
 #include <stdlib.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/cp437.h"
 #include "roof/roof_file.h"
@@ -15,11 +17,23 @@
 
 namespace {
 
+// The fresh directories of the files below, under the system's temporary
+// directory (TMPDIR), removed when the tests end.
+struct ScratchDirs {
+    std::vector<std::filesystem::path> made;
+    ~ScratchDirs() {
+        std::error_code ignored;
+        for (const auto& dir : made) std::filesystem::remove_all(dir, ignored);
+    }
+};
+
 // A file of these bytes in a fresh directory; its path.
 std::string file_with(const std::string& bytes) {
-    char dir[] = "/tmp/tirk-roof-XXXXXX";
-    if (mkdtemp(dir) == nullptr) return "";
-    const std::string path = std::string(dir) + "/R.DAT";
+    static ScratchDirs scratch;
+    std::string pattern = (std::filesystem::temp_directory_path() / "tirk-roof-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) return "";
+    scratch.made.emplace_back(pattern);
+    const std::string path = pattern + "/R.DAT";
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
 }
