@@ -47,7 +47,10 @@ install(CODE "execute_process(COMMAND \"${CMAKE_COMMAND}\" --build \"${CMAKE_BIN
 install(PROGRAMS ${TIRK_STRIPPED_PROGRAM} DESTINATION ${CMAKE_INSTALL_BINDIR})
 # INSTALL is too common a name for a directory of all programs.
 install(PROGRAMS ${TIRK_STRIPPED_INSTALLER} DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME tirk-install)
-install(FILES data/HSCRN.TXT data/EINFACH.DAT data/BEISPIEL.DAT DESTINATION ${CMAKE_INSTALL_DATADIR}/tirk)
+# The help file and the samples: what an installed TIRK copies into a new
+# per-user data folder.
+set(TIRK_SHARED_FILES data/HSCRN.TXT data/EINFACH.DAT data/BEISPIEL.DAT)
+install(FILES ${TIRK_SHARED_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/tirk)
 install(FILES ${TIRK_COMPRESSED_DIR}/tirk.1.gz ${TIRK_COMPRESSED_DIR}/tirk-install.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 # Debian's place and form for the licence and the history of the package.
@@ -78,3 +81,27 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Files and directories owned by root, whoever packs.
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)
+
+# TIRK laid out as an installation inside the build folder, for ./run.sh:
+# run/bin/tirk and run/share/tirk/, so that it finds its help file and
+# samples as an installed TIRK does, without `cmake --install` (which would
+# overwrite the list of installed files an uninstall reads).
+set(TIRK_RUN_TREE ${CMAKE_BINARY_DIR}/run)
+set(TIRK_RUN_TREE_FILES ${TIRK_RUN_TREE}/bin/tirk)
+set(TIRK_RUN_TREE_COPIES COMMAND ${CMAKE_COMMAND} -E copy ${TIRK_STRIPPED_PROGRAM} ${TIRK_RUN_TREE}/bin/tirk)
+foreach(file IN LISTS TIRK_SHARED_FILES)
+  get_filename_component(name ${file} NAME)
+  list(APPEND TIRK_RUN_TREE_FILES ${TIRK_RUN_TREE}/share/tirk/${name})
+  list(APPEND TIRK_RUN_TREE_COPIES COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/${file}
+       ${TIRK_RUN_TREE}/share/tirk/${name})
+endforeach()
+list(TRANSFORM TIRK_SHARED_FILES PREPEND ${CMAKE_SOURCE_DIR}/ OUTPUT_VARIABLE TIRK_SHARED_SOURCES)
+add_custom_command(
+  OUTPUT ${TIRK_RUN_TREE_FILES}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${TIRK_RUN_TREE}/bin ${TIRK_RUN_TREE}/share/tirk
+  ${TIRK_RUN_TREE_COPIES}
+  DEPENDS ${TIRK_STRIPPED_PROGRAM} ${TIRK_SHARED_SOURCES}
+  COMMENT "Laying out TIRK as installed in ${TIRK_RUN_TREE}"
+  VERBATIM)
+add_custom_target(run_tree ALL DEPENDS ${TIRK_RUN_TREE_FILES})
+add_dependencies(run_tree stripped_programs)

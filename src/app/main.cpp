@@ -11,7 +11,9 @@
 #include "app/quantities_command.h"
 #include "app/sheet_command.h"
 #include "app/startup.h"
+#include "app/user_data_dir.h"
 #include "platform/console_text.h"
+#include "platform/installed_files.h"
 #include "platform/terminal.h"
 #include "ui/program_state.h"
 
@@ -20,25 +22,47 @@ namespace {
 // The exit status of a command-line form whose output did not arrive.
 constexpr int OUTPUT_FAILED = 2;
 
-// A refusal at start, in the locale's character set, naming the data
+// A line at start, in the locale's character set, naming the data
 // directory in its visible form.
-void refuse_data_dir(const char* before, const char* after) {
+void say_data_dir(const char* before, const char* after) {
     std::fputs((console_text(before) + visible_name(state.data_dir) + console_text(after)).c_str(), stderr);
 }
 
+// Makes the per-user data folder on the first start, with the help file and
+// the samples of the installation, and says where it is: one line before
+// the full screen starts, so that it stays on the terminal. false when it
+// could not be made (and said so).
+bool make_first_data_dir() {
+    char shipped[FILE_PATH_SIZE];
+    const bool installed = installed_file_path("", shipped);
+    switch (make_user_data_dir(state.data_dir, installed ? shipped : nullptr)) {
+        case USER_DIR_PRESENT: return true;
+        case USER_DIR_MADE: say_data_dir("TIRK: Ihre Datensätze liegen in ", " (neu angelegt).\n"); return true;
+        case USER_DIR_FAILED:
+            say_data_dir("TIRK: Das Datenverzeichnis ",
+                         " kann nicht angelegt werden; TIRK_TEXT kann ein anderes nennen.\n");
+            return false;
+    }
+    return false;
+}
+
 int run_on_terminal() {
-    if (!locate_data_dir()) {
+    const DataDirChoice choice = locate_data_dir();
+    if (choice == DATA_DIR_TOO_LONG) {
         char text[96];
         std::snprintf(text, sizeof text, "TIRK: TIRK_TEXT ist zu lang (höchstens %d Zeichen und '/').\n",
                       DATA_DIR_SIZE - 2);
         put_console_text(text, stderr);
         return 1;
     }
+    if (choice == DATA_DIR_OF_USER && !make_first_data_dir()) return 1;
     switch (data_dir_kind()) {
         case DATA_DIR_USABLE: break;
-        case DATA_DIR_MISSING: refuse_data_dir("TIRK: Das Datenverzeichnis ", " gibt es nicht.\n"); return 1;
+        case DATA_DIR_MISSING: say_data_dir("TIRK: Das Datenverzeichnis ", " gibt es nicht.\n"); return 1;
         case DATA_DIR_NOT_A_DIRECTORY:
-            refuse_data_dir("TIRK: ", " ist kein Verzeichnis; TIRK_TEXT muss das Datenverzeichnis nennen.\n");
+            say_data_dir("TIRK: ", choice == DATA_DIR_NAMED
+                                          ? " ist kein Verzeichnis; TIRK_TEXT muss das Datenverzeichnis nennen.\n"
+                                          : " ist kein Verzeichnis; TIRK_TEXT kann ein anderes nennen.\n");
             return 1;
     }
     if (!terminal_attach()) return 1;

@@ -15,6 +15,8 @@
 #include "platform/terminal.h"
 #include "platform/text_mode.h"
 #include "app/emergency_save.h"
+#include "app/user_data_dir.h"
+#include "screens/help_viewer.h"
 #include "ui/screen.h"
 #include "ui/screen_layout.h"
 
@@ -30,23 +32,29 @@ void append_separator() {
 
 }  // namespace
 
-bool locate_data_dir() {
+DataDirChoice locate_data_dir() {
     // An empty TIRK_TEXT names no directory; it counts as not set.
     const char* configured = std::getenv("TIRK_TEXT");
+    DataDirChoice choice = DATA_DIR_NAMED;
     if (configured != nullptr && configured[0] != '\0') {
         std::size_t length = std::strlen(configured);
         bool ends_in_separator = length > 0 && configured[length - 1] == '/';
-        if (length > sizeof state.data_dir - (ends_in_separator ? 1 : 2)) return false;
+        if (length > sizeof state.data_dir - (ends_in_separator ? 1 : 2)) return DATA_DIR_TOO_LONG;
         copy_text(state.data_dir, configured);
-    } else {
-        // A working directory too long for the field is named relatively: the
-        // program never changes its directory, so "./" names the same place.
-        // The field keeps room for the separator.
+    } else if (path_kind(HELP_FILE_NAME) == PATH_ORDINARY || !user_data_dir_path(state.data_dir)) {
+        // A TIRK folder, as tirk-install makes one; or, without a home, the
+        // current folder as the only place left. A working directory too
+        // long for the field is named relatively: the program never changes
+        // its directory, so "./" names the same place. The field keeps room
+        // for the separator.
         char current_dir[DATA_DIR_SIZE - 1];
         copy_text(state.data_dir, getcwd(current_dir, sizeof current_dir) != nullptr ? current_dir : ".");
+        choice = DATA_DIR_CURRENT;
+    } else {
+        choice = DATA_DIR_OF_USER;
     }
     append_separator();
-    return true;
+    return choice;
 }
 
 DataDirKind data_dir_kind() {

@@ -1,11 +1,20 @@
 // Start and end of TIRK.
 #pragma once
 
-// Fills data_dir from TIRK_TEXT (where it is set and not empty) or the
-// current directory, with '/' at its end. False when TIRK_TEXT is too long for data_dir (DATA_DIR_SIZE - 2
-// characters, one more with the final '/'); the program then refuses to
-// start.
-bool locate_data_dir();
+// Where the data folder was found.
+enum DataDirChoice {
+    DATA_DIR_TOO_LONG,  // TIRK_TEXT is too long for data_dir; the program refuses to start
+    DATA_DIR_NAMED,     // TIRK_TEXT
+    DATA_DIR_CURRENT,   // the current folder, a TIRK folder
+    DATA_DIR_OF_USER,   // the per-user data folder, which may still have to be made
+};
+// Fills data_dir, with '/' at its end: from TIRK_TEXT where it is set and
+// not empty; else the current folder where it holds the help file HSCRN.TXT
+// (a TIRK folder, as tirk-install makes one); else the per-user data folder
+// ${XDG_DATA_HOME:-~/.local/share}/tirk/ (the current folder where there is
+// no home). TIRK_TEXT may have DATA_DIR_SIZE - 2 characters, one more with
+// the final '/'. Makes nothing.
+DataDirChoice locate_data_dir();
 // Whether data_dir names a directory. One that only cannot be written is
 // usable: loading works, and each save says why it fails.
 enum DataDirKind { DATA_DIR_USABLE, DATA_DIR_MISSING, DATA_DIR_NOT_A_DIRECTORY };

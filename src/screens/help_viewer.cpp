@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr char HELP_FILE_NAME[] = "HSCRN.TXT";
-
 // The help file is ours when its first line begins with the maker's notice,
 // the same 23 characters that close the version banner.
 constexpr const char* MAKER_NOTICE = VERSION_BANNER + 52;

@@ -1,6 +1,9 @@
 // The help page viewer.
 #pragma once
 
+// The help file's name; a folder that holds it is a TIRK folder.
+inline constexpr char HELP_FILE_NAME[] = "HSCRN.TXT";
+
 // Shows one section of data_dir + "HSCRN.TXT" (where the data directory has
 // none, of the HSCRN.TXT installed with the program) page by page in the
 // page window and redraws the screen afterwards. The file must begin with

@@ -1,8 +1,9 @@
 // TIRK installed like other programs: `cmake --install` into a prefix, and
 // the Debian package that cpack builds. The installed programs are
 // stripped, the installed `tirk --version` runs, the installed TIRK started
-// in an empty directory finds the help of its installation (also after the
-// prefix was moved), a help file in the data directory wins, the installed
+// in a fresh home makes its data folder there with the help and the samples,
+// started in an empty directory it finds the help of its installation (also
+// after the prefix was moved), a help file in a TIRK folder wins, the installed
 // tirk-install works from any directory, and the manual pages open cleanly.
 // The package is installed into a private root with a dpkg database of its
 // own, never into the system's, and checked with lintian where it is.
@@ -139,6 +140,54 @@ void start_installed(TerminalSession& term, const std::string& program, const st
     ASSERT_TRUE(term.wait_for_text("ECKPUNKT            F1", 3));
 }
 
+// Loads the data set of that name with F6 F2 and waits for the text.
+void load_data_set(TerminalSession& term, const std::string& name, const std::string& expected) {
+    term.send_keys({"F6"});
+    ASSERT_TRUE(term.wait_for_text(" SPEICHERN           F1 ", 12));
+    term.send_keys({"F2"});
+    term.send_text(name);
+    term.send_keys({"Enter"});
+    ASSERT_TRUE(term.wait_for_text(expected));
+    leave_sub_menu(term);
+}
+
+// The installed TIRK started in a fresh home from a folder that is no TIRK
+// folder: it makes the per-user data folder with the help file and the
+// samples, says where in one line that stays on the terminal, and loads a
+// sample from there; TIRK_TEXT still names the data folder.
+void expect_first_start_in_a_fresh_home(const std::string& prefix) {
+    ScratchDir home("fresh-home");
+    ScratchDir elsewhere("elsewhere");
+    const std::string data_dir = home.path + "/.local/share/tirk/";
+    {
+        TerminalSession term;
+        ASSERT_TRUE(term.start(prefix + "/bin/tirk", {"HOME=" + home.path}, elsewhere.path,
+                               {"TIRK_TEXT", "XDG_DATA_HOME"}));
+        ASSERT_TRUE(term.wait_for_text("ECKPUNKT            F1", 3));
+        for (const char* name : {"HSCRN.TXT", "EINFACH.DAT", "BEISPIEL.DAT"})
+            EXPECT_EQ(read_whole_file(data_dir + name), read_whole_file(prefix + "/share/tirk/" + name)) << name;
+        load_data_set(term, "EINFACH", "1,4,3,2");
+        quit_tirk(term);
+        EXPECT_TRUE(term.terminal_restored());
+        std::string shown = term.output_after_exit();
+        std::erase(shown, '\n');  // a long line the terminal wrapped, whole
+        EXPECT_NE(shown.find("TIRK: Ihre Datensätze liegen in " + data_dir + " (neu angelegt).Programm beendet!"),
+                  std::string::npos)
+            << term.output_after_exit();
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(elsewhere.path)) << "the current folder is left as it was";
+    {
+        TerminalSession term;
+        ScratchDir named("named");
+        ASSERT_TRUE(term.start(prefix + "/bin/tirk", {"HOME=" + home.path, "TIRK_TEXT=" + named.path}, elsewhere.path,
+                               {"XDG_DATA_HOME"}));
+        ASSERT_TRUE(term.wait_for_text("ECKPUNKT            F1", 3));
+        load_data_set(term, "EINFACH", "Keine Datei vorhanden.");
+        quit_tirk(term);
+        EXPECT_EQ(term.output_after_exit(), "Programm beendet!\n") << "nothing made, nothing said";
+    }
+}
+
 TEST(Installation, CmakeInstallPutsEverythingUnderThePrefix) {
     ScratchDir scratch("prefix");
     const std::string prefix = scratch.path + "/usr";
@@ -146,6 +195,7 @@ TEST(Installation, CmakeInstallPutsEverythingUnderThePrefix) {
     ASSERT_EQ(install.exit_status, 0) << install.out << install.err;
     expect_installed(prefix);
     expect_installer_works_anywhere(prefix);
+    expect_first_start_in_a_fresh_home(prefix);
 
     ScratchDir empty("empty");
     {

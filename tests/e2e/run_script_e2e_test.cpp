@@ -1,8 +1,9 @@
 // ./run.sh in a fresh checkout, twice, with HOME in a scratch directory:
 // the data directory of the user's own is made and seeded once, a data set
-// the user changed there survives the second run, and saved data sets and
-// DIR.FIL never appear in the checkout; what it built installs into a
-// prefix and packs into a Debian package without building a test program.
+// the user changed or removed there stays so in the second run, and saved
+// data sets and DIR.FIL never appear in the checkout; what it built installs
+// into a prefix and packs into a Debian package without building a test
+// program.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -85,7 +86,7 @@ TEST(RunScript, KeepsTheUsersDataOutsideTheCheckout) {
     ASSERT_EQ(mkdir(home.c_str(), 0700), 0);
     ASSERT_TRUE(make_checkout(checkout, home));
     const std::string data_dir = home + "/.local/share/tirk/";
-    const std::string announcement = "run.sh: TIRK keeps your data sets in " + data_dir;
+    const std::string announcement = "TIRK: Ihre Datensätze liegen in " + data_dir + " (neu angelegt).";
 
     {
         TerminalSession term;
@@ -109,8 +110,7 @@ TEST(RunScript, KeepsTheUsersDataOutsideTheCheckout) {
         EXPECT_EQ(joined_output(term).find(announcement), std::string::npos) << "said only once";
     }
     EXPECT_EQ(read_whole_file(data_dir + "EINFACH.DAT"), changed) << "the user's file was overwritten";
-    EXPECT_EQ(read_whole_file(data_dir + "BEISPIEL.DAT"), read_whole_file(checkout + "/data/BEISPIEL.DAT"))
-        << "a missing sample comes back";
+    EXPECT_FALSE(file_exists(data_dir + "BEISPIEL.DAT")) << "a sample the user removed came back";
 
     // What run.sh built is enough to install: into a prefix, and the
     // installed TIRK answers from an empty directory.
