@@ -6,10 +6,10 @@
 #
 # It prints one line per stage with its result and time, then the name and
 # the whole output of every failed test, the skipped tests with their
-# reasons, and a summary. The full output of each stage is kept in
-# build/test-logs/STAGE.log. The last line counts the tests, fuzz targets
-# and other stages: "N passed, N failed". The exit status is 0 when nothing
-# failed.
+# reasons, and a summary with the space the build folders take. The full
+# output of each stage is kept in build/test-logs/STAGE.log. The last line
+# counts the tests, fuzz targets and other stages: "N passed, N failed".
+# The exit status is 0 when nothing failed.
 set -uo pipefail
 cd "$(dirname "$0")"
 jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
@@ -90,7 +90,7 @@ run_fuzzing() {
     passed=$((passed + clean))
     failed=$((failed + findings))
     finish_stage fuzz "$status" "$start" "$clean targets clean, $findings with findings, 20 s each" no
-    sed -n '/^target /,$p' "$logs/fuzz.log" | sed 's/^/    /'
+    grep -E ' clean$| FINDING, see ' "$logs/fuzz.log" | sed 's/^/    /'
     [ "$findings" -gt 0 ] && failure_reports+=("---- fuzz findings:"$'\n'"$(sed -n '/^== /,$p' "$logs/fuzz.log")")
     return "$status"
 }
@@ -120,8 +120,16 @@ if [ ${#skipped_lines[@]} -gt 0 ]; then
     echo "== skipped, with the reasons"
     printf '%s\n' "${skipped_lines[@]}"
 fi
+# The build folders stay for the next run; say what they take.
+folders=()
+for folder in build build-asan build-fuzz; do [ -d "$folder" ] && folders+=("$folder"); done
+
 echo
 echo "== summary"
 printf '%s\n' "${stage_lines[@]}"
+if [ ${#folders[@]} -gt 0 ]; then
+    echo "The build folders (${folders[*]}) take $(du -sch "${folders[@]}" 2>/dev/null | tail -n 1 | cut -f 1);" \
+         "rm -rf ${folders[*]} removes them."
+fi
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -36,6 +36,24 @@ add_custom_target(installed_files ALL DEPENDS ${TIRK_COMPRESSED_FILES})
 add_dependencies(installed_files stripped_programs)
 
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY TRUE)
+# The folders below the prefix that this install makes (they did not exist
+# before), for the uninstall to remove again where they are left empty.
+# Only for an install into a prefix, not for the staging of the package.
+set(TIRK_INSTALL_FOLDERS ${CMAKE_INSTALL_BINDIR} ${CMAKE_INSTALL_DATADIR}/tirk ${CMAKE_INSTALL_MANDIR}/man1
+    ${CMAKE_INSTALL_DATADIR}/doc/tirk)
+install(CODE "if(\"\$ENV{DESTDIR}\" STREQUAL \"\")
+                set(made)
+                foreach(folder ${TIRK_INSTALL_FOLDERS})
+                  set(path \"\${CMAKE_INSTALL_PREFIX}/\${folder}\")
+                  while(NOT EXISTS \"\${path}\" AND NOT path STREQUAL CMAKE_INSTALL_PREFIX)
+                    list(APPEND made \"\${path}\")
+                    get_filename_component(path \"\${path}\" DIRECTORY)
+                  endwhile()
+                endforeach()
+                list(REMOVE_DUPLICATES made)
+                string(REPLACE \";\" \"\\n\" made \"\${made}\")
+                file(WRITE \"${CMAKE_BINARY_DIR}/install_folders.txt\" \"\${made}\\n\")
+              endif()")
 # Installing without a build first (a fresh build folder, or sources changed
 # since) builds what is installed, and only that.
 install(CODE "execute_process(COMMAND \"${CMAKE_COMMAND}\" --build \"${CMAKE_BINARY_DIR}\" --target installed_files
@@ -56,6 +74,13 @@ install(FILES ${TIRK_COMPRESSED_DIR}/tirk.1.gz ${TIRK_COMPRESSED_DIR}/tirk-insta
 # Debian's place and form for the licence and the history of the package.
 install(FILES cmake/debian/copyright ${TIRK_COMPRESSED_DIR}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tirk)
+
+# Uninstalling what `cmake --install build` installed, the empty folders of
+# TIRK's own included.
+add_custom_target(uninstall
+  COMMAND ${CMAKE_COMMAND} -DMANIFEST=${CMAKE_BINARY_DIR}/install_manifest.txt
+          -DFOLDERS=${CMAKE_BINARY_DIR}/install_folders.txt -P ${CMAKE_CURRENT_LIST_DIR}/uninstall.cmake
+  VERBATIM)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tirk)

@@ -5,8 +5,15 @@
 # seeds are the shipped files of data/ and tests/fuzz/seeds/. Findings land
 # in build-fuzz/fuzzing/findings/TARGET/, and the run then fails. Where clang
 # has no libFuzzer the script says so and does nothing.
+#
+# It prints one line per target: the executions, the coverage, the features
+# and "clean" or "FINDING, see LOG". With -v before SECONDS it also shows
+# the build and what it is doing; otherwise the build's output goes to
+# build-fuzz/fuzzing/logs/build.log and is shown only when the build fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+verbose=no
+if [ "${1:-}" = -v ]; then verbose=yes; shift; fi
 seconds=${1:-60}
 source_dir=$PWD
 build=build-fuzz
@@ -23,10 +30,21 @@ if ! command -v clang++ >/dev/null 2>&1 ||
     exit 0
 fi
 
-echo "== fuzz build in $build"
-CC=clang CXX=clang++ cmake -S . -B "$build" -DTIRK_FUZZ=ON -DBUILD_TESTING=OFF \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j "$(nproc)" --target "${targets[@]/%/_fuzz}"
+# say TEXT: a line for -v only.
+say() { if [ "$verbose" = yes ]; then echo "$@"; fi; }
+
+mkdir -p "$work/logs"
+build_log=$work/logs/build.log
+say "== fuzz build in $build"
+if ! { CC=clang CXX=clang++ cmake -S . -B "$build" -DTIRK_FUZZ=ON -DBUILD_TESTING=OFF \
+           -DCMAKE_BUILD_TYPE=RelWithDebInfo &&
+       cmake --build "$build" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target "${targets[@]/%/_fuzz}"; } \
+       > "$build_log" 2>&1; then
+    echo "fuzz: the build failed, see $build_log:"
+    tail -n 30 "$build_log"
+    exit 1
+fi
+if [ "$verbose" = yes ]; then cat "$build_log"; fi
 
 # The seeds: the shipped files for the readers; the plane lines of the
 # shipped data sets, behind a byte that allows all 99 points; key streams
@@ -47,7 +65,7 @@ for data_set in data/*.DAT; do
     done
 done
 
-echo "== fuzzing ${targets[*]} for $seconds s each"
+say "== fuzzing ${targets[*]} for $seconds s each"
 declare -A pid
 for target in "${targets[@]}"; do
     "$build/tests/fuzz/${target}_fuzz" -max_total_time="$seconds" -max_len="${max_len[$target]}" \
@@ -59,7 +77,6 @@ for target in "${targets[@]}"; do
 done
 
 failed=0
-printf '%-14s %12s %10s %10s  %s\n' target executions coverage features result
 for target in "${targets[@]}"; do
     if wait "${pid[$target]}"; then result=clean; else result="FINDING, see $work/logs/$target.log"; failed=1; fi
     log=$work/logs/$target.log
@@ -67,8 +84,8 @@ for target in "${targets[@]}"; do
     counters=$(sed -n 's/.*(\([0-9]*\) inline 8-bit counters).*/\1/p' "$log" | head -1)
     coverage=$(grep -o 'cov: [0-9]*' "$log" | tail -1 | cut -d' ' -f2)
     features=$(grep -o 'ft: [0-9]*' "$log" | tail -1 | cut -d' ' -f2)
-    printf '%-14s %12s %10s %10s  %s\n' "$target" "${executions:-?}" "${coverage:-?}/${counters:-?}" \
-        "${features:-?}" "$result"
+    printf '%-14s %10s runs  coverage %11s  features %6s  %s\n' "$target" "${executions:-?}" \
+        "${coverage:-?}/${counters:-?}" "${features:-?}" "$result"
 done
 if [ "$failed" -ne 0 ]; then
     for target in "${targets[@]}"; do

@@ -226,6 +226,43 @@ TEST(Installation, CmakeInstallPutsEverythingUnderThePrefix) {
     }
 }
 
+// The uninstall target removes every installed file and the folders the
+// install made; what the prefix held before stays.
+TEST(Installation, UninstallLeavesThePrefixAsItWas) {
+    ScratchDir scratch("uninstall");
+    const std::string prefix = scratch.path + "/local";
+    std::filesystem::create_directories(prefix + "/bin");
+    std::ofstream(prefix + "/bin/anderes") << "ein anderes Programm\n";
+    ProcessResult install = run_tool({TIRK_CMAKE, "--install", TIRK_BUILD_DIR, "--prefix", prefix});
+    ASSERT_EQ(install.exit_status, 0) << install.out << install.err;
+    ASSERT_TRUE(file_exists(prefix + "/share/tirk/HSCRN.TXT"));
+    ProcessResult uninstall = run_tool({TIRK_CMAKE, "--build", TIRK_BUILD_DIR, "--target", "uninstall"});
+    ASSERT_EQ(uninstall.exit_status, 0) << uninstall.out << uninstall.err;
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(prefix))
+        left.push_back(entry.path().string().substr(prefix.size()));
+    EXPECT_EQ(left, (std::vector<std::string>{"/bin", "/bin/anderes"}));
+}
+
+// Every form the usage text names is in the package's changelog and in the
+// NEWS, so a new form cannot come without its entry.
+TEST(Installation, TheChangelogAndTheNewsNameEveryForm) {
+    const ProcessResult help = run_tool({TIRK_BINARY, "--help"});
+    ASSERT_EQ(help.exit_status, 0);
+    const std::string changelog = read_whole_file(TIRK_SOURCE_DIR "/cmake/debian/changelog.in");
+    const std::string news = read_whole_file(TIRK_SOURCE_DIR "/NEWS.md");
+    int forms = 0;
+    for (std::size_t at = 0; (at = help.out.find("tirk --", at)) != std::string::npos; ++at) {
+        const std::size_t start = at + 5;
+        const std::string form = help.out.substr(start, help.out.find_first_of(" ,\n", start) - start);
+        if (form == "--help" || form == "--version") continue;
+        ++forms;
+        EXPECT_NE(changelog.find(form), std::string::npos) << form << " is not in the changelog";
+        EXPECT_NE(news.find(form), std::string::npos) << form << " is not in NEWS.md";
+    }
+    EXPECT_GE(forms, 4);
+}
+
 TEST(Installation, InstallationFolderHoldsStrippedPrograms) {
     expect_stripped(std::string(TIRK_BUILD_DIR) + "/install-folder/tirk");
     expect_stripped(std::string(TIRK_BUILD_DIR) + "/install-folder/INSTALL");
