@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "app/command_support.h"
-#include "app/quantities_command.h"
+#include "commands/command_support.h"
+#include "commands/quantities_command.h"
 #include "roof/quantities.h"
 #include "roof/roof_check.h"
 #include "roof/roof_check_text.h"
