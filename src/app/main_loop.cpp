@@ -15,6 +15,7 @@
 #include "screens/edited_tables.h"
 #include "platform/cp437.h"
 #include "platform/text_screen.h"
+#include "platform/version.h"
 #include "screens/data_listing.h"
 #include "screens/list_menu.h"
 #include "screens/file_menu.h"

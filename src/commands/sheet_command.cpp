@@ -2,13 +2,13 @@
 
 #include <cstring>
 
-#include "app/command_line.h"
 #include "commands/command_support.h"
 #include "commands/roof_notes.h"
 #include "platform/cp437_text.h"
 #include "platform/file_names.h"
 #include "roof/roof_check.h"
 #include "platform/files.h"
+#include "platform/version.h"
 #include "sheet/sheet.h"
 #include "sheet/sheet_file.h"
 #include "sheet/sheet_source.h"
