@@ -35,7 +35,7 @@ int check_data_files(const std::vector<const char*>& paths, std::FILE* out, std:
     for (const char* path : paths) {
         std::fflush(out);  // what was printed so far stands before the error
         std::vector<std::string> cut_planes;
-        FileRoof file_roof;
+        OwnedRoof file_roof;
         if (!read_roof_of_file(path, file_roof, errors, &cut_planes)) {
             status = CHECK_FILE_UNREADABLE;
             continue;

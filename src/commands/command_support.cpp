@@ -19,7 +19,7 @@ const char* reason_for(const char* path, DataFileRead result) {
 
 }  // namespace
 
-bool read_roof_of_file(const char* path, FileRoof& file_roof, std::FILE* errors,
+bool read_roof_of_file(const char* path, OwnedRoof& file_roof, std::FILE* errors,
                        std::vector<std::string>* cut_planes) {
     int16_t current_point = 0;
     int16_t current_plane = 0;

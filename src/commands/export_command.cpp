@@ -28,7 +28,7 @@ int export_roof_of_file(const char* data_path, const char* out_path, std::FILE* 
     // The reader's notes of cut plane lines belong to the sheet and the
     // take-off; the CAD file takes the roof as it was read.
     std::vector<std::string> cut_planes;
-    FileRoof file_roof;
+    OwnedRoof file_roof;
     if (!read_roof_of_file(data_path, file_roof, errors, &cut_planes)) return SHEET_FAILED;
     const RoofTables& roof = file_roof.roof;
     const std::string document =

@@ -47,7 +47,7 @@ int write_quantities_of_files(const std::vector<const char*>& paths, bool csv, c
     int status = CHECK_ALL_SOUND;
     for (const char* path : paths) {
         std::vector<std::string> reader_notes;
-        FileRoof file_roof;
+        OwnedRoof file_roof;
         if (!read_roof_of_file(path, file_roof, errors, &reader_notes)) {
             status = CHECK_FILE_UNREADABLE;
             continue;

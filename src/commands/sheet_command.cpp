@@ -104,7 +104,7 @@ int write_sheet_of_file(const char* data_path, const char* out_path, const Title
         return SHEET_FAILED;
     }
     std::vector<std::string> cut_planes;
-    FileRoof file_roof;
+    OwnedRoof file_roof;
     if (!read_roof_of_file(data_path, file_roof, errors, &cut_planes)) return SHEET_FAILED;
     SheetInput input = sheet_input_from_tables(file_roof.roof);
     // The plane lines the reader had to cut stand first among the findings,

@@ -37,7 +37,7 @@ std::vector<NamedSolid> solids() {
 }
 
 std::vector<RoofFinding> check(const RoofModel& model) {
-    const RoofImage image(model);
+    const OwnedRoof image = roof_image(model);
     return check_roof(image.roof);
 }
 
@@ -216,7 +216,7 @@ TEST(RoofCheck, TwoSeparateBodiesHaveNoFindingAndTheirVolumesAdd) {
         both.planes.push_back(list);
     }
     EXPECT_TRUE(check(both).empty()) << message_of(check(both));
-    EXPECT_NEAR(roof_volume(RoofImage(both).roof).volume, 1.0 + 6.0 * 3.0 * (8.0 / 2 - 2.0 / 3), 1e-9);
+    EXPECT_NEAR(roof_volume(roof_image(both).roof).volume, 1.0 + 6.0 * 3.0 * (8.0 / 2 - 2.0 / 3), 1e-9);
 
     // The second body listed clockwise: only it is named.
     for (std::size_t i = 6; i < both.planes.size(); ++i)

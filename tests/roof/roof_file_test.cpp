@@ -24,20 +24,19 @@ std::string file_with(const std::string& bytes) {
     return path;
 }
 
+// A data file read into tables of its own, with the reader's outcome.
 struct Reading {
-    RoofTables roof{};
+    OwnedRoof tables;
     int16_t current_point = 0;
     int16_t current_plane = 0;
     RoofFileRead read;
-    explicit Reading(const std::string& path) : read(read_roof_file(path.c_str(), roof, current_point, current_plane)) {}
-    Reading(const Reading&) = delete;
-    Reading& operator=(const Reading&) = delete;
-    ~Reading() { release_roof(roof); }
+    explicit Reading(const std::string& path)
+        : read(read_roof_file(path.c_str(), tables.roof, current_point, current_plane)) {}
 };
 
 TEST(RoofFile, AWrittenRoofReadsBackAsInTheFile) {
     // The plane texts in their normal form, as the lists give them.
-    const RoofImage image(hip_roof(10.0, 8.0, 3.0, 4.0));
+    const OwnedRoof image = roof_image(hip_roof(10.0, 8.0, 3.0, 4.0));
     for (int i = 1; i <= image.roof.plane_count; ++i) {
         std::string text;
         for (int j = 0; image.roof.planes[i]->point_list[j] != 0; ++j)
@@ -54,14 +53,14 @@ TEST(RoofFile, AWrittenRoofReadsBackAsInTheFile) {
     EXPECT_EQ(reading.read.result, DATA_FILE_READ);
     EXPECT_TRUE(reading.read.as_in_file);
     EXPECT_TRUE(reading.read.cut_planes.empty());
-    ASSERT_EQ(reading.roof.point_count, image.roof.point_count);
-    ASSERT_EQ(reading.roof.plane_count, image.roof.plane_count);
+    ASSERT_EQ(reading.tables.roof.point_count, image.roof.point_count);
+    ASSERT_EQ(reading.tables.roof.plane_count, image.roof.plane_count);
     for (int i = 1; i <= image.roof.point_count; ++i) {
-        EXPECT_EQ(reading.roof.points[i]->x, image.roof.points[i]->x) << i;
-        EXPECT_EQ(reading.roof.points[i]->z, image.roof.points[i]->z) << i;
+        EXPECT_EQ(reading.tables.roof.points[i]->x, image.roof.points[i]->x) << i;
+        EXPECT_EQ(reading.tables.roof.points[i]->z, image.roof.points[i]->z) << i;
     }
     for (int i = 1; i <= image.roof.plane_count; ++i)
-        EXPECT_STREQ(reading.roof.planes[i]->plane_text, image.roof.planes[i]->plane_text) << i;
+        EXPECT_STREQ(reading.tables.roof.planes[i]->plane_text, image.roof.planes[i]->plane_text) << i;
     EXPECT_EQ(reading.current_point, image.roof.point_count) << "left on the last record read";
     EXPECT_EQ(reading.current_plane, image.roof.plane_count);
 }
@@ -76,7 +75,7 @@ TEST(RoofFile, ACutPlaneLineIsNotedAndIsTheLastText) {
     ASSERT_EQ(reading.read.cut_planes.size(), 1u);
     EXPECT_EQ(reading.read.cut_planes[0], "Ebene 2: P7 : Punkt existiert nicht!");
     EXPECT_EQ(reading.read.last_text, " P7 : Punkt existiert nicht!");
-    EXPECT_STREQ(reading.roof.planes[2]->plane_text, "1,") << "the numbers before the cut, each with its comma";
+    EXPECT_STREQ(reading.tables.roof.planes[2]->plane_text, "1,") << "the numbers before the cut, each with its comma";
 }
 
 // The tables' own texts are what a reading that cuts nothing leaves last.
@@ -98,7 +97,7 @@ TEST(RoofFile, ARefusedOrMissingFileReadsNothing) {
     for (const auto& c : cases) {
         const Reading reading(c.path);
         EXPECT_EQ(reading.read.result, c.result) << c.name;
-        EXPECT_EQ(reading.roof.point_count, 0) << c.name;
+        EXPECT_EQ(reading.tables.roof.point_count, 0) << c.name;
         EXPECT_EQ(reading.current_point, 0) << c.name;
         EXPECT_TRUE(reading.read.last_text.empty()) << c.name;
     }
