@@ -21,7 +21,7 @@ void group(std::string& out, int code, const std::string& value) {
     out += '\n';
 }
 
-void point_groups(std::string& out, int first_code, const Vector3& point) {
+void point_groups(std::string& out, int first_code, const Point& point) {
     group(out, first_code, metres(point.x));
     group(out, first_code + 10, metres(point.y));
     group(out, first_code + 20, metres(point.z));

@@ -17,16 +17,13 @@ struct Flat {
     double v;
 };
 
-std::vector<Flat> flattened(const std::vector<Vector3>& polygon) {
+std::vector<Flat> flattened(const std::vector<Point>& polygon) {
     std::vector<const Point*> corners;
-    std::vector<Point> points;
-    points.reserve(polygon.size());
-    for (const Vector3& c : polygon) points.push_back(Point{c.x, c.y, c.z});
-    for (const Point& p : points) corners.push_back(&p);
-    const Vector3 n = newell_normal(corners);
+    for (const Point& p : polygon) corners.push_back(&p);
+    const Point n = newell_normal(corners);
     const double ax = std::fabs(n.x), ay = std::fabs(n.y), az = std::fabs(n.z);
     std::vector<Flat> flat;
-    for (const Vector3& c : polygon) {
+    for (const Point& c : polygon) {
         // Dropping the largest component of the normal; the sign keeps the
         // polygon's own turning direction counter-clockwise.
         if (az >= ax && az >= ay)
@@ -87,16 +84,15 @@ std::vector<int16_t> plane_corner_numbers(const RoofTables& roof, const Plane& p
     return numbers;
 }
 
-std::vector<Vector3> plane_polygon(const RoofTables& roof, const Plane& plane) {
-    std::vector<Vector3> polygon;
+std::vector<Point> plane_polygon(const RoofTables& roof, const Plane& plane) {
+    std::vector<Point> polygon;
     for (int16_t number : plane_corner_numbers(roof, plane)) {
-        const Point& point = *named_point(roof, number);
-        polygon.push_back(Vector3{point.x, point.y, point.z});
+        polygon.push_back(*named_point(roof, number));
     }
     return polygon;
 }
 
-std::vector<int> triangulate(const std::vector<Vector3>& polygon) {
+std::vector<int> triangulate(const std::vector<Point>& polygon) {
     if (polygon.size() < 3) return {};
     const std::vector<Flat> flat = flattened(polygon);
     std::vector<int> left;
@@ -117,7 +113,7 @@ std::vector<int> triangulate(const std::vector<Vector3>& polygon) {
     return triangles;
 }
 
-void add_plane_faces(CadModel& model, const std::vector<Vector3>& polygon, const std::string& layer) {
+void add_plane_faces(CadModel& model, const std::vector<Point>& polygon, const std::string& layer) {
     const std::vector<int> triangles = triangulate(polygon);
     if (triangles.empty()) return;
     name_layer(model, layer);
@@ -125,7 +121,7 @@ void add_plane_faces(CadModel& model, const std::vector<Vector3>& polygon, const
         model.faces.push_back(CadFace{{polygon[triangles[i]], polygon[triangles[i + 1]], polygon[triangles[i + 2]]}, layer});
 }
 
-void add_line(CadModel& model, const Vector3& from, const Vector3& to, const std::string& layer) {
+void add_line(CadModel& model, const Point& from, const Point& to, const std::string& layer) {
     name_layer(model, layer);
     model.lines.push_back(CadLine{from, to, layer});
 }

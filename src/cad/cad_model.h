@@ -11,14 +11,14 @@
 // One triangle of a plane, its corners in the plane's order (the outward
 // side, where the plane is listed counter-clockwise from outside).
 struct CadFace {
-    Vector3 corners[3];
+    Point corners[3];
     std::string layer;
 };
 
 // One edge, from corner to corner.
 struct CadLine {
-    Vector3 from;
-    Vector3 to;
+    Point from;
+    Point to;
     std::string layer;
 };
 
@@ -33,16 +33,16 @@ struct CadModel {
 // repeats the first.
 std::vector<int16_t> plane_corner_numbers(const RoofTables& roof, const Plane& plane);
 // Those corners' places.
-std::vector<Vector3> plane_polygon(const RoofTables& roof, const Plane& plane);
+std::vector<Point> plane_polygon(const RoofTables& roof, const Plane& plane);
 
 // Cuts a polygon into triangles that cover it: ear by ear in the plane of
 // the polygon, so that a plane with a re-entrant corner (an L-shaped base)
 // is covered without overlap; a polygon that crosses itself is cut as a fan
 // from its first corner. Fewer than three corners give none. Each triangle
 // is three indices into the polygon, in its order.
-std::vector<int> triangulate(const std::vector<Vector3>& polygon);
+std::vector<int> triangulate(const std::vector<Point>& polygon);
 
 // Adds the triangles of a plane on `layer`.
-void add_plane_faces(CadModel& model, const std::vector<Vector3>& polygon, const std::string& layer);
+void add_plane_faces(CadModel& model, const std::vector<Point>& polygon, const std::string& layer);
 // Adds an edge on `layer`.
-void add_line(CadModel& model, const Vector3& from, const Vector3& to, const std::string& layer);
+void add_line(CadModel& model, const Point& from, const Point& to, const std::string& layer);

@@ -13,8 +13,6 @@ const char* const EDGE_LAYERS[EDGE_KIND_COUNT] = {
 
 const Point& corner(const RoofTables& roof, int16_t number) { return *named_point(roof, number); }
 
-Vector3 place(const Point& point) { return Vector3{point.x, point.y, point.z}; }
-
 }  // namespace
 
 const char* plane_layer(PlaneKind kind) {
@@ -44,7 +42,7 @@ CadModel roof_cad_model(const RoofTables& roof) {
         add_plane_faces(model, plane_polygon(roof, *roof.planes[figures.number]), plane_layer(figures.kind));
     for (const RoofEdge& edge : takeoff.edges) {
         if (named_point(roof, edge.from) == nullptr || named_point(roof, edge.to) == nullptr) continue;
-        add_line(model, place(corner(roof, edge.from)), place(corner(roof, edge.to)), edge_layer(edge.kind));
+        add_line(model, corner(roof, edge.from), corner(roof, edge.to), edge_layer(edge.kind));
     }
     return model;
 }

@@ -19,15 +19,15 @@ namespace {
 const char* const PYTHON = "/usr/bin/python3";
 const std::string DXF_SUMMARY = std::string(TIRK_SOURCE_DIR) + "/tests/cad/dxf_summary.py";
 
-Vector3 minus(const Vector3& a, const Vector3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-Vector3 cross(const Vector3& a, const Vector3& b) {
+Point minus(const Point& a, const Point& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+Point cross(const Point& a, const Point& b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
-double dot(const Vector3& a, const Vector3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+double dot(const Point& a, const Point& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
-Vector3 polygon_normal(const std::vector<Vector3>& polygon) {
+Point polygon_normal(const std::vector<Point>& polygon) {
     std::vector<Point> points;
-    for (const Vector3& c : polygon) points.push_back({c.x, c.y, c.z});
+    for (const Point& c : polygon) points.push_back({c.x, c.y, c.z});
     std::vector<const Point*> corners;
     for (const Point& p : points) corners.push_back(&p);
     return newell_normal(corners);
@@ -35,7 +35,7 @@ Vector3 polygon_normal(const std::vector<Vector3>& polygon) {
 
 struct PolygonCase {
     const char* title;
-    std::vector<Vector3> polygon;
+    std::vector<Point> polygon;
 };
 
 const PolygonCase POLYGONS[] = {
@@ -53,14 +53,14 @@ class Triangulation : public ::testing::TestWithParam<PolygonCase> {};
 // Every triangle faces the way the plane faces, and together they have the
 // plane's area: they cover it without overlapping or leaving a gap.
 TEST_P(Triangulation, CoversThePlaneExactly) {
-    const std::vector<Vector3>& polygon = GetParam().polygon;
+    const std::vector<Point>& polygon = GetParam().polygon;
     const std::vector<int> triangles = triangulate(polygon);
     ASSERT_EQ(triangles.size(), 3 * (polygon.size() - 2));
-    const Vector3 normal = polygon_normal(polygon);
+    const Point normal = polygon_normal(polygon);
     double area = 0;
     for (std::size_t i = 0; i < triangles.size(); i += 3) {
-        const Vector3& a = polygon[triangles[i]];
-        const Vector3 twice = cross(minus(polygon[triangles[i + 1]], a), minus(polygon[triangles[i + 2]], a));
+        const Point& a = polygon[triangles[i]];
+        const Point twice = cross(minus(polygon[triangles[i + 1]], a), minus(polygon[triangles[i + 2]], a));
         EXPECT_GT(dot(twice, normal), 0) << "triangle " << i / 3 << " faces the other way or is empty";
         area += std::sqrt(dot(twice, twice)) / 2;
     }
@@ -89,18 +89,18 @@ std::string read_back(const std::string& document) {
 
 bool dxf_reader_missing() { return run_process({PYTHON, "-c", "import ezdxf"}, {}).exit_status != 0; }
 
-std::string corner_text(const Vector3& c) {
+std::string corner_text(const Point& c) {
     char text[64];
     std::snprintf(text, sizeof text, "%.2f,%.2f,%.2f", c.x, c.y, c.z);
     return text;
 }
 
 // The lines the reader gives for the triangles of a plane.
-std::string face_lines(const std::vector<Vector3>& polygon, const std::string& layer) {
+std::string face_lines(const std::vector<Point>& polygon, const std::string& layer) {
     const std::vector<int> triangles = triangulate(polygon);
     std::string lines;
     for (std::size_t i = 0; i < triangles.size(); i += 3) {
-        const Vector3& last = polygon[triangles[i + 2]];
+        const Point& last = polygon[triangles[i + 2]];
         lines += "3DFACE " + layer + " " + corner_text(polygon[triangles[i]]) + " " +
                  corner_text(polygon[triangles[i + 1]]) + " " + corner_text(last) + " " + corner_text(last) + "\n";
     }
@@ -109,8 +109,8 @@ std::string face_lines(const std::vector<Vector3>& polygon, const std::string& l
 
 TEST(DxfDocument, ADxfReaderTakesEveryFaceAndLineOnItsLayer) {
     if (dxf_reader_missing()) GTEST_SKIP() << "needs Debian's python3-ezdxf";
-    const std::vector<Vector3> slope = {{0, 0, 0}, {8, 0, 0}, {8, 3, 3}, {0, 3, 3}};
-    const std::vector<Vector3> base = {{0, 0, 0}, {0, 6, 0}, {8, 6, 0}, {8, 0, 0}};
+    const std::vector<Point> slope = {{0, 0, 0}, {8, 0, 0}, {8, 3, 3}, {0, 3, 3}};
+    const std::vector<Point> base = {{0, 0, 0}, {0, 6, 0}, {8, 6, 0}, {8, 0, 0}};
     CadModel model;
     add_plane_faces(model, slope, "DACHFLAECHEN");
     add_plane_faces(model, base, "BODEN");

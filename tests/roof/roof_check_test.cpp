@@ -146,7 +146,7 @@ TEST_P(CorrectSolid, APointLiftedHalfAMetreMakesItsPlanesNotFlat) {
         EXPECT_EQ(f.point_a, 1);
         std::vector<const Point*> corners;
         for (int16_t number : solid.planes[f.plane - 1]) corners.push_back(&solid.points[number - 1]);
-        const Vector3 n = newell_normal(corners);
+        const Point n = newell_normal(corners);
         EXPECT_NEAR(f.distance, 0.5 * std::fabs(n.z) / std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z), 1e-9);
     }
     EXPECT_EQ(found, GetParam().bent_by_lifting_point_1);
