@@ -5,9 +5,12 @@
 #include <stdlib.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <system_error>
 
 #include "platform/cp437.h"
 #include "roof/roof_file.h"
@@ -15,11 +18,29 @@
 
 namespace {
 
-// A file of these bytes in a fresh directory; its path.
+// A directory of the temporary folder (TMPDIR) for the files of these
+// tests, removed with them when the program ends.
+struct ScratchDir {
+    std::string path;
+    ScratchDir() {
+        const char* tmp = std::getenv("TMPDIR");
+        std::string pattern = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/tirk-roof-XXXXXX";
+        if (mkdtemp(pattern.data()) != nullptr) path = pattern;
+    }
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+    ~ScratchDir() {
+        std::error_code ignored;
+        if (!path.empty()) std::filesystem::remove_all(path, ignored);
+    }
+};
+
+// A file of these bytes, of a name of its own in the scratch directory; its path.
 std::string file_with(const std::string& bytes) {
-    char dir[] = "/tmp/tirk-roof-XXXXXX";
-    if (mkdtemp(dir) == nullptr) return "";
-    const std::string path = std::string(dir) + "/R.DAT";
+    static ScratchDir dir;
+    static int files = 0;
+    if (dir.path.empty()) return "";
+    const std::string path = dir.path + "/R" + std::to_string(++files) + ".DAT";
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
 }
