@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "app/command_support.h"
-#include "app/quantities_command.h"
+#include "commands/command_support.h"
+#include "commands/quantities_command.h"
 #include "roof/quantities.h"
 #include "roof/roof_check.h"
 #include "roof/roof_check_text.h"
@@ -123,7 +123,7 @@ std::string row_of_houses() {
     return text + "exit\r\n";
 }
 
-void fill_row_of_houses(const std::string& path, FileRoof& houses) {
+void fill_row_of_houses(const std::string& path, OwnedRoof& houses) {
     std::ofstream(path, std::ios::binary) << row_of_houses();
     std::vector<std::string> notes;
     read_roof_of_file(path.c_str(), houses, stderr, &notes);
@@ -162,7 +162,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tirk_takeoff_bench";
     std::filesystem::create_directories(dir);
     const std::string houses = (dir / "HAEUSER.DAT").string();
-    FileRoof row;
+    OwnedRoof row;
     fill_row_of_houses(houses, row);
     const auto [sound_check, sound_check_minimum] =
         median_and_minimum(batches, [&] { return batch_microseconds(row.roof, &findings); });

@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "platform/cp437_text.h"
+#include "platform/version.h"
 #include "sheet_bench.h"
 #include "ui/menu_tables.h"
 #include "ui/screen_layout.h"

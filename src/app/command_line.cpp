@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "platform/console_text.h"
-#include "ui/screen_layout.h"
+#include "platform/version.h"
 
 namespace {
 
@@ -260,12 +260,6 @@ CommandLine parse_command_line(int argc, char** argv) {
 }
 
 void print_usage(std::FILE* out) { put_console_text(USAGE_TEXT, out); }
-
-std::string version_line() {
-    const char* gap = std::strstr(VERSION_BANNER, "  ");
-    const char* notice = gap + std::strspn(gap, " ");
-    return std::string(VERSION_BANNER, gap) + " " + notice;
-}
 
 void print_version(std::FILE* out) { std::fprintf(out, "%s\n", console_text(version_line()).c_str()); }
 

@@ -50,9 +50,6 @@ CommandLine parse_command_line(int argc, char** argv);
 
 // The German usage text, in the locale's character set.
 void print_usage(std::FILE* out);
-// The version line of the start screen, without the blanks that place its
-// two halves on the screen.
-std::string version_line();
 void print_version(std::FILE* out);
 // What was wrong, in two lines on standard error, so that the reason stays
 // on the screen: the reason, then the usage line of the form that was meant

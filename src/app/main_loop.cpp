@@ -15,6 +15,7 @@
 #include "screens/edited_tables.h"
 #include "platform/cp437.h"
 #include "platform/text_screen.h"
+#include "platform/version.h"
 #include "screens/data_listing.h"
 #include "screens/list_menu.h"
 #include "screens/file_menu.h"
@@ -28,38 +29,37 @@
 
 namespace {
 
-// Carries out one command of the main menu; false when the user confirmed
+// Carries out one choice of the main menu; false when the user confirmed
 // the end of the program. A key that answered no to the exit question is
 // left in `next` and carried out at once, without the main menu.
-bool dispatch(Command command, Command* next) {
-    switch (command) {
-        case CMD_F1: point_editor(); break;
-        case CMD_F2: plane_editor(); break;
-        case CMD_F3:
+bool dispatch(MenuAction action, KeyPress* next) {
+    switch (action) {
+        case EDIT_POINTS: point_editor(); break;
+        case EDIT_PLANES: plane_editor(); break;
+        case HEIGHT_AND_AREA:
             show_message(MSG_NORMAL, "Geben Sie zuerst die Nummer der Dachbodenebene ein.");
             height_area_menu();
             break;
-        case CMD_F4:
+        case COMPUTE_VOLUMES:
             show_message(MSG_NORMAL, "Volumen wird berechnet...");
             show_volumes();
             break;
-        case CMD_F5:
+        case LIST_DATA:
             show_message(MSG_NORMAL, "");
             list_menu();
             break;
-        case CMD_F6:
+        case LOAD_OR_SAVE:
             show_message(MSG_NORMAL, "Der gesamte Datensatz wird gespeichert oder geladen.");
             file_menu();
             break;
-        case CMD_F7:
+        case HELP_AND_INFORMATION:
             help_menu();
             show_message(MSG_NORMAL, "Unterteilt in versch. Schierigkeitsgrade.");
             break;
-        case CMD_F8:
-        case CMD_ESC: {
+        case END_PROGRAM: {
             const KeyPress answer = ask_question("Wollen Sie das Programm wirklich beenden? (J/N):");
             if (is_yes(answer)) return false;
-            *next = answer.command;
+            *next = answer;
             break;
         }
         default: show_message(MSG_NORMAL, INVALID_INPUT_TEXT); break;
@@ -73,7 +73,7 @@ int run_tirk() {
     init_program_state();
     draw_main_screen();
     bool first_pass = true;
-    Command pending = CMD_NONE;  // the exit question's answer, to carry out next
+    KeyPress pending = NO_KEY_PRESS;  // the exit question's answer, to carry out next
     for (;;) {
         show_current_records();
         if (first_pass) {
@@ -81,9 +81,10 @@ int run_tirk() {
             show_message(MSG_NORMAL, VERSION_BANNER);
         }
         draw_menu(layout.sub_menu_pos, point_menu_table);
-        const Command command = pending != CMD_NONE ? pending : run_menu(layout.main_menu_pos, main_menu_table).command;
-        pending = CMD_NONE;
-        if (!dispatch(command, &pending)) break;
+        const MenuChoice choice = pending.command != CMD_NONE ? choice_of_key(main_menu_table, pending)
+                                                              : run_menu(layout.main_menu_pos, main_menu_table);
+        pending = NO_KEY_PRESS;
+        if (!dispatch(choice.action, &pending)) break;
     }
     end_program();
     return 0;

@@ -38,7 +38,7 @@ std::string number(double value) {
     return written;
 }
 
-std::string point_text(PdfPoint at) {
+std::string point_text(Paper at) {
     return number(at.x * POINTS_PER_MM) + " " + number(PAGE_HEIGHT_PT - at.y * POINTS_PER_MM);
 }
 
@@ -201,18 +201,18 @@ void pdf_fill_colour(PdfPage& page, PdfColour colour) {
     page.content += number(colour.red) + " " + number(colour.green) + " " + number(colour.blue) + " rg\n";
 }
 
-void pdf_line(PdfPage& page, PdfPoint from, PdfPoint to) {
+void pdf_line(PdfPage& page, Paper from, Paper to) {
     page.content += point_text(from) + " m " + point_text(to) + " l S\n";
 }
 
-void pdf_polygon(PdfPage& page, const std::vector<PdfPoint>& corners, bool fill, bool outline) {
+void pdf_polygon(PdfPage& page, const std::vector<Paper>& corners, bool fill, bool outline) {
     if (corners.size() < 2 || (!fill && !outline)) return;
     page.content += point_text(corners[0]) + " m";
     for (std::size_t i = 1; i < corners.size(); ++i) page.content += " " + point_text(corners[i]) + " l";
     page.content += fill && outline ? " b\n" : fill ? " h f\n" : " s\n";
 }
 
-void pdf_begin_clip(PdfPage& page, const std::vector<PdfPoint>& corners) {
+void pdf_begin_clip(PdfPage& page, const std::vector<Paper>& corners) {
     // No corners: an empty path, which cuts everything away.
     page.content += corners.empty() ? "q 0 0 m" : "q";
     for (std::size_t i = 0; i < corners.size(); ++i) page.content += " " + point_text(corners[i]) + (i == 0 ? " m" : " l");
@@ -227,7 +227,7 @@ double pdf_text_width(PdfFont font, double size, const std::string& utf8) {
     return static_cast<double>(thousandths) * size / 1000.0;
 }
 
-void pdf_text(PdfPage& page, PdfPoint at, PdfFont font, double size, PdfAnchor anchor, const std::string& utf8) {
+void pdf_text(PdfPage& page, Paper at, PdfFont font, double size, PdfAnchor anchor, const std::string& utf8) {
     const double width = pdf_text_width(font, size, utf8);
     if (anchor == PdfAnchor::MIDDLE) at.x -= width / 2;
     if (anchor == PdfAnchor::END) at.x -= width;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "page/page.h"
+
 inline constexpr double A4_WIDTH_MM = 297.0;
 inline constexpr double A4_HEIGHT_MM = 210.0;
 
@@ -15,10 +17,6 @@ enum class PdfAnchor { START, MIDDLE, END };
 
 struct PdfColour {
     double red, green, blue;  // 0 to 1
-};
-
-struct PdfPoint {
-    double x, y;  // millimetres from the page's top left corner, y downwards
 };
 
 // One page's drawing, as PDF drawing operators.
@@ -32,17 +30,17 @@ void pdf_stroke_style(PdfPage& page, PdfColour colour, double width, const std::
 void pdf_fill_colour(PdfPage& page, PdfColour colour);
 
 // A line, or a closed polygon, outlined and/or filled.
-void pdf_line(PdfPage& page, PdfPoint from, PdfPoint to);
-void pdf_polygon(PdfPage& page, const std::vector<PdfPoint>& corners, bool fill, bool outline);
+void pdf_line(PdfPage& page, Paper from, Paper to);
+void pdf_polygon(PdfPage& page, const std::vector<Paper>& corners, bool fill, bool outline);
 
 // Drawing from now on is cut to the polygon, until pdf_end_clip; the look
 // set before pdf_end_clip is forgotten with it. Clips may nest.
-void pdf_begin_clip(PdfPage& page, const std::vector<PdfPoint>& corners);
+void pdf_begin_clip(PdfPage& page, const std::vector<Paper>& corners);
 void pdf_end_clip(PdfPage& page);
 
 // A UTF-8 text of `size` millimetres (the height of the type) with its
 // anchor on the baseline at `at`, in the fill colour.
-void pdf_text(PdfPage& page, PdfPoint at, PdfFont font, double size, PdfAnchor anchor, const std::string& utf8);
+void pdf_text(PdfPage& page, Paper at, PdfFont font, double size, PdfAnchor anchor, const std::string& utf8);
 
 // The byte of a character in WinAnsi (Windows-1252), the encoding of the
 // fonts, or -1 where WinAnsi has none. pdf_text writes such a character as

@@ -136,23 +136,17 @@ PdfColour colour_of(const std::string& hex) {
     return {((value >> 16) & 0xFF) / 255.0, ((value >> 8) & 0xFF) / 255.0, (value & 0xFF) / 255.0};
 }
 
-std::vector<PdfPoint> pdf_points(const std::vector<Paper>& points) {
-    std::vector<PdfPoint> out;
-    for (const Paper& p : points) out.push_back({p.x, p.y});
-    return out;
-}
-
-std::vector<PdfPoint> corners_of(const PageElement& element) {
-    if (element.shape != PageShape::RECT) return pdf_points(element.points);
+std::vector<Paper> corners_of(const PageElement& element) {
+    if (element.shape != PageShape::RECT) return element.points;
     const Paper a = element.points[0], b = element.points[1];
     return {{a.x, a.y}, {b.x, a.y}, {b.x, b.y}, {a.x, b.y}};
 }
 
 // Lines at 45 degrees across the polygon, cut to it, as the SVG's pattern.
-void hatch(PdfPage& out, const std::vector<PdfPoint>& corners, const std::string& colour) {
+void hatch(PdfPage& out, const std::vector<Paper>& corners, const std::string& colour) {
     if (corners.size() < 3) return;
     double left = corners[0].x, right = left, top = corners[0].y, bottom = top;
-    for (const PdfPoint& p : corners) {
+    for (const Paper& p : corners) {
         left = std::min(left, p.x), right = std::max(right, p.x);
         top = std::min(top, p.y), bottom = std::max(bottom, p.y);
     }
@@ -180,7 +174,7 @@ void draw_element(PdfPage& out, const PageElement& element) {
     const Look look = look_of(element);
     if (element.shape == PageShape::TEXT) {
         pdf_fill_colour(out, colour_of(look.fill == Paint::COLOUR ? look.fill_colour : "#000"));
-        pdf_text(out, {element.points[0].x, element.points[0].y}, static_cast<PdfFont>(look.font), look.font_size,
+        pdf_text(out, element.points[0], static_cast<PdfFont>(look.font), look.font_size,
                  anchor_of(element.anchor), element.text);
         return;
     }
@@ -188,10 +182,10 @@ void draw_element(PdfPage& out, const PageElement& element) {
     if (element.shape == PageShape::LINE) {
         if (!outline) return;
         set_stroke(out, look);
-        pdf_line(out, {element.points[0].x, element.points[0].y}, {element.points[1].x, element.points[1].y});
+        pdf_line(out, element.points[0], element.points[1]);
         return;
     }
-    const std::vector<PdfPoint> corners = corners_of(element);
+    const std::vector<Paper> corners = corners_of(element);
     // The hatching first: it cuts to the polygon and sets a look of its own.
     if (look.fill == Paint::HATCH) hatch(out, corners, look.fill_colour);
     const bool fill = look.fill == Paint::COLOUR;

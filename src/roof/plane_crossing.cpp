@@ -17,29 +17,29 @@ struct Flat {
 // what centimetre coordinates can make, far above the rounding.
 constexpr double TURN_EPSILON = 1e-9;
 
-Vector3 cross(const Point& o, const Point& a, const Point& b) {
+Point cross(const Point& o, const Point& a, const Point& b) {
     const double ax = a.x - o.x, ay = a.y - o.y, az = a.z - o.z;
     const double bx = b.x - o.x, by = b.y - o.y, bz = b.z - o.z;
-    return Vector3{ay * bz - az * by, az * bx - ax * bz, ax * by - ay * bx};
+    return Point{ay * bz - az * by, az * bx - ax * bz, ax * by - ay * bx};
 }
 
-double size_of(const Vector3& v) { return std::fabs(v.x) + std::fabs(v.y) + std::fabs(v.z); }
+double size_of(const Point& v) { return std::fabs(v.x) + std::fabs(v.y) + std::fabs(v.z); }
 
 // The direction the outline faces. Newell's normal vanishes for a bow tie
 // whose two halves are alike; then the widest triangle of corners tells.
-Vector3 facing(const std::vector<const Point*>& corners) {
-    Vector3 best = newell_normal(corners);
+Point facing(const std::vector<const Point*>& corners) {
+    Point best = newell_normal(corners);
     if (size_of(best) > TURN_EPSILON) return best;
     for (std::size_t i = 1; i + 1 < corners.size(); ++i)
         for (std::size_t j = i + 1; j < corners.size(); ++j) {
-            const Vector3 n = cross(*corners[0], *corners[i], *corners[j]);
+            const Point n = cross(*corners[0], *corners[i], *corners[j]);
             if (size_of(n) > size_of(best)) best = n;
         }
     return best;
 }
 
 std::vector<Flat> laid_flat(const std::vector<const Point*>& corners) {
-    const Vector3 n = facing(corners);
+    const Point n = facing(corners);
     const double ax = std::fabs(n.x), ay = std::fabs(n.y), az = std::fabs(n.z);
     std::vector<Flat> flat;
     flat.reserve(corners.size());

@@ -22,10 +22,10 @@ PlaneKind kind_of(double pitch, double up) {
 
 // The extent of the points along the direction of fall, a horizontal
 // direction tilted into the plane.
-double rafter_length(const std::vector<const Point*>& corners, const Vector3& n) {
+double rafter_length(const std::vector<const Point*>& corners, const Point& n) {
     // The line of fall: the plane's steepest direction, -Z with its part
     // along the normal taken away.
-    const Vector3 down{n.x * n.z, n.y * n.z, n.z * n.z - 1.0};
+    const Point down{n.x * n.z, n.y * n.z, n.z * n.z - 1.0};
     const double length = std::sqrt(down.x * down.x + down.y * down.y + down.z * down.z);
     double low = HUGE_VAL, high = -HUGE_VAL;
     for (const Point* p : corners) {
@@ -46,10 +46,10 @@ std::vector<PlaneFigures> plane_figures(const RoofTables& tables) {
         list.assign(plane.point_list, plane.point_list + point_list_length(plane));
         const std::vector<const Point*> corners = plane_corners(tables, list);
         if (corners.size() < 3) continue;
-        const Vector3 n = newell_normal(corners);
+        const Point n = newell_normal(corners);
         const double twice_area = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
         if (twice_area < AREA_EPSILON) continue;
-        const Vector3 unit{n.x / twice_area, n.y / twice_area, n.z / twice_area};
+        const Point unit{n.x / twice_area, n.y / twice_area, n.z / twice_area};
         const double pitch = plane_slope(n);
         PlaneFigures f{i, kind_of(pitch, unit.z), twice_area / 2.0, std::fabs(n.z) / 2.0, pitch, -1.0, -1.0, -1.0, unit};
         // The rise per run is the normal's level part over its upright part.

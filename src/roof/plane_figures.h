@@ -28,7 +28,7 @@ struct PlaneFigures {
     double pitch_percent;  // rise per run times 100; < 0 for a wall, which has none
     double fall;           // degrees clockwise from +Y (north) toward which the plane falls; < 0 for none
     double rafter;         // metres along the line of fall from its lowest to its highest point; < 0 for none
-    Vector3 unit_normal;   // outward when the plane is listed counter-clockwise seen from outside
+    Point unit_normal;   // outward when the plane is listed counter-clockwise seen from outside
 };
 
 // The figures of every plane of at least three points that spans an area,

@@ -29,28 +29,28 @@ constexpr double SQUARE_EPSILON = 1e-9;
 // A plane through `centre` with a normal of unit length.
 struct MeanPlane {
     bool exists;
-    Vector3 centre;
-    Vector3 unit_normal;
+    Point centre;
+    Point unit_normal;
 };
 
 using Outline = std::vector<const Point*>;
 
 // The plane through the outline's centre with its Newell normal.
 MeanPlane mean_plane(const Outline& outline) {
-    const Vector3 n = newell_normal(outline);
+    const Point n = newell_normal(outline);
     const double length = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
     if (length < AREA_EPSILON || outline.empty()) return MeanPlane{false, {}, {}};
-    Vector3 c{0.0, 0.0, 0.0};
-    for (const Point* p : outline) c = Vector3{c.x + p->x, c.y + p->y, c.z + p->z};
+    Point c{0.0, 0.0, 0.0};
+    for (const Point* p : outline) c = Point{c.x + p->x, c.y + p->y, c.z + p->z};
     const double count = static_cast<double>(outline.size());
-    return MeanPlane{true, Vector3{c.x / count, c.y / count, c.z / count},
-                     Vector3{n.x / length, n.y / length, n.z / length}};
+    return MeanPlane{true, Point{c.x / count, c.y / count, c.z / count},
+                     Point{n.x / length, n.y / length, n.z / length}};
 }
 
 // How far p lies above the plane, along its normal.
 double height_over(const MeanPlane& plane, const Point& p) {
-    const Vector3& c = plane.centre;
-    const Vector3& n = plane.unit_normal;
+    const Point& c = plane.centre;
+    const Point& n = plane.unit_normal;
     return (p.x - c.x) * n.x + (p.y - c.y) * n.y + (p.z - c.z) * n.z;
 }
 
@@ -91,27 +91,27 @@ bool level_or_upright(const MeanPlane& plane) {
 // The shortest move that puts the corner into each of the planes, found by
 // projecting onto them in turn from no move at all.
 double smallest_move(const std::vector<MeanPlane>& planes, const Point& corner) {
-    Vector3 d{0.0, 0.0, 0.0};
+    Point d{0.0, 0.0, 0.0};
     for (int round = 0; round < MOVE_ROUNDS; ++round)
         for (const MeanPlane& plane : planes) {
             const Point moved{corner.x + d.x, corner.y + d.y, corner.z + d.z};
             const double off = height_over(plane, moved);
-            const Vector3& n = plane.unit_normal;
-            d = Vector3{d.x - off * n.x, d.y - off * n.y, d.z - off * n.z};
+            const Point& n = plane.unit_normal;
+            d = Point{d.x - off * n.x, d.y - off * n.y, d.z - off * n.z};
         }
     return std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
 }
 
 // One edge's share of Newell's normal.
-Vector3 newell_term(const Point& a, const Point& b) {
-    return Vector3{(a.y - b.y) * (a.z + b.z), (a.z - b.z) * (a.x + b.x), (a.x - b.x) * (a.y + b.y)};
+Point newell_term(const Point& a, const Point& b) {
+    return Point{(a.y - b.y) * (a.z + b.z), (a.z - b.z) * (a.x + b.x), (a.x - b.x) * (a.y + b.y)};
 }
 
 // An outline's Newell normal and the sum of its points, from which those of
 // the outline without one corner follow without going round it again.
 struct OutlineSums {
-    Vector3 normal;
-    Vector3 point_sum;
+    Point normal;
+    Point point_sum;
     bool repeats;  // a point stands in the outline more than once
     // The corners by their distance from the outline's own plane, farthest
     // first: those are the likeliest to show soon that a rest is far off.
@@ -127,8 +127,8 @@ bool has_repeats(const Outline& outline) {
 }
 
 OutlineSums sums_of(const Outline& outline, const MeanPlane& plane) {
-    Vector3 sum{0.0, 0.0, 0.0};
-    for (const Point* p : outline) sum = Vector3{sum.x + p->x, sum.y + p->y, sum.z + p->z};
+    Point sum{0.0, 0.0, 0.0};
+    for (const Point* p : outline) sum = Point{sum.x + p->x, sum.y + p->y, sum.z + p->z};
     OutlineSums sums{newell_normal(outline), sum, has_repeats(outline), {}};
     std::vector<std::pair<double, std::size_t>> order;
     order.reserve(outline.size());
@@ -154,16 +154,16 @@ Removal first_figures(const Outline& outline, const OutlineSums& sums, std::size
     }
     const Point& before = *outline[(k + n - 1) % n];
     const Point& after = *outline[(k + 1) % n];
-    const Vector3 out_1 = newell_term(before, *corner), out_2 = newell_term(*corner, after), in = newell_term(before, after);
-    const Vector3 normal{sums.normal.x - out_1.x - out_2.x + in.x, sums.normal.y - out_1.y - out_2.y + in.y,
+    const Point out_1 = newell_term(before, *corner), out_2 = newell_term(*corner, after), in = newell_term(before, after);
+    const Point normal{sums.normal.x - out_1.x - out_2.x + in.x, sums.normal.y - out_1.y - out_2.y + in.y,
                          sums.normal.z - out_1.z - out_2.z + in.z};
     const double length = std::sqrt(normal.x * normal.x + normal.y * normal.y + normal.z * normal.z);
     if (length < AREA_EPSILON) return Removal{HUGE_VAL, 0.0, 0, 0, HUGE_VAL};
     const double count = static_cast<double>(n - 1);
     const MeanPlane plane{true,
-                          Vector3{(sums.point_sum.x - corner->x) / count, (sums.point_sum.y - corner->y) / count,
+                          Point{(sums.point_sum.x - corner->x) / count, (sums.point_sum.y - corner->y) / count,
                                   (sums.point_sum.z - corner->z) / count},
-                          Vector3{normal.x / length, normal.y / length, normal.z / length}};
+                          Point{normal.x / length, normal.y / length, normal.z / length}};
     double rest_off = 0.0;
     for (std::size_t i = 0; i < n && rest_off <= enough; ++i)
         if (const std::size_t j = sums.farthest_first[i]; j != k)

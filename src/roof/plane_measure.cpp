@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-Vector3 newell_normal(const std::vector<const Point*>& corners) {
-    Vector3 normal{0.0, 0.0, 0.0};
+Point newell_normal(const std::vector<const Point*>& corners) {
+    Point normal{0.0, 0.0, 0.0};
     const std::size_t count = corners.size();
     for (std::size_t i = 0; i < count; ++i) {
         const Point& a = *corners[i];
@@ -17,11 +17,11 @@ Vector3 newell_normal(const std::vector<const Point*>& corners) {
     return normal;
 }
 
-double plane_area(const Vector3& normal) {
+double plane_area(const Point& normal) {
     return 0.5 * std::sqrt(normal.x * normal.x + normal.y * normal.y + normal.z * normal.z);
 }
 
-double plane_slope(const Vector3& normal) {
+double plane_slope(const Point& normal) {
     const double horizontal_part = std::hypot(normal.x, normal.y);
     const double vertical_part = std::fabs(normal.z);
     if (horizontal_part == 0.0 && vertical_part == 0.0) return -1.0;

@@ -7,21 +7,18 @@
 
 #include "roof/roof_tables.h"
 
-struct Vector3 {
-    double x;
-    double y;
-    double z;
-};
+// The older name of Point for a direction, still used by edge_kinds.cpp.
+using Vector3 = Point;
 
 // The normal of the polygon through the corners in their order, closing edge
 // included: its length is twice the area, its direction follows the order of
 // the corners (counter-clockwise seen from where it points), and it stays
 // sound for polygons that are not quite flat.
-Vector3 newell_normal(const std::vector<const Point*>& corners);
+Point newell_normal(const std::vector<const Point*>& corners);
 
 // Area in square metres: half the length of Newell's normal.
-double plane_area(const Vector3& normal);
+double plane_area(const Point& normal);
 
 // Slope in degrees from the horizontal, 0 to 90, whichever way the plane is
 // listed. A plane without area has no slope: -1.
-double plane_slope(const Vector3& normal);
+double plane_slope(const Point& normal);

@@ -9,7 +9,8 @@ constexpr int POINT_LIST_SIZE = 300;   // 299 point numbers and the ending 0
 constexpr int PLANE_TEXT_SIZE = 50;    // 48 characters, room for the end mark, terminator
 constexpr int PLANE_TEXT_MAX = 48;
 
-// One corner point, coordinates in metres.
+// One corner point, coordinates in metres; the roof's measures use the same
+// three components for directions and normals.
 struct Point {
     double x;
     double y;

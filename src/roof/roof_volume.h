@@ -23,3 +23,6 @@ RoofVolume roof_volume(const RoofTables& roof);
 // aligned in `width` characters with a blank for the sign of a positive
 // value; width 0 gives the digits alone, without that blank.
 std::string volume_text(double volume, int width);
+// The width of a roof or room volume as the volume panel and the check of
+// the command line show it, in characters.
+inline constexpr int VOLUME_FIELD_WIDTH = 10;

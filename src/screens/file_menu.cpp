@@ -62,14 +62,14 @@ void on_confirmed_name(void (*command)(const char* name)) {
 void file_menu() {
     for (;;) {
         draw_name_field(layout.menu_fg, state.file_name);
-        switch (run_menu(layout.sub_menu_pos, file_menu_table).command) {
-            case CMD_F1: on_confirmed_name(save_after_asking); break;
-            case CMD_F2: on_confirmed_name(load_data_file); break;
-            case CMD_F3: on_confirmed_name(delete_data_file); break;
-            case CMD_F4: list_data_files(); break;
-            case CMD_F7: show_help_page("HSCRN11"); break;
-            case CMD_F8:
-            case CMD_ESC: return;
+        const MenuChoice choice = run_menu(layout.sub_menu_pos, file_menu_table);
+        switch (choice.action) {
+            case SAVE: on_confirmed_name(save_after_asking); break;
+            case LOAD: on_confirmed_name(load_data_file); break;
+            case DELETE_FILE: on_confirmed_name(delete_data_file); break;
+            case LIST_DIRECTORY: list_data_files(); break;
+            case SHOW_HELP: show_help_page(choice.help_section); break;
+            case MAIN_MENU: return;
             default: show_message(MSG_NORMAL, INVALID_INPUT_TEXT); break;
         }
     }

@@ -11,28 +11,36 @@
 #include "ui/screen_layout.h"
 #include "ui/texts.h"
 
+namespace {
+
+bool is_entry_key(Command command) {
+    return command == CMD_LEFT || command == CMD_RIGHT || command == CMD_BACKSPACE || command == CMD_ENTER ||
+           command == CMD_DIGIT || command == CMD_DECIMAL;
+}
+
+}  // namespace
+
 void height_area_menu() {
     for (;;) {
-        switch (run_menu(layout.sub_menu_pos, height_menu_table).command) {
-            case CMD_F1:
+        const MenuChoice choice = run_menu(layout.sub_menu_pos, height_menu_table);
+        switch (choice.action) {
+            case ENTER_BASE_PLANE:
                 enter_base_plane();
                 compute_room_volume();
                 break;
-            case CMD_F2:
+            case ENTER_BASE_HEIGHT:
                 enter_base_height();
                 compute_room_volume();
                 break;
-            case CMD_F3:
-            case CMD_F4: show_message(MSG_NORMAL, NOT_IN_THIS_VERSION_TEXT); break;
-            case CMD_F7: show_help_page("HSCRN8"); break;
-            case CMD_F8:
-            case CMD_ESC: return;
-            case CMD_LEFT:
-            case CMD_RIGHT:
-            case CMD_BACKSPACE:
-            case CMD_ENTER:
-            case CMD_DIGIT:
-            case CMD_DECIMAL: break;
+            case CHANGE_ROOF_HEIGHT:
+            case ENTER_ROOF_PLANE: show_message(MSG_NORMAL, NOT_IN_THIS_VERSION_TEXT); break;
+            case SHOW_HELP: show_help_page(choice.help_section); break;
+            case MAIN_MENU: return;
+            case NO_ACTION:
+                // The keys of an entry field are taken without a word, as
+                // though a field were open; any other is refused.
+                if (is_entry_key(choice.press.command)) break;
+                [[fallthrough]];
             default: show_message(MSG_NORMAL, INVALID_INPUT_TEXT); break;
         }
     }

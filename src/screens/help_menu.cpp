@@ -11,18 +11,6 @@
 
 namespace {
 
-// The section of each help menu command; nullptr for the others.
-const char* help_menu_section(Command command) {
-    switch (command) {
-        case CMD_F1: return "HSCRN1";
-        case CMD_F2: return "HSCRN2";
-        case CMD_F3: return "HSCRN3";
-        case CMD_F4: return "HSCRN4";
-        case CMD_F7: return "HSCRN5";
-        default: return nullptr;
-    }
-}
-
 constexpr const char* HELP_MENU_PROMPT =
     "Wählen Sie eine Hilfe / Information oder gehen Sie zurück ins Hauptmenü."_cp;
 
@@ -31,14 +19,14 @@ constexpr const char* HELP_MENU_PROMPT =
 void help_menu() {
     show_message(MSG_NORMAL, HELP_MENU_PROMPT);
     for (;;) {
-        const Command command = run_menu(layout.sub_menu_pos, help_menu_table).command;
-        if (const char* section = help_menu_section(command)) {
-            show_message(MSG_NORMAL, HELP_MENU_PROMPT);
-            show_help_page(section);
-        } else if (command == CMD_F8 || command == CMD_ESC) {
-            return;
-        } else {
-            show_message(MSG_NORMAL, INVALID_INPUT_TEXT);
+        const MenuChoice choice = run_menu(layout.sub_menu_pos, help_menu_table);
+        switch (choice.action) {
+            case SHOW_HELP:
+                show_message(MSG_NORMAL, HELP_MENU_PROMPT);
+                show_help_page(choice.help_section);
+                break;
+            case MAIN_MENU: return;
+            default: show_message(MSG_NORMAL, INVALID_INPUT_TEXT); break;
         }
     }
 }

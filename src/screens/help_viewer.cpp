@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "platform/installed_files.h"
 #include "platform/text_screen.h"
+#include "platform/version.h"
 #include "ui/commands.h"
 #include "ui/menu.h"
 #include "ui/message_line.h"

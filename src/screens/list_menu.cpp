@@ -21,12 +21,11 @@ void list_on_monitor() {
 
 void list_menu() {
     for (;;) {
-        switch (run_menu(layout.sub_menu_pos, list_menu_table).command) {
-            case CMD_F1: list_on_monitor(); break;
-            case CMD_F2:
-            case CMD_F3: show_message(MSG_NORMAL, NOT_IN_THIS_VERSION_TEXT); break;
-            case CMD_F8:
-            case CMD_ESC: return;
+        switch (run_menu(layout.sub_menu_pos, list_menu_table).action) {
+            case LIST_ON_MONITOR: list_on_monitor(); break;
+            case LIST_ON_PRINTER:
+            case LIST_TO_FILE: show_message(MSG_NORMAL, NOT_IN_THIS_VERSION_TEXT); break;
+            case MAIN_MENU: return;
             default: show_message(MSG_NORMAL, INVALID_INPUT_TEXT); break;
         }
     }

@@ -89,6 +89,11 @@ void delete_every_plane() {
     show_message(MSG_NORMAL, "Alle Ebenen gelöscht."_cp);
 }
 
+// The keys of the plane text's entry, which choose no item of the menu.
+bool is_plane_text_key(Command command) {
+    return command == CMD_DIGIT || command == CMD_P || command == CMD_BACKSPACE;
+}
+
 }  // namespace
 
 void plane_editor() {
@@ -96,27 +101,29 @@ void plane_editor() {
     show_plane();
     show_plane_hint();
     for (;;) {
-        const KeyPress press = run_menu(layout.sub_menu_pos, plane_menu_table);
-        switch (press.command) {
-            case CMD_F1:
+        const MenuChoice choice = run_menu(layout.sub_menu_pos, plane_menu_table);
+        switch (choice.action) {
+            case NEXT_PLANE:
                 next_plane();
                 plane_text_entry(NO_KEY_PRESS);
                 break;
-            case CMD_F2:
+            case PREVIOUS_PLANE:
                 previous_plane();
                 plane_text_entry(NO_KEY_PRESS);
                 break;
-            case CMD_F3: delete_one_plane(); break;
-            case CMD_F4: delete_every_plane(); break;
-            case CMD_F7: show_help_page("HSCRN7"); break;
-            case CMD_F8:
-            case CMD_ESC:
+            case DELETE_PLANE: delete_one_plane(); break;
+            case DELETE_ALL: delete_every_plane(); break;
+            case SHOW_HELP: show_help_page(choice.help_section); break;
+            case MAIN_MENU:
                 use_normal_colours();
                 show_plane();
                 return;
-            case CMD_DIGIT:
-            case CMD_P:
-            case CMD_BACKSPACE: plane_text_entry(press); break;
+            case NO_ACTION:
+                if (is_plane_text_key(choice.press.command)) {
+                    plane_text_entry(choice.press);
+                    break;
+                }
+                [[fallthrough]];
             default: show_message(MSG_NORMAL, INVALID_INPUT_TEXT); break;
         }
     }

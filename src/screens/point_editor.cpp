@@ -114,6 +114,12 @@ void delete_everything() {
     show_message(MSG_NORMAL, "Alle Punkte und Ebenen gelöscht."_cp);
 }
 
+// The keys of the coordinate entry, which choose no item of the menu.
+bool is_coordinate_key(Command command) {
+    return command == CMD_LEFT || command == CMD_RIGHT || command == CMD_BACKSPACE || command == CMD_DIGIT ||
+           command == CMD_DECIMAL;
+}
+
 }  // namespace
 
 void point_editor() {
@@ -122,28 +128,28 @@ void point_editor() {
     edit_coordinate(NO_KEY_PRESS);
     show_point_hint();
     for (;;) {
-        const KeyPress press = run_menu(layout.sub_menu_pos, point_menu_table);
-        switch (press.command) {
-            case CMD_F1:
+        const MenuChoice choice = run_menu(layout.sub_menu_pos, point_menu_table);
+        switch (choice.action) {
+            case NEXT_POINT:
                 next_point();
                 edit_from_first_coordinate();
                 break;
-            case CMD_F2:
+            case PREVIOUS_POINT:
                 previous_point();
                 edit_from_first_coordinate();
                 break;
-            case CMD_F3: delete_one_point(); break;
-            case CMD_F4: delete_everything(); break;
-            case CMD_F7: show_help_page("HSCRN6"); break;
-            case CMD_F8:
-            case CMD_ESC:
+            case DELETE_POINT: delete_one_point(); break;
+            case DELETE_ALL: delete_everything(); break;
+            case SHOW_HELP: show_help_page(choice.help_section); break;
+            case MAIN_MENU:
                 show_point();
                 return;
-            case CMD_LEFT:
-            case CMD_RIGHT:
-            case CMD_BACKSPACE:
-            case CMD_DIGIT:
-            case CMD_DECIMAL: edit_coordinate(press); break;
+            case NO_ACTION:
+                if (is_coordinate_key(choice.press.command)) {
+                    edit_coordinate(choice.press);
+                    break;
+                }
+                [[fallthrough]];
             default: show_message(MSG_NORMAL, INVALID_INPUT_TEXT); break;
         }
     }

@@ -21,22 +21,22 @@ constexpr double VIEW_ELEVATION = 50.0 * M_PI / 180.0;
 // on first use, not when the program starts: the interactive start calls
 // nothing of the math library.
 struct ViewAxes {
-    Vector3 toward;
-    Vector3 right;
-    Vector3 up;
+    Point toward;
+    Point right;
+    Point up;
 };
 
 const ViewAxes& view_axes() {
     static const ViewAxes axes = [] {
-        const Vector3 d{std::cos(VIEW_ELEVATION) * std::sin(VIEW_AZIMUTH),
+        const Point d{std::cos(VIEW_ELEVATION) * std::sin(VIEW_AZIMUTH),
                         -std::cos(VIEW_ELEVATION) * std::cos(VIEW_AZIMUTH), std::sin(VIEW_ELEVATION)};
-        const Vector3 r{std::cos(VIEW_AZIMUTH), std::sin(VIEW_AZIMUTH), 0.0};
+        const Point r{std::cos(VIEW_AZIMUTH), std::sin(VIEW_AZIMUTH), 0.0};
         return ViewAxes{d, r, {d.y * r.z - d.z * r.y, d.z * r.x - d.x * r.z, d.x * r.y - d.y * r.x}};
     }();
     return axes;
 }
 
-double dot(const Vector3& a, const Point& p) { return a.x * p.x + a.y * p.y + a.z * p.z; }
+double dot(const Point& a, const Point& p) { return a.x * p.x + a.y * p.y + a.z * p.z; }
 
 double mean_depth(const SheetInput& input, const SheetPlane& plane) {
     double sum = 0.0;
@@ -63,7 +63,7 @@ Point2 project(SheetView view, const Point& p) {
 
 double view_depth(const Point& p) { return dot(view_axes().toward, p); }
 
-Vector3 toward_viewer() { return view_axes().toward; }
+Point toward_viewer() { return view_axes().toward; }
 
 void extend(Extent2& extent, const Point2& p) {
     extent.u_low = std::min(extent.u_low, p.u);
@@ -82,8 +82,8 @@ Extent2 view_extent(const SheetInput& input, SheetView view) {
     return extent;
 }
 
-Vector3 outward_normal(const SheetInput& input, const SheetPlane& plane) {
-    Vector3 n = newell_normal(input, plane);
+Point outward_normal(const SheetInput& input, const SheetPlane& plane) {
+    Point n = newell_normal(input, plane);
     bool turned = plane_listed(input.marks.clockwise_planes, plane.number);
     if (plane_listed(input.marks.reversed_planes, plane.number)) turned = !turned;
     if (turned) n = {-n.x, -n.y, -n.z};
@@ -91,8 +91,7 @@ Vector3 outward_normal(const SheetInput& input, const SheetPlane& plane) {
 }
 
 bool faces_viewer(const SheetInput& input, const SheetPlane& plane) {
-    const Vector3 n = outward_normal(input, plane);
-    return view_depth(Point{n.x, n.y, n.z}) > 0.0;
+    return view_depth(outward_normal(input, plane)) > 0.0;
 }
 
 std::vector<std::size_t> back_to_front(const SheetInput& input) {
@@ -167,7 +166,7 @@ double shown_slope(double slope) { return std::round(slope * 10.0) / 10.0; }
 
 }  // namespace
 
-Vector3 newell_normal(const SheetInput& input, const SheetPlane& plane) {
+Point newell_normal(const SheetInput& input, const SheetPlane& plane) {
     std::vector<const Point*> corners;
     for (int16_t number : plane.points)
         if (const Point* p = sheet_point(input, number)) corners.push_back(p);
@@ -185,7 +184,7 @@ PlaneLie plane_lie(double slope) {
 AreaSums area_sums(const SheetInput& input) {
     AreaSums sums{0.0, 0.0, 0.0, 0.0};
     for (const SheetPlane& plane : input.planes) {
-        const Vector3 normal = newell_normal(input, plane);
+        const Point normal = newell_normal(input, plane);
         const double area = plane_area(normal);
         sums.total += area;
         switch (plane_lie(plane_slope(normal))) {

@@ -55,9 +55,9 @@ Extent2 view_extent(const SheetInput& input, SheetView view);
 // found listed clockwise all through (a negative volume).
 bool faces_viewer(const SheetInput& input, const SheetPlane& plane);
 // That outside as a normal: Newell's, turned where faces_viewer turns it.
-Vector3 outward_normal(const SheetInput& input, const SheetPlane& plane);
+Point outward_normal(const SheetInput& input, const SheetPlane& plane);
 // The unit vector from the roof toward the viewer of the axonometric view.
-Vector3 toward_viewer();
+Point toward_viewer();
 
 // The indices into input.planes in drawing order for the axonometric view,
 // so that nearer planes are painted over farther ones: first the planes that
@@ -102,7 +102,7 @@ double scale_bar_metres(double scale, double max_length);
 // (roof/plane_measure.h).
 // Newell's normal of the plane's polygon (roof/plane_measure.h). Numbers
 // that name no point are left out.
-Vector3 newell_normal(const SheetInput& input, const SheetPlane& plane);
+Point newell_normal(const SheetInput& input, const SheetPlane& plane);
 
 // How a plane lies, judged by its slope as the sheet shows it (one decimal):
 // what shows as 0.0 is horizontal, what shows as 90.0 is vertical.

@@ -20,9 +20,9 @@ constexpr double EDGE_ON = 1e-6;         // planes seen edge-on hide nothing
 // The directions of an elevation: right and up on the paper and toward its
 // viewer, and whether the view has them at all.
 struct ViewFrame {
-    Vector3 right;
-    Vector3 up;
-    Vector3 toward;
+    Point right;
+    Point up;
+    Point toward;
 };
 
 bool view_frame(SheetView view, ViewFrame& frame) {
@@ -33,14 +33,13 @@ bool view_frame(SheetView view, ViewFrame& frame) {
     }
 }
 
-double dot(const Vector3& a, const Vector3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-double dot(const Vector3& a, const Point& p) { return a.x * p.x + a.y * p.y + a.z * p.z; }
+double dot(const Point& a, const Point& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
 // A plane as the view sees it: its projected outline and how near to the
 // viewer it is at a point of the paper (n . p = offset).
 struct SeenPlane {
     std::vector<Point2> outline;
-    Vector3 normal;
+    Point normal;
     double offset;
     Point2 lowest;   // the corner of the outline's bounding box with the smallest u and v
     Point2 highest;  // and the one with the largest

@@ -41,7 +41,7 @@ SheetTable point_table(const SheetInput& input) {
 SheetTable plane_table(const SheetInput& input) {
     SheetTable table{"Dachebenen", {{"Nr.", false}, {"Punkte", false}, {"Fläche m²", true}, {"Neigung", true}}, {}};
     for (const SheetPlane& plane : input.planes) {
-        const Vector3 normal = newell_normal(input, plane);
+        const Point normal = newell_normal(input, plane);
         table.rows.push_back({std::to_string(plane.number), cp437_to_utf8(plane.text), fixed_text(plane_area(normal), 2),
                               slope_text(plane_slope(normal))});
     }

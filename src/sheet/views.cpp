@@ -28,7 +28,7 @@ constexpr double SCALE_BAR_HEIGHT = 1.0;
 
 // The light of the axonometric view, a unit vector toward it: from the
 // front (-Y), a little from the left (-X), and from above.
-constexpr Vector3 LIGHT_TOWARD{-0.4, -0.6, 1.0};  // not of unit length: divided by its length where used
+constexpr Point LIGHT_TOWARD{-0.4, -0.6, 1.0};  // not of unit length: divided by its length where used
 constexpr double SHADE_DARKEST = 120.0;  // grey of a plane turned from the light
 constexpr double SHADE_LIGHTEST = 245.0; // of one facing it
 
@@ -115,8 +115,8 @@ void write_point_labels(Page& out, const SheetInput& input, const ViewPlacement&
 // above: the more its outside turns to the light, the lighter, so that planes
 // of one pitch falling different ways differ.
 std::string grey_of(const SheetInput& input, const SheetPlane& plane) {
-    const Vector3 n = outward_normal(input, plane);
-    const Vector3& l = LIGHT_TOWARD;
+    const Point n = outward_normal(input, plane);
+    const Point& l = LIGHT_TOWARD;
     const double length = std::sqrt((n.x * n.x + n.y * n.y + n.z * n.z) * (l.x * l.x + l.y * l.y + l.z * l.z));
     const double lit = length > 0.0 ? (n.x * l.x + n.y * l.y + n.z * l.z) / length : 0.0;
     const int grey = static_cast<int>(std::lround(SHADE_DARKEST + (SHADE_LIGHTEST - SHADE_DARKEST) * std::max(0.0, lit)));

@@ -32,6 +32,14 @@ void draw_item(int16_t row, int16_t column, const MenuTable& table, int16_t item
 
 bool is_menu_function_key(Command command) { return command >= CMD_F1 && command <= CMD_F8; }
 
+MenuChoice no_choice(KeyPress press) { return MenuChoice{NO_ACTION, nullptr, press}; }
+
+// The choice of an item that exists, the key as the panel gives it back.
+MenuChoice choice_of_item(const MenuTable& table, int16_t item, KeyPress press) {
+    const MenuItem& chosen = table.items[item];
+    return MenuChoice{chosen.action, chosen.help_section, press};
+}
+
 }  // namespace
 
 void draw_menu_item(int16_t row, int16_t column, const char* text, int16_t pad) {
@@ -41,19 +49,26 @@ void draw_menu_item(int16_t row, int16_t column, const char* text, int16_t pad) 
     for (int i = 1; i < pad; ++i) write_text(" ");
 }
 
-Command item_command(const MenuTable& table, int16_t item) {
-    return (item >= 0 && item < table.count) ? table.items[item].command : CMD_NONE;
+MenuAction item_action(const MenuTable& table, int16_t item) {
+    return (item >= 0 && item < table.count) ? table.items[item].action : NO_ACTION;
 }
 
 int16_t find_item(const MenuTable& table, Command command) {
     const Command wanted = command == CMD_ESC ? CMD_F8 : command;
     for (int16_t i = 0; i < table.count; ++i)
-        if (table.items[i].command == wanted) return i;
+        if (table.items[i].key == wanted) return i;
     return NO_ITEM;
 }
 
+MenuChoice choice_of_key(const MenuTable& table, KeyPress press) {
+    if (!is_menu_function_key(press.command) && press.command != CMD_ESC) return no_choice(press);
+    const int16_t item = find_item(table, press.command);
+    if (item == NO_ITEM) return no_choice(KeyPress{CMD_NONE, press.key});
+    return choice_of_item(table, item, press);
+}
+
 // The main menu starts every sub-menu afresh at its first item.
-KeyPress run_menu(ScreenPos pos, const MenuTable& table) {
+MenuChoice run_menu(ScreenPos pos, const MenuTable& table) {
     const int16_t row = pos.row;
     const int16_t column = pos.column;
     int16_t highlight = state.menu_highlight[table.memory];
@@ -64,35 +79,33 @@ KeyPress run_menu(ScreenPos pos, const MenuTable& table) {
     int16_t previous = highlight;
     for (int16_t i = 0; i < table.count; ++i) draw_item(row, column, table, i, width, i == highlight);
 
-    KeyPress press = NO_KEY_PRESS;
+    MenuChoice choice = no_choice(NO_KEY_PRESS);
     bool finished = false;
     while (!finished) {
         wait_until_key_available();
-        press = read_command();
+        const KeyPress press = read_command();
         const Command command = press.command;
         previous = highlight;
         if (is_menu_function_key(command) || command == CMD_ESC) {
-            const int16_t item = find_item(table, command);
-            if (item == NO_ITEM)
-                press.command = CMD_NONE;
-            else
-                highlight = item;
+            choice = choice_of_key(table, press);
+            if (choice.action != NO_ACTION) highlight = find_item(table, command);
             finished = true;
         } else if (command == CMD_UP) {
             highlight = static_cast<int16_t>(highlight == 0 ? table.count - 1 : highlight - 1);
         } else if (command == CMD_DOWN) {
             highlight = static_cast<int16_t>(highlight == table.count - 1 ? 0 : highlight + 1);
         } else if (command == CMD_ENTER) {
-            press.command = item_command(table, highlight);
+            choice = choice_of_item(table, highlight, KeyPress{table.items[highlight].key, press.key});
             finished = true;
         } else {
+            choice = no_choice(press);
             finished = true;
         }
         draw_item(row, column, table, previous, width, false);
         draw_item(row, column, table, highlight, width, true);
     }
     state.menu_highlight[table.memory] = highlight;
-    return press;
+    return choice;
 }
 
 void draw_menu(ScreenPos pos, const MenuTable& table) {

@@ -1,5 +1,7 @@
-// The seven menus: each a table of its items, the text shown and the
-// command the item stands for, and the memory of its highlighted item.
+// The seven menus: each a table of its items, each item its text, the
+// function key that chooses it, what it does and the section of the help
+// file it shows, and the memory of the menu's highlighted item. What a key
+// means lives here only: the screens switch on the action.
 #pragma once
 
 #include <cstdint>
@@ -7,10 +9,52 @@
 #include "ui/commands.h"
 #include "ui/program_state.h"
 
-// One item: a text of 22 characters and its command, a function key.
+// What an item does, by intent. The editors read the keys that choose no
+// item themselves (NO_ACTION).
+enum MenuAction : int8_t {
+    NO_ACTION,  // the key chose no item
+    // The main menu.
+    EDIT_POINTS,
+    EDIT_PLANES,
+    HEIGHT_AND_AREA,
+    COMPUTE_VOLUMES,
+    LIST_DATA,
+    LOAD_OR_SAVE,
+    HELP_AND_INFORMATION,
+    END_PROGRAM,
+    // The point and plane editors.
+    NEXT_POINT,
+    PREVIOUS_POINT,
+    DELETE_POINT,
+    NEXT_PLANE,
+    PREVIOUS_PLANE,
+    DELETE_PLANE,
+    DELETE_ALL,  // what the editor shows: the point editor's all points and planes, the plane editor's all planes
+    // The height and area menu.
+    ENTER_BASE_PLANE,
+    ENTER_BASE_HEIGHT,
+    CHANGE_ROOF_HEIGHT,
+    ENTER_ROOF_PLANE,
+    // The list menu.
+    LIST_ON_MONITOR,
+    LIST_ON_PRINTER,
+    LIST_TO_FILE,
+    // The file menu.
+    SAVE,
+    LOAD,
+    DELETE_FILE,
+    LIST_DIRECTORY,
+    // Every sub-menu.
+    SHOW_HELP,  // the item's help section
+    MAIN_MENU,
+};
+
+// One item: a text of 22 characters ending in the name of its key.
 struct MenuItem {
     const char* text;
-    Command command;
+    Command key;               // the function key that chooses it
+    MenuAction action;         // what it does
+    const char* help_section;  // for SHOW_HELP: the section of the help file it shows; nullptr otherwise
 };
 
 struct MenuTable {

@@ -2,6 +2,7 @@
 
 #include "ui/program_state.h"
 #include "platform/text_screen.h"
+#include "platform/version.h"
 #include "ui/keys.h"
 #include "ui/message_line.h"
 #include "ui/screen_layout.h"

@@ -2,6 +2,7 @@
 
 #include "platform/cp437.h"
 #include "platform/dos_codes.h"
+#include "roof/roof_volume.h"
 
 namespace {
 // Without colours the highlighted menu item and the entry fields while
@@ -72,7 +73,7 @@ const ScreenLayout layout = {
     .roof_volume_pos = roof_volume_pos,
     .room_volume_pos = room_volume_pos,
     .total_volume_pos = total_volume_pos,
-    .volume_width = 10,
+    .volume_width = VOLUME_FIELD_WIDTH,
     .total_volume_width = 11,
 
     .labels = {

@@ -121,11 +121,4 @@ constexpr int NAME_WIDTH = 8;   // a data set's name
 
 inline constexpr char TITLE_TEXT[] = "D A C H V O L U M E N  -  B E R E C H N U N G";
 
-// The version banner of the message line: 21 characters of product line,
-// blanks up to character 52, then the 23 characters of the maker's notice.
-inline constexpr char VERSION_BANNER[] =
-    "TIRK Version 1.0 Dach"
-    "                               "
-    "(c) 1991 Hartl Software";
-static_assert(sizeof VERSION_BANNER - 1 == 75);
 static_assert(sizeof TITLE_TEXT - 1 == 45);

@@ -13,7 +13,7 @@
 
 #include "app/startup.h"
 #include "app/user_data_dir.h"
-#include "storage/storage_test_support.h"
+#include "support/storage_test_support.h"
 #include "support/tirk_harness.h"
 
 namespace {

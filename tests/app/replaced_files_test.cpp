@@ -15,12 +15,12 @@
 
 #include <gtest/gtest.h>
 
-#include "app/sheet_command.h"
+#include "commands/sheet_command.h"
 #include "platform/terminal.h"
 #include "screens/data_file.h"
 #include "app/emergency_save.h"
 #include "screens/file_menu.h"
-#include "storage/storage_test_support.h"
+#include "support/storage_test_support.h"
 #include "support/ordinary_user.h"
 
 namespace {

@@ -8,14 +8,14 @@
 #include <filesystem>
 #include <string>
 
-#include "app/batch_check.h"
-#include "app/quantities_command.h"
+#include "commands/batch_check.h"
+#include "commands/quantities_command.h"
 #include "roof/roof_volume.h"
 #include "screens/data_file.h"
 #include "screens/volume_panel.h"
 #include "sheet/sheet.h"
 #include "sheet/sheet_source.h"
-#include "storage/storage_test_support.h"
+#include "support/storage_test_support.h"
 #include "support/tirk_harness.h"
 #include "ui/program_state.h"
 #include "ui/screen.h"

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "app/batch_check.h"
-#include "app/quantities_command.h"
-#include "app/sheet_command.h"
+#include "commands/batch_check.h"
+#include "commands/quantities_command.h"
+#include "commands/sheet_command.h"
 #include "e2e/support/process_run.h"
 #include "fuzz/fuzz_support.h"
 

@@ -22,7 +22,7 @@
 #include <map>
 #include <string>
 
-#include "app/sheet_command.h"
+#include "commands/sheet_command.h"
 #include "ui/program_state.h"
 #include "e2e/support/process_run.h"
 #include "fuzz/fuzz_support.h"

@@ -16,7 +16,7 @@
 namespace {
 
 std::vector<RoofFinding> check(const RoofModel& model) {
-    const RoofImage image(model);
+    const OwnedRoof image = roof_image(model);
     return check_roof(image.roof);
 }
 
@@ -31,7 +31,7 @@ std::string texts_of(const std::vector<RoofFinding>& findings) {
 }
 
 double volume_of(const RoofModel& model) {
-    const RoofImage image(model);
+    const OwnedRoof image = roof_image(model);
     return roof_volume(image.roof).volume;
 }
 

@@ -37,7 +37,7 @@ std::vector<NamedSolid> solids() {
 }
 
 std::vector<RoofFinding> check(const RoofModel& model) {
-    const RoofImage image(model);
+    const OwnedRoof image = roof_image(model);
     return check_roof(image.roof);
 }
 
@@ -146,7 +146,7 @@ TEST_P(CorrectSolid, APointLiftedHalfAMetreMakesItsPlanesNotFlat) {
         EXPECT_EQ(f.point_a, 1);
         std::vector<const Point*> corners;
         for (int16_t number : solid.planes[f.plane - 1]) corners.push_back(&solid.points[number - 1]);
-        const Vector3 n = newell_normal(corners);
+        const Point n = newell_normal(corners);
         EXPECT_NEAR(f.distance, 0.5 * std::fabs(n.z) / std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z), 1e-9);
     }
     EXPECT_EQ(found, GetParam().bent_by_lifting_point_1);
@@ -216,7 +216,7 @@ TEST(RoofCheck, TwoSeparateBodiesHaveNoFindingAndTheirVolumesAdd) {
         both.planes.push_back(list);
     }
     EXPECT_TRUE(check(both).empty()) << message_of(check(both));
-    EXPECT_NEAR(roof_volume(RoofImage(both).roof).volume, 1.0 + 6.0 * 3.0 * (8.0 / 2 - 2.0 / 3), 1e-9);
+    EXPECT_NEAR(roof_volume(roof_image(both).roof).volume, 1.0 + 6.0 * 3.0 * (8.0 / 2 - 2.0 / 3), 1e-9);
 
     // The second body listed clockwise: only it is named.
     for (std::size_t i = 6; i < both.planes.size(); ++i)

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "roof/owned_roof.h"
 #include "roof/roof_tables.h"
 #include "roof/table_steps.h"
 
@@ -20,28 +21,23 @@ struct RoofModel {
     std::vector<PlaneList> planes;
 };
 
-// The tables of a model, filled the way the loader fills them and given
-// back when it goes.
-struct RoofImage {
-    RoofTables roof{};
-    explicit RoofImage(const RoofModel& model) {
-        int16_t current = 0;
-        for (const Point& p : model.points) {
-            next_point(roof, current);
-            *roof.points[current] = p;
-        }
-        current = 0;
-        for (const PlaneList& list : model.planes) {
-            next_plane(roof, current);
-            Plane& plane = *roof.planes[current];
-            std::copy(list.begin(), list.end(), plane.point_list);
-            plane.point_list[list.size()] = 0;
-        }
+// The tables of a model, filled the way the loader fills them.
+inline OwnedRoof roof_image(const RoofModel& model) {
+    OwnedRoof image;
+    int16_t current = 0;
+    for (const Point& p : model.points) {
+        next_point(image.roof, current);
+        *image.roof.points[current] = p;
     }
-    RoofImage(const RoofImage&) = delete;
-    RoofImage& operator=(const RoofImage&) = delete;
-    ~RoofImage() { release_roof(roof); }
-};
+    current = 0;
+    for (const PlaneList& list : model.planes) {
+        next_plane(image.roof, current);
+        Plane& plane = *image.roof.planes[current];
+        std::copy(list.begin(), list.end(), plane.point_list);
+        plane.point_list[list.size()] = 0;
+    }
+    return image;
+}
 
 // The same solid with every plane listed the other way round.
 inline RoofModel reversed(RoofModel model) {

@@ -40,7 +40,7 @@ class RoofVolumeOfTables : public testing::TestWithParam<VolumeCase> {};
 // An empty plane adds nothing and brings the warning; the other planes still
 // count.
 TEST_P(RoofVolumeOfTables, GivesTheVolumeAndWhetherAPlaneWasEmpty) {
-    const RoofImage image(GetParam().model);
+    const OwnedRoof image = roof_image(GetParam().model);
     const RoofVolume volume = roof_volume(image.roof);
     EXPECT_NEAR(volume.volume, GetParam().volume, 1e-12);
     EXPECT_EQ(volume.empty_plane, GetParam().empty_plane);

@@ -41,7 +41,7 @@ void expect_sums(const KindLengths& found, const KindLengths& expected) {
 
 // The take-off of a shipped sample, read with the program's reader.
 Takeoff take_off_file(const char* name) {
-    RoofImage image(RoofModel{});
+    OwnedRoof image = roof_image(RoofModel{});
     int16_t point = 0, plane = 0;
     const std::string path = std::string(TIRK_SOURCE_DIR) + "/data/" + name;
     EXPECT_EQ(read_roof_file(path.c_str(), image.roof, point, plane).result, DATA_FILE_READ);
@@ -202,7 +202,7 @@ std::vector<ShapeCase> shapes() {
 class Shape : public testing::TestWithParam<ShapeCase> {};
 
 TEST_P(Shape, HasTheEdgesARooferNames) {
-    const RoofImage image(GetParam().model);
+    const OwnedRoof image = roof_image(GetParam().model);
     ASSERT_TRUE(check_roof(image.roof).empty()) << "the shape itself is wrong";
     expect_sums(sums_of(take_off(image.roof)), GetParam().sums);
 }

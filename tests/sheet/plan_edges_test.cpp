@@ -185,7 +185,7 @@ TEST(EdgeTable, ListsTheKindsTheRoofHasWithTheTakeOffsCountsAndMetres) {
     };
     for (const EdgeTableCase& c : cases) {
         const SheetInput input = model_sheet(c.model);
-        const RoofImage image(c.model);
+        const OwnedRoof image = roof_image(c.model);
         const Takeoff takeoff = take_off(image.roof);
         const SheetTable table = edge_table(input);
         EXPECT_STREQ(table.title, "Kanten");

@@ -20,7 +20,7 @@ struct PlaneMeasure {
 void expect_measures(const SheetInput& input, const std::vector<PlaneMeasure>& expected) {
     ASSERT_EQ(input.planes.size(), expected.size());
     for (const PlaneMeasure& m : expected) {
-        const Vector3 normal = newell_normal(input, input.planes[m.plane - 1]);
+        const Point normal = newell_normal(input, input.planes[m.plane - 1]);
         EXPECT_NEAR(plane_area(normal), m.area, 1e-9) << "plane " << m.plane;
         EXPECT_NEAR(plane_slope(normal), m.slope, 1e-9) << "plane " << m.plane;
     }
@@ -74,9 +74,9 @@ TEST(PlaneMeasure, AreaAndSlopeDoNotDependOnOrderOrFirstPoint) {
     SheetInput rotated = forward;
     for (SheetPlane& plane : rotated.planes) std::rotate(plane.points.begin(), plane.points.begin() + 1, plane.points.end());
     for (std::size_t i = 0; i < forward.planes.size(); ++i) {
-        const Vector3 n = newell_normal(forward, forward.planes[i]);
-        const Vector3 r = newell_normal(backward, backward.planes[i]);
-        const Vector3 s = newell_normal(rotated, rotated.planes[i]);
+        const Point n = newell_normal(forward, forward.planes[i]);
+        const Point r = newell_normal(backward, backward.planes[i]);
+        const Point s = newell_normal(rotated, rotated.planes[i]);
         EXPECT_NEAR(n.x, -r.x, 1e-12);
         EXPECT_NEAR(n.z, -r.z, 1e-12);
         EXPECT_NEAR(plane_area(n), plane_area(s), 1e-12);

@@ -43,7 +43,7 @@ TEST(Projection, AxonometryLooksFromPlusXMinusYAbove) {
     EXPECT_GT(x.u, 0.0);  // X runs to the right and toward the viewer (down the paper)
     EXPECT_LT(x.v, 0.0);
     // Points on the line of sight fall on one spot; the one toward the viewer is nearer.
-    const Vector3 d = toward_viewer();
+    const Point d = toward_viewer();
     EXPECT_GT(d.x, 0.0);
     EXPECT_LT(d.y, 0.0);
     EXPECT_GT(d.z, 0.0);
@@ -57,11 +57,11 @@ TEST(Projection, AxonometryLooksFromPlusXMinusYAbove) {
 // seen face on, none edge-on (the isometric view saw a 45-degree plane
 // falling to -X as a line), and no two of one pitch get the same grey.
 TEST(Projection, CommonRoofPlanesAreSeenFaceOnAndShadedApart) {
-    const Vector3 d = toward_viewer();
+    const Point d = toward_viewer();
     for (double pitch : {30.0, 45.0}) {
         const double s = std::sin(pitch * M_PI / 180.0), c = std::cos(pitch * M_PI / 180.0);
-        const Vector3 falls[4] = {{s, 0, c}, {-s, 0, c}, {0, s, c}, {0, -s, c}};
-        for (const Vector3& n : falls) EXPECT_GT(n.x * d.x + n.y * d.y + n.z * d.z, 0.1) << pitch;
+        const Point falls[4] = {{s, 0, c}, {-s, 0, c}, {0, s, c}, {0, -s, c}};
+        for (const Point& n : falls) EXPECT_GT(n.x * d.x + n.y * d.y + n.z * d.z, 0.1) << pitch;
     }
     // BEISPIEL's four slopes of 36.9 degrees fall to four sides: four greys.
     std::set<std::string> greys;

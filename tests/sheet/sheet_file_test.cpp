@@ -14,7 +14,7 @@
 #include <set>
 
 #include "sheet/sheet_file.h"
-#include "storage/storage_test_support.h"
+#include "support/storage_test_support.h"
 #include "support/ordinary_user.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "calc/roof_model.h"
+#include "support/roof_model.h"
 #include "page/page.h"
 #include "sheet/sheet_input.h"
 #include "sheet/sheet_source.h"

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/sheet_command.h"
+#include "commands/sheet_command.h"
 #include "e2e/support/process_run.h"
 #include "page/svg_text.h"
 #include "platform/cp437_text.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/cp437.h"
+#include "platform/version.h"
 #include "support/tirk_harness.h"
 #include "ui/commands.h"
 #include "ui/message_line.h"

@@ -1,0 +1,121 @@
+#include "cad/cad_files.h"
+
+#include <charconv>
+#include <cstdio>
+
+namespace {
+
+// A coordinate as both formats write it: a full stop before the decimals,
+// whatever the locale says.
+std::string metres(double value) {
+    char text[48];
+    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 4);
+    return std::string(text, result.ptr);
+}
+
+// One group of a DXF file: its code on a line, then its value.
+void group(std::string& out, int code, const std::string& value) {
+    out += std::to_string(code);
+    out += '\n';
+    out += value;
+    out += '\n';
+}
+
+void point_groups(std::string& out, int first_code, const Point& point) {
+    group(out, first_code, metres(point.x));
+    group(out, first_code + 10, metres(point.y));
+    group(out, first_code + 20, metres(point.z));
+}
+
+void header_section(std::string& out) {
+    group(out, 0, "SECTION");
+    group(out, 2, "HEADER");
+    group(out, 9, "$ACADVER");
+    group(out, 1, "AC1009");
+    // Drawing units: metres.
+    group(out, 9, "$INSUNITS");
+    group(out, 70, "6");
+    group(out, 0, "ENDSEC");
+}
+
+void line_type_table(std::string& out) {
+    group(out, 0, "TABLE");
+    group(out, 2, "LTYPE");
+    group(out, 70, "1");
+    group(out, 0, "LTYPE");
+    group(out, 2, "CONTINUOUS");
+    group(out, 70, "0");
+    group(out, 3, "Solid line");
+    group(out, 72, "65");
+    group(out, 73, "0");
+    group(out, 40, "0.0");
+    group(out, 0, "ENDTAB");
+}
+
+void layer_table(std::string& out, const CadModel& model) {
+    group(out, 0, "TABLE");
+    group(out, 2, "LAYER");
+    group(out, 70, std::to_string(model.layers.size()));
+    for (std::size_t i = 0; i < model.layers.size(); ++i) {
+        group(out, 0, "LAYER");
+        group(out, 2, model.layers[i]);
+        group(out, 70, "0");
+        // Colours 1 to 7 of the CAD palette, one layer after the other.
+        group(out, 62, std::to_string(1 + i % 7));
+        group(out, 6, "CONTINUOUS");
+    }
+    group(out, 0, "ENDTAB");
+}
+
+void entities_section(std::string& out, const CadModel& model) {
+    group(out, 0, "SECTION");
+    group(out, 2, "ENTITIES");
+    for (const CadFace& face : model.faces) {
+        group(out, 0, "3DFACE");
+        group(out, 8, face.layer);
+        point_groups(out, 10, face.corners[0]);
+        point_groups(out, 11, face.corners[1]);
+        point_groups(out, 12, face.corners[2]);
+        point_groups(out, 13, face.corners[2]);
+    }
+    for (const CadLine& line : model.lines) {
+        group(out, 0, "LINE");
+        group(out, 8, line.layer);
+        point_groups(out, 10, line.from);
+        point_groups(out, 11, line.to);
+    }
+    group(out, 0, "ENDSEC");
+}
+
+}  // namespace
+
+std::string dxf_document(const CadModel& model) {
+    std::string out;
+    header_section(out);
+    group(out, 0, "SECTION");
+    group(out, 2, "TABLES");
+    line_type_table(out);
+    layer_table(out, model);
+    group(out, 0, "ENDSEC");
+    entities_section(out, model);
+    group(out, 0, "EOF");
+    return out;
+}
+
+std::string obj_document(const RoofTables& roof, const std::vector<std::string>& plane_layers) {
+    std::string out = "# TIRK: Dachebenen, Meter, Z nach oben\n";
+    for (int16_t i = 1; i <= roof.point_count; ++i) {
+        const Point& p = *roof.points[i];
+        out += "v " + metres(p.x) + " " + metres(p.y) + " " + metres(p.z) + "\n";
+    }
+    for (int16_t i = 1; i <= roof.plane_count; ++i) {
+        const Plane& plane = *roof.planes[i];
+        const std::vector<int16_t> corners = plane_corner_numbers(roof, plane);
+        if (corners.size() < 3) continue;
+        std::string face;
+        for (int16_t number : corners) face += " " + std::to_string(number);
+        const std::string& layer = static_cast<std::size_t>(i) <= plane_layers.size() ? plane_layers[i - 1] : "";
+        out += "g Ebene_" + std::to_string(i) + (layer.empty() ? "" : " " + layer) + "\nf" + face + "\n";
+    }
+    return out;
+}

@@ -1,0 +1,48 @@
+// The roof as CAD and 3-D programs take it: its planes as triangles and the
+// edges of the plan as lines, each on a layer named by its kind, in metres.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "roof/plane_measure.h"
+#include "roof/roof_tables.h"
+
+// One triangle of a plane, its corners in the plane's order (the outward
+// side, where the plane is listed counter-clockwise from outside).
+struct CadFace {
+    Point corners[3];
+    std::string layer;
+};
+
+// One edge, from corner to corner.
+struct CadLine {
+    Point from;
+    Point to;
+    std::string layer;
+};
+
+struct CadModel {
+    std::vector<std::string> layers;  // every layer that a face or line names, in the order first named
+    std::vector<CadFace> faces;
+    std::vector<CadLine> lines;
+};
+
+// The numbers of a plane's list that name points, in list order, without a
+// number that repeats the one before it, and without a last one that
+// repeats the first.
+std::vector<int16_t> plane_corner_numbers(const RoofTables& roof, const Plane& plane);
+// Those corners' places.
+std::vector<Point> plane_polygon(const RoofTables& roof, const Plane& plane);
+
+// Cuts a polygon into triangles that cover it: ear by ear in the plane of
+// the polygon, so that a plane with a re-entrant corner (an L-shaped base)
+// is covered without overlap; a polygon that crosses itself is cut as a fan
+// from its first corner. Fewer than three corners give none. Each triangle
+// is three indices into the polygon, in its order.
+std::vector<int> triangulate(const std::vector<Point>& polygon);
+
+// Adds the triangles of a plane on `layer`.
+void add_plane_faces(CadModel& model, const std::vector<Point>& polygon, const std::string& layer);
+// Adds an edge on `layer`.
+void add_line(CadModel& model, const Point& from, const Point& to, const std::string& layer);

@@ -1,0 +1,153 @@
+// tirk --export in-process: the roof of a data file as DXF, read back by a
+// DXF reader (faces on layers by plane kind, edges on layers by edge kind,
+// metres), or as OBJ; the format by the name's ending; the exit status and a
+// German reason where nothing could be written.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "commands/export_command.h"
+#include "commands/sheet_command.h"
+#include "e2e/support/process_run.h"
+#include "support/storage_test_support.h"
+
+namespace {
+
+const std::string SAMPLES = std::string(TIRK_SOURCE_DIR) + "/data/";
+// An L-shaped roof of two gable wings 6 m wide, 12 m and 16 m long: a hip
+// at the outer corner, a valley at the inner one, two gable walls.
+const std::string L_ROOF = std::string(TIRK_SOURCE_DIR) + "/tests/sheet/WINKEL.DAT";
+const char* const PYTHON = "/usr/bin/python3";
+const std::string DXF_SUMMARY = std::string(TIRK_SOURCE_DIR) + "/tests/cad/dxf_summary.py";
+
+struct ExportRun {
+    int status;
+    std::string err;
+};
+
+ExportRun export_roof(const std::string& data_path, const std::string& out_path) {
+    std::FILE* err = std::tmpfile();
+    const int status = export_roof_of_file(data_path.c_str(), out_path.c_str(), err);
+    return {status, stream_contents(err)};
+}
+
+bool dxf_reader_missing() { return run_process({PYTHON, "-c", "import ezdxf"}, {}).exit_status != 0; }
+
+// What the reader found: the lines of the summary after its first two.
+struct DxfRead {
+    std::string version;
+    std::string layers;
+    std::map<std::string, int> faces;  // 3DFACE entities per layer
+    std::set<std::string> lines;       // "LAYER from to" of every LINE
+};
+
+DxfRead read_dxf(const std::string& path) {
+    const ProcessResult read = run_process({PYTHON, DXF_SUMMARY, path}, {});
+    EXPECT_EQ(read.exit_status, 0) << read.err;
+    DxfRead result;
+    std::istringstream in(read.out);
+    std::string line;
+    while (std::getline(in, line)) {
+        const std::string kind = line.substr(0, line.find(' '));
+        const std::string rest = line.substr(line.find(' ') + 1);
+        if (kind == "version") result.version = rest;
+        if (kind == "layers") result.layers = rest;
+        if (kind == "3DFACE") ++result.faces[rest.substr(0, rest.find(' '))];
+        if (kind == "LINE") result.lines.insert(rest);
+    }
+    return result;
+}
+
+TEST(ExportCommand, TheLRoofReadsBackAsDxfByKindInMetres) {
+    if (dxf_reader_missing()) GTEST_SKIP() << "needs Debian's python3-ezdxf";
+    const std::string dir = make_temp_dir();
+    const ExportRun run = export_roof(L_ROOF, dir + "winkel.DXF");
+    ASSERT_EQ(run.status, SHEET_DONE) << run.err;
+    EXPECT_EQ(run.err, "");
+    const DxfRead dxf = read_dxf(dir + "winkel.DXF");
+    EXPECT_EQ(dxf.version, "AC1009");
+    EXPECT_EQ(dxf.layers,
+              "BODEN DACHFLAECHEN KANTE_FIRST KANTE_GRAT KANTE_KEHLE KANTE_ORTGANG KANTE_SONSTIGE KANTE_TRAUFE WAENDE");
+    // One face per triangle: the six-cornered base gives four, each of the
+    // four slopes two, each gable wall one.
+    EXPECT_EQ(dxf.faces, (std::map<std::string, int>{{"BODEN", 4}, {"DACHFLAECHEN", 8}, {"WAENDE", 2}}));
+    EXPECT_EQ(dxf.lines.size(), 14u);
+    for (const char* line : {"KANTE_KEHLE 6.00,6.00,2.50 3.00,3.00,5.50", "KANTE_GRAT 3.00,3.00,5.50 0.00,0.00,2.50",
+                             "KANTE_FIRST 12.00,3.00,5.50 3.00,3.00,5.50", "KANTE_TRAUFE 0.00,0.00,2.50 0.00,16.00,2.50",
+                             "KANTE_ORTGANG 6.00,16.00,2.50 3.00,16.00,5.50"})
+        EXPECT_EQ(dxf.lines.count(line), 1u) << line;
+    std::filesystem::remove_all(dir);
+}
+
+TEST(ExportCommand, ObjHoldsEveryPointAndPlaneWithItsKind) {
+    const std::string dir = make_temp_dir();
+    ASSERT_EQ(export_roof(SAMPLES + "BEISPIEL.DAT", dir + "dach.obj").status, SHEET_DONE);
+    const std::string obj = read_file(dir + "dach.obj");
+    std::istringstream in(obj);
+    std::string line;
+    int vertices = 0;
+    std::vector<std::string> faces, groups;
+    while (std::getline(in, line)) {
+        if (line.rfind("v ", 0) == 0) ++vertices;
+        if (line.rfind("f ", 0) == 0) faces.push_back(line);
+        if (line.rfind("g ", 0) == 0) groups.push_back(line);
+    }
+    EXPECT_EQ(vertices, 6);
+    EXPECT_EQ(faces, (std::vector<std::string>{"f 1 4 3 2", "f 1 2 6 5", "f 2 3 6", "f 3 4 5 6", "f 4 1 5"}));
+    EXPECT_EQ(groups.front(), "g Ebene_1 BODEN");
+    EXPECT_EQ(groups.back(), "g Ebene_5 DACHFLAECHEN");
+    EXPECT_NE(obj.find("v 6.0000 4.0000 5.5000\n"), std::string::npos);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(ExportCommand, TheNameSaysTheFormat) {
+    const struct {
+        const char* path;
+        ExportFormat format;
+    } cases[] = {{"dach.dxf", ExportFormat::DXF}, {"/tmp/D.DXF", ExportFormat::DXF}, {"-", ExportFormat::DXF},
+                 {"dach.obj", ExportFormat::OBJ}, {"a.b.Obj", ExportFormat::OBJ},    {".obj", ExportFormat::UNKNOWN},
+                 {"dach.svg", ExportFormat::UNKNOWN}, {"dachdxf", ExportFormat::UNKNOWN}};
+    for (const auto& c : cases) EXPECT_EQ(export_format(c.path), c.format) << c.path;
+}
+
+TEST(ExportCommand, NothingIsWrittenWhereItCannotBe) {
+    const std::string dir = make_temp_dir();
+    write_file(dir + "DACH.DAT", read_file(SAMPLES + "EINFACH.DAT"));
+    std::filesystem::create_directory(dir + "ordner.dxf");
+    const struct {
+        std::string data;
+        std::string out;
+        const char* reason;
+    } cases[] = {
+        {dir + "DACH.DAT", dir + "dach.svg", "der Name endet weder auf .dxf noch auf .obj."},
+        {dir + "FEHLT.DAT", dir + "dach.dxf", "Datei nicht vorhanden oder nicht lesbar."},
+        {dir + "DACH.DAT", dir + "ordner.dxf", "Datei; die Ausgabe ersetzt sie nicht."},
+        {dir + "DACH.DAT", dir + "nirgends/dach.obj", "Die Ausgabe kann dort nicht angelegt werden."},
+    };
+    for (const auto& c : cases) {
+        const ExportRun run = export_roof(c.data, c.out);
+        EXPECT_EQ(run.status, SHEET_FAILED) << c.out;
+        EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
+    }
+    EXPECT_EQ(directory_names(dir), (std::set<std::string>{"DACH.DAT", "ordner.dxf"}));
+    EXPECT_TRUE(std::filesystem::is_empty(dir + "ordner.dxf"));
+    std::filesystem::remove_all(dir);
+}
+
+TEST(ExportCommand, AnOldFileIsReplacedWhole) {
+    const std::string dir = make_temp_dir();
+    write_file(dir + "dach.dxf", std::string(100000, 'x'));
+    ASSERT_EQ(export_roof(SAMPLES + "EINFACH.DAT", dir + "dach.dxf").status, SHEET_DONE);
+    const std::string dxf = read_file(dir + "dach.dxf");
+    EXPECT_EQ(dxf.rfind("0\nSECTION\n", 0), 0u);
+    EXPECT_EQ(dxf.substr(dxf.size() - 6), "0\nEOF\n");
+    EXPECT_EQ(dxf.find('x'), std::string::npos);
+    EXPECT_EQ(directory_names(dir), (std::set<std::string>{"dach.dxf"}));
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace

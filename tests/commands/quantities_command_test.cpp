@@ -1,0 +1,177 @@
+// The take-off of data files from the command line, in-process: the text
+// for the terminal, the CSV for a spreadsheet, the findings before the
+// figures and the exit status over all files.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "commands/batch_check.h"
+#include "commands/quantities_command.h"
+#include "support/roof_model.h"
+#include "support/storage_test_support.h"
+#include "support/console_locale.h"
+
+namespace {
+
+const std::string SAMPLES = std::string(TIRK_SOURCE_DIR) + "/data/";
+
+struct TakeoffRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+// The take-off of the files, written with -o into a fresh directory, in the
+// locale named (a UTF-8 one unless said otherwise).
+TakeoffRun take_off_files(const std::vector<std::string>& paths, bool csv, const char* locale = "C.UTF-8") {
+    std::vector<const char*> names;
+    for (const std::string& path : paths) names.push_back(path.c_str());
+    const std::string out = make_temp_dir() + "AUFMASS.TXT";
+    std::FILE* err = std::tmpfile();
+    ConsoleLocale console(locale);
+    const int status = write_quantities_of_files(names, csv, out.c_str(), err);
+    return TakeoffRun{status, std::filesystem::exists(out) ? read_file(out) : "", stream_contents(err)};
+}
+
+std::string data_file(const std::string& name, const std::string& bytes) {
+    const std::string path = make_temp_dir() + name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    return lines;
+}
+
+std::size_t characters(const std::string& utf8) {
+    std::size_t count = 0;
+    for (unsigned char c : utf8)
+        if ((c & 0xC0) != 0x80) ++count;
+    return count;
+}
+
+bool has_line(const std::string& text, const std::string& line) {
+    for (const std::string& l : lines_of(text))
+        if (l == line) return true;
+    return false;
+}
+
+// EINFACH as the terminal shows it: the roof planes with pitch, fall and
+// rafter, the sums per kind and the areas, every line within 80 columns.
+TEST(QuantitiesCommand, TheGableOfEinfachAsText) {
+    const TakeoffRun r = take_off_files({SAMPLES + "EINFACH.DAT"}, false);
+    EXPECT_EQ(r.status, CHECK_ALL_SOUND) << r.err;
+    EXPECT_EQ(r.err, "");
+    const std::string expected[] = {
+        SAMPLES + "EINFACH.DAT: Aufmaß",
+        "  Befunde der Dachprüfung: keine",
+        "  Ebene Art         Fläche m2 Grundriss m2 Neigung ° Neigung % Fall ° Sparren m",
+        "      1 Boden          48.00        48.00       0.0       0.0      -         -",
+        "      2 Dachfläche     33.94        24.00      45.0     100.0    180      4.24",
+        "      4 Wand            9.00         0.00      90.0         -      -         -",
+        "  P6-P5     First       2, 3                8.00",
+        "    Traufe          16.00 lfm",
+        "    First            8.00 lfm",
+        "    Ortgang         16.97 lfm",
+        "    Wand/Boden      12.00 m (keine Dachkante)",
+        "  Dachfläche        67.88 m2 (geneigt 67.88 m2, flach 0.00 m2)",
+        "  DACH-VOLUMEN      72.00 m3",
+    };
+    for (const std::string& line : expected) EXPECT_TRUE(has_line(r.out, line)) << line << "\nin\n" << r.out;
+    EXPECT_NE(r.out.find("+Y = Norden"), std::string::npos);
+    // The program's own text within 80 columns: the file's path, as long as
+    // the checkout's, is not counted.
+    const std::string path = SAMPLES + "EINFACH.DAT";
+    for (const std::string& line : lines_of(r.out))
+        EXPECT_LE(characters(line.starts_with(path) ? line.substr(path.size()) : line), 80u) << line;
+}
+
+// A roof with a finding: the findings stand first, with the warning that
+// the figures below may be wrong; an unreadable file is named and gives 2,
+// and the others are still taken off.
+TEST(QuantitiesCommand, FindingsComeFirstAndTheStatusIsTheWorst) {
+    RoofModel open_box = box(4, 3, 2);
+    open_box.planes.pop_back();
+    const std::string spoiled = data_file("OFFEN.DAT", data_file_text(open_box));
+    TakeoffRun r = take_off_files({spoiled}, false);
+    EXPECT_EQ(r.status, CHECK_FOUND);
+    const std::vector<std::string> lines = lines_of(r.out);
+    ASSERT_GE(lines.size(), 3u) << r.out;
+    EXPECT_EQ(lines[1], "  Befunde der Dachprüfung (die Zahlen unten können deshalb falsch sein):");
+    EXPECT_EQ(lines[2].substr(0, 16), "    Dach offen: ");
+
+    r = take_off_files({SAMPLES + "EINFACH.DAT", "/nicht/da.DAT", SAMPLES + "BEISPIEL.DAT"}, false);
+    EXPECT_EQ(r.status, CHECK_FILE_UNREADABLE);
+    EXPECT_EQ(r.err, "TIRK: /nicht/da.DAT: Datei nicht vorhanden oder nicht lesbar.\n");
+    EXPECT_TRUE(has_line(r.out, "  DACH-VOLUMEN      72.00 m3"));
+    EXPECT_TRUE(has_line(r.out, "  DACH-VOLUMEN      88.00 m3"));
+}
+
+// Header alone and an empty file: no planes, which is a finding.
+TEST(QuantitiesCommand, NoPlanesIsAFinding) {
+    for (const std::string& text : {std::string("TIRK Datensatz Version 1.0\r\n"), std::string()}) {
+        const TakeoffRun r = take_off_files({data_file("LEER.DAT", text)}, false);
+        EXPECT_EQ(r.status, CHECK_FOUND);
+        EXPECT_TRUE(has_line(r.out, "    Keine Dachebenen vorhanden.")) << r.out;
+    }
+}
+
+// The CSV: a byte-order mark, one header row, semicolons, decimal commas,
+// CR LF, and every row naming its file; a finding's text is quoted where
+// it holds a semicolon.
+TEST(QuantitiesCommand, TheCsvIsOneTableForASpreadsheet) {
+    const TakeoffRun r = take_off_files({SAMPLES + "BEISPIEL.DAT"}, true);
+    EXPECT_EQ(r.status, CHECK_ALL_SOUND);
+    ASSERT_EQ(r.out.substr(0, 3), "\xEF\xBB\xBF");
+    const std::string header = "Datei;Zeile;Nummer;Art;Kante;Ebenen;Länge m;Fläche m2;Grundriss m2;Neigung Grad;"
+                               "Neigung %;Fall Grad;Sparren m;Volumen m3;Text\r";
+    const std::vector<std::string> rows = lines_of(r.out.substr(3));
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows[0], header);
+    const std::string file = SAMPLES + "BEISPIEL.DAT";
+    EXPECT_TRUE(has_line(r.out, file + ";Ebene;2;Dachfläche;;;;30,00;24,00;36,9;75,0;180;5,00;;\r")) << r.out;
+    EXPECT_TRUE(has_line(r.out, file + ";Summe;;Grat;;;25,61;;;;;;;;\r")) << r.out;
+    EXPECT_TRUE(has_line(r.out, file + ";Volumen;;;;;;;;;;;;88,00;\r")) << r.out;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        EXPECT_EQ(std::count(rows[i].begin(), rows[i].end(), ';'), 14) << rows[i];
+        ASSERT_EQ(rows[i].substr(0, file.size() + 1), file + ";");
+        EXPECT_EQ(rows[i].find('.', file.size()), std::string::npos) << "a decimal point in " << rows[i];
+    }
+    const std::string semicolon_name = data_file("A;B.DAT", read_file(SAMPLES + "EINFACH.DAT"));
+    const TakeoffRun named = take_off_files({semicolon_name}, true);
+    EXPECT_NE(named.out.find("\r\n\"" + semicolon_name + "\";Ebene;1;"), std::string::npos) << named.out;
+}
+
+// The text follows the locale as every command-line text does: in the C
+// locale the umlauts become plain letters and a control character in a
+// name shows as its octal digits; the CSV is a file for a spreadsheet and
+// stays UTF-8 whatever the locale.
+TEST(QuantitiesCommand, TheTextFollowsTheLocaleAndTheCsvStaysUtf8) {
+    const std::string odd_name = data_file("A\033B.DAT", read_file(SAMPLES + "EINFACH.DAT"));
+    const TakeoffRun text = take_off_files({odd_name}, false, "C");
+    const std::string shown = odd_name.substr(0, odd_name.rfind('/') + 1) + "A\\033B.DAT";
+    EXPECT_EQ(lines_of(text.out).front(), shown + ": Aufmas") << text.out;
+    EXPECT_TRUE(has_line(text.out, "  Befunde der Dachprufung: keine")) << text.out;
+    const TakeoffRun csv = take_off_files({SAMPLES + "EINFACH.DAT"}, true, "C");
+    EXPECT_TRUE(has_line(csv.out, SAMPLES + "EINFACH.DAT;Ebene;2;Dachfläche;;;;33,94;24,00;45,0;100,0;180;4,24;;\r"))
+        << csv.out;
+}
+
+// -o names one of the data files: nothing is written, and the file stays.
+TEST(QuantitiesCommand, TheOutputNeverReplacesADataFile) {
+    const std::string path = data_file("EINFACH.DAT", read_file(SAMPLES + "EINFACH.DAT"));
+    std::FILE* err = std::tmpfile();
+    const std::vector<const char*> names = {path.c_str()};
+    EXPECT_EQ(write_quantities_of_files(names, false, path.c_str(), err), CHECK_FILE_UNREADABLE);
+    EXPECT_EQ(read_file(path), read_file(SAMPLES + "EINFACH.DAT"));
+    EXPECT_NE(stream_contents(err).find("ersetzte eine Datendatei"), std::string::npos);
+}
+
+}  // namespace
