@@ -5,11 +5,12 @@
 #include <stdlib.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <vector>
+#include <system_error>
 
 #include "platform/cp437.h"
 #include "roof/roof_file.h"
@@ -17,41 +18,46 @@
 
 namespace {
 
-// The fresh directories of the files below, under the system's temporary
-// directory (TMPDIR), removed when the tests end.
-struct ScratchDirs {
-    std::vector<std::filesystem::path> made;
-    ~ScratchDirs() {
+// A directory of the temporary folder (TMPDIR) for the files of these
+// tests, removed with them when the program ends.
+struct ScratchDir {
+    std::string path;
+    ScratchDir() {
+        const char* tmp = std::getenv("TMPDIR");
+        std::string pattern = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/tirk-roof-XXXXXX";
+        if (mkdtemp(pattern.data()) != nullptr) path = pattern;
+    }
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+    ~ScratchDir() {
         std::error_code ignored;
-        for (const auto& dir : made) std::filesystem::remove_all(dir, ignored);
+        if (!path.empty()) std::filesystem::remove_all(path, ignored);
     }
 };
 
-// A file of these bytes in a fresh directory; its path.
+// A file of these bytes, of a name of its own in the scratch directory; its path.
 std::string file_with(const std::string& bytes) {
-    static ScratchDirs scratch;
-    std::string pattern = (std::filesystem::temp_directory_path() / "tirk-roof-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) return "";
-    scratch.made.emplace_back(pattern);
-    const std::string path = pattern + "/R.DAT";
+    static ScratchDir dir;
+    static int files = 0;
+    if (dir.path.empty()) return "";
+    const std::string path = dir.path + "/R" + std::to_string(++files) + ".DAT";
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
 }
 
+// A data file read into tables of its own, with the reader's outcome.
 struct Reading {
-    RoofTables roof{};
+    OwnedRoof tables;
     int16_t current_point = 0;
     int16_t current_plane = 0;
     RoofFileRead read;
-    explicit Reading(const std::string& path) : read(read_roof_file(path.c_str(), roof, current_point, current_plane)) {}
-    Reading(const Reading&) = delete;
-    Reading& operator=(const Reading&) = delete;
-    ~Reading() { release_roof(roof); }
+    explicit Reading(const std::string& path)
+        : read(read_roof_file(path.c_str(), tables.roof, current_point, current_plane)) {}
 };
 
 TEST(RoofFile, AWrittenRoofReadsBackAsInTheFile) {
     // The plane texts in their normal form, as the lists give them.
-    const RoofImage image(hip_roof(10.0, 8.0, 3.0, 4.0));
+    const OwnedRoof image = roof_image(hip_roof(10.0, 8.0, 3.0, 4.0));
     for (int i = 1; i <= image.roof.plane_count; ++i) {
         std::string text;
         for (int j = 0; image.roof.planes[i]->point_list[j] != 0; ++j)
@@ -68,14 +74,14 @@ TEST(RoofFile, AWrittenRoofReadsBackAsInTheFile) {
     EXPECT_EQ(reading.read.result, DATA_FILE_READ);
     EXPECT_TRUE(reading.read.as_in_file);
     EXPECT_TRUE(reading.read.cut_planes.empty());
-    ASSERT_EQ(reading.roof.point_count, image.roof.point_count);
-    ASSERT_EQ(reading.roof.plane_count, image.roof.plane_count);
+    ASSERT_EQ(reading.tables.roof.point_count, image.roof.point_count);
+    ASSERT_EQ(reading.tables.roof.plane_count, image.roof.plane_count);
     for (int i = 1; i <= image.roof.point_count; ++i) {
-        EXPECT_EQ(reading.roof.points[i]->x, image.roof.points[i]->x) << i;
-        EXPECT_EQ(reading.roof.points[i]->z, image.roof.points[i]->z) << i;
+        EXPECT_EQ(reading.tables.roof.points[i]->x, image.roof.points[i]->x) << i;
+        EXPECT_EQ(reading.tables.roof.points[i]->z, image.roof.points[i]->z) << i;
     }
     for (int i = 1; i <= image.roof.plane_count; ++i)
-        EXPECT_STREQ(reading.roof.planes[i]->plane_text, image.roof.planes[i]->plane_text) << i;
+        EXPECT_STREQ(reading.tables.roof.planes[i]->plane_text, image.roof.planes[i]->plane_text) << i;
     EXPECT_EQ(reading.current_point, image.roof.point_count) << "left on the last record read";
     EXPECT_EQ(reading.current_plane, image.roof.plane_count);
 }
@@ -90,7 +96,7 @@ TEST(RoofFile, ACutPlaneLineIsNotedAndIsTheLastText) {
     ASSERT_EQ(reading.read.cut_planes.size(), 1u);
     EXPECT_EQ(reading.read.cut_planes[0], "Ebene 2: P7 : Punkt existiert nicht!");
     EXPECT_EQ(reading.read.last_text, " P7 : Punkt existiert nicht!");
-    EXPECT_STREQ(reading.roof.planes[2]->plane_text, "1,") << "the numbers before the cut, each with its comma";
+    EXPECT_STREQ(reading.tables.roof.planes[2]->plane_text, "1,") << "the numbers before the cut, each with its comma";
 }
 
 // The tables' own texts are what a reading that cuts nothing leaves last.
@@ -112,7 +118,7 @@ TEST(RoofFile, ARefusedOrMissingFileReadsNothing) {
     for (const auto& c : cases) {
         const Reading reading(c.path);
         EXPECT_EQ(reading.read.result, c.result) << c.name;
-        EXPECT_EQ(reading.roof.point_count, 0) << c.name;
+        EXPECT_EQ(reading.tables.roof.point_count, 0) << c.name;
         EXPECT_EQ(reading.current_point, 0) << c.name;
         EXPECT_TRUE(reading.read.last_text.empty()) << c.name;
     }
