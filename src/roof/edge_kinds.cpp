@@ -101,20 +101,44 @@ std::vector<RoofEdge> roof_edges(const RoofTables& tables, const EdgeGraph& grap
     return edges;
 }
 
+namespace {
+
+// What the program says of each kind: its German name (code page 437) and
+// whether it is an edge of the roof.
+struct EdgeKindEntry {
+    EdgeKind kind;
+    const char* name;
+    bool roof_edge;
+};
+
+constexpr EdgeKindEntry EDGE_KIND_ENTRIES[] = {
+    {EDGE_TRAUFE, "Traufe", true},
+    {EDGE_FIRST, "First", true},
+    {EDGE_PULTFIRST, "Pultfirst", true},
+    {EDGE_GRAT, "Grat", true},
+    {EDGE_KEHLE, "Kehle", true},
+    {EDGE_ORTGANG, "Ortgang", true},
+    {EDGE_KNICK, "Knick", true},
+    {EDGE_ANSCHLUSS, "Anschluss", true},
+    {EDGE_DACHRAND, "Dachrand", true},
+    {EDGE_STOSS, "Stoß"_cp, false},
+    {EDGE_NOT_ROOF, "Wand/Boden", false},
+    {EDGE_UNCLEAR, "unklar", false},
+};
+static_assert(indexed_by_edge_kind(EDGE_KIND_ENTRIES));
+
+const EdgeKindEntry* entry_of(EdgeKind kind) {
+    return kind >= 0 && kind < EDGE_KIND_COUNT ? &EDGE_KIND_ENTRIES[kind] : nullptr;
+}
+
+}  // namespace
+
 const char* edge_kind_name(EdgeKind kind) {
-    switch (kind) {
-        case EDGE_TRAUFE: return "Traufe";
-        case EDGE_FIRST: return "First";
-        case EDGE_PULTFIRST: return "Pultfirst";
-        case EDGE_GRAT: return "Grat";
-        case EDGE_KEHLE: return "Kehle";
-        case EDGE_ORTGANG: return "Ortgang";
-        case EDGE_KNICK: return "Knick";
-        case EDGE_ANSCHLUSS: return "Anschluss";
-        case EDGE_STOSS: return "Stoß"_cp;
-        case EDGE_NOT_ROOF: return "Wand/Boden";
-        case EDGE_UNCLEAR: return "unklar";
-        case EDGE_KIND_COUNT: break;
-    }
-    return "";
+    const EdgeKindEntry* entry = entry_of(kind);
+    return entry != nullptr ? entry->name : "";
+}
+
+bool is_roof_edge(EdgeKind kind) {
+    const EdgeKindEntry* entry = entry_of(kind);
+    return entry != nullptr && entry->roof_edge;
 }

@@ -22,6 +22,7 @@
 // two planes with figures have is unclear.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -37,6 +38,7 @@ enum EdgeKind : int16_t {
     EDGE_ORTGANG,
     EDGE_KNICK,
     EDGE_ANSCHLUSS,
+    EDGE_DACHRAND,  // the free edge of a flat roof face
     EDGE_STOSS,     // two roof planes in one plane
     EDGE_NOT_ROOF,  // among walls and floors
     EDGE_UNCLEAR,   // open, of more than two planes, or of a plane without figures
@@ -60,4 +62,16 @@ std::vector<RoofEdge> roof_edges(const RoofTables& tables, const EdgeGraph& grap
 // The German name of the kind, in code page 437.
 const char* edge_kind_name(EdgeKind kind);
 // Whether edges of the kind are edges of the roof, summed in running metres.
-inline bool is_roof_edge(EdgeKind kind) { return kind <= EDGE_ANSCHLUSS; }
+bool is_roof_edge(EdgeKind kind);
+
+// Whether a table of entries that each name their `kind` holds one entry
+// per kind, in the order of the kinds, so that it can be indexed by kind.
+// Every such table is held to it by a static_assert beside it: a kind added
+// to the enum without its entry, or entries out of order, fail to compile.
+template <typename Entry, std::size_t N>
+constexpr bool indexed_by_edge_kind(const Entry (&table)[N]) {
+    if (N != EDGE_KIND_COUNT) return false;
+    for (std::size_t i = 0; i < N; ++i)
+        if (table[i].kind != static_cast<EdgeKind>(i)) return false;
+    return true;
+}

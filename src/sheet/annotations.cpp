@@ -56,7 +56,26 @@ void write_level_mark(Page& out, double line_x, double y, const std::string& tex
     page_text(out, {text_x, y - LEVEL_TEXT_LIFT}, class_names(CLASS_MEASURE), text);
 }
 
-bool is_level_kind(EdgeKind kind) { return kind == EDGE_TRAUFE || kind == EDGE_FIRST || kind == EDGE_PULTFIRST; }
+// The kinds whose height the elevations mark: eaves, ridges and the rim of
+// a flat roof.
+bool is_level_kind(EdgeKind kind) {
+    switch (kind) {
+        case EDGE_TRAUFE:
+        case EDGE_FIRST:
+        case EDGE_PULTFIRST:
+        case EDGE_DACHRAND: return true;
+        case EDGE_GRAT:
+        case EDGE_KEHLE:
+        case EDGE_ORTGANG:
+        case EDGE_KNICK:
+        case EDGE_ANSCHLUSS:
+        case EDGE_STOSS:
+        case EDGE_NOT_ROOF:
+        case EDGE_UNCLEAR:
+        case EDGE_KIND_COUNT: break;
+    }
+    return false;
+}
 
 }  // namespace
 
