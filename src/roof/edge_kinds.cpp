@@ -10,6 +10,9 @@ namespace {
 // start-up.
 constexpr double SQUARE_SINE = 0.017452406437283512;
 static_assert(SQUARE_DEGREES == 1.0);
+// The sine of LEVEL_EDGE_DEGREES.
+constexpr double LEVEL_EDGE_SINE = 0.03489949670250097;
+static_assert(LEVEL_EDGE_DEGREES == 2.0);
 
 Vector3 difference(const Point& a, const Point& b) { return Vector3{a.x - b.x, a.y - b.y, a.z - b.z}; }
 Vector3 cross(const Vector3& a, const Vector3& b) {
@@ -47,6 +50,7 @@ EdgeKind roof_and_roof(const Side& a, const Side& b, bool horizontal) {
 
 EdgeKind roof_and_wall(const Side& roof, const Side& wall, bool horizontal) {
     if (way_from_edge(wall.into) >= 0) return EDGE_ANSCHLUSS;
+    if (is_flat_roof(*roof.plane)) return EDGE_DACHRAND;
     if (!horizontal) return EDGE_ORTGANG;
     return way_from_edge(roof.into) < 0 ? EDGE_PULTFIRST : EDGE_TRAUFE;
 }
@@ -57,7 +61,9 @@ EdgeKind kind_between(Side a, Side b, bool horizontal) {
     switch (b.plane->kind) {
         case PLANE_ROOF: return roof_and_roof(a, b, horizontal);
         case PLANE_WALL: return roof_and_wall(a, b, horizontal);
-        case PLANE_FLOOR: return horizontal ? EDGE_TRAUFE : EDGE_ORTGANG;
+        case PLANE_FLOOR:
+            if (is_flat_roof(*a.plane)) return EDGE_DACHRAND;
+            return horizontal ? EDGE_TRAUFE : EDGE_ORTGANG;
     }
     return EDGE_UNCLEAR;
 }
@@ -80,7 +86,7 @@ RoofEdge edge_of(const RoofTables& tables, const EdgeGraph& graph, const std::ve
     const PlaneFigures* a = figures_of(figures, edge.planes[0]);
     const PlaneFigures* b = figures_of(figures, edge.planes[1]);
     if (a == nullptr || b == nullptr || edge.planes[0] == edge.planes[1]) return edge;
-    const bool horizontal = std::fabs(to.z - from.z) <= CORNER_TOLERANCE;
+    const bool horizontal = std::fabs(to.z - from.z) <= LEVEL_EDGE_SINE * edge.length;
     edge.kind = kind_between(side_of(*a, from, to),
                              side_of(*b, *named_point(tables, second.from), *named_point(tables, second.to)), horizontal);
     return edge;

@@ -8,16 +8,23 @@
 //   SQUARE_DEGREES), falls from it (down by more) or runs level from it;
 // - whether the fold is convex (the second plane turns away behind the
 //   first, u2 . n1 < 0) or concave (the planes form a trough);
-// - the edge is horizontal when its ends differ in height by at most
-//   CORNER_TOLERANCE.
+// - the edge is horizontal when it rises at most LEVEL_EDGE_DEGREES over
+//   its length: a surveyed eave that falls 3 cm over 10 m (0.17°) is still
+//   an eave. An edge in a roof plane steeper than FLAT_ROOF_DEGREES that
+//   runs along its line of fall rises as steeply as the plane, so a verge
+//   or hip of such a plane is never taken for level.
+// Walls and floors are told by the plane's angle (WALL_DEGREES), not by
+// the edge.
 // Roof plane and roof plane: level with each other (a fold of less than
 // SQUARE_DEGREES): Stoss; horizontal, both falling from it, convex: First;
 // horizontal, both rising from it: Kehle; horizontal otherwise: Knick;
 // sloped and convex: Grat; sloped and concave: Kehle.
-// Roof plane and wall: a wall rising above the edge: Anschluss; a wall below
-// a horizontal edge: Traufe when the roof plane rises from it or is flat,
-// Pultfirst when it falls from it; a wall below a sloped edge: Ortgang.
-// Roof plane and floor: Traufe when the edge is horizontal, else Ortgang.
+// Roof plane and wall: a wall rising above the edge: Anschluss; a flat roof
+// over a wall: Dachrand; a wall below a horizontal edge: Traufe when the
+// roof plane rises from it or is flat, Pultfirst when it falls from it; a
+// wall below a sloped edge: Ortgang.
+// Roof plane and floor: Dachrand for a flat roof, else Traufe when the edge
+// is horizontal, else Ortgang.
 // Walls and floors among themselves: no roof edge. An edge that not exactly
 // two planes with figures have is unclear.
 #pragma once
@@ -28,6 +35,10 @@
 
 #include "roof/edge_graph.h"
 #include "roof/plane_figures.h"
+
+// An edge that rises at most this many degrees over its length is
+// horizontal for its kind.
+constexpr double LEVEL_EDGE_DEGREES = 2.0;
 
 enum EdgeKind : int16_t {
     EDGE_TRAUFE,

@@ -16,7 +16,7 @@ constexpr double DEGREES_PER_RADIAN = 180.0 / M_PI;
 double degrees(double radians) { return radians * DEGREES_PER_RADIAN; }
 
 PlaneKind kind_of(double pitch, double up) {
-    if (pitch >= 90.0 - SQUARE_DEGREES && pitch <= 90.0 + SQUARE_DEGREES) return PLANE_WALL;
+    if (pitch >= 90.0 - WALL_DEGREES) return PLANE_WALL;
     return up > 0.0 ? PLANE_ROOF : PLANE_FLOOR;
 }
 
@@ -57,7 +57,7 @@ std::vector<PlaneFigures> plane_figures(const RoofTables& tables) {
         if (f.kind == PLANE_ROOF && pitch >= SQUARE_DEGREES) {
             const double fall = degrees(std::atan2(unit.x, unit.y));
             f.fall = fall < 0.0 ? fall + 360.0 : fall;
-            f.rafter = rafter_length(corners, unit);
+            if (pitch > FLAT_ROOF_DEGREES) f.rafter = rafter_length(corners, unit);
         }
         figures.push_back(f);
     }

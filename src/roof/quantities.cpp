@@ -14,7 +14,7 @@ Takeoff take_off(const RoofTables& tables) {
     for (const RoofEdge& edge : takeoff.edges) takeoff.edge_sums[edge.kind] += edge.length;
     for (const PlaneFigures& plane : takeoff.planes) {
         switch (plane.kind) {
-            case PLANE_ROOF: (is_sloped(plane) ? takeoff.sloped_roof_area : takeoff.flat_roof_area) += plane.area; break;
+            case PLANE_ROOF: (!is_flat_roof(plane) ? takeoff.sloped_roof_area : takeoff.flat_roof_area) += plane.area; break;
             case PLANE_WALL: takeoff.wall_area += plane.area; break;
             case PLANE_FLOOR: takeoff.floor_area += plane.area; break;
         }

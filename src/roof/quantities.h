@@ -12,8 +12,8 @@ struct Takeoff {
     std::vector<PlaneFigures> planes;
     std::vector<RoofEdge> edges;        // by kind, within a kind in the graph's order
     double edge_sums[EDGE_KIND_COUNT];  // metres per kind of edge
-    double sloped_roof_area;            // square metres, roof planes with a line of fall
-    double flat_roof_area;              // square metres, level roof planes
+    double sloped_roof_area;            // square metres, roof planes steeper than FLAT_ROOF_DEGREES
+    double flat_roof_area;              // square metres, flat roofs (at most FLAT_ROOF_DEGREES)
     double wall_area;
     double floor_area;
     double volume;                      // cubic metres, the roof volume as the panel shows it

@@ -151,6 +151,36 @@ RoofModel lean_to() {
     return m;
 }
 
+// A gable over 10 x 8 m, ridge 3 m above the eaves, as a survey gives it:
+// the east end (X = 10) lies 3 cm lower, eaves and ridge fall 0.17 degrees.
+// A roofer still bills two eaves and a ridge, and four verges of 5 m.
+RoofModel surveyed_gable() {
+    RoofModel m = hip_roof(10, 8, 3, 0);
+    for (Point& p : m.points)
+        if (p.x == 10) p.z -= 0.03;
+    return m;
+}
+
+// The shed with its high back wall leaning 2 degrees out of upright, or
+// in: the top of the wall lies 3 m x tan 2 degrees behind or before its
+// foot. A leaning wall is still a wall, so the roof keeps its ridge.
+const double LEAN = 3.0 * std::tan(2.0 / DEGREES);
+RoofModel shed_with_leaning_wall(double lean) {
+    RoofModel m = shed();
+    m.points[6].y += lean;
+    m.points[7].y += lean;
+    return m;
+}
+
+// A flat roof over 6 x 4 m with a fall of 2 % to the front: 3 m high at
+// the front, 3.08 m at the back. All of its edges are its rim.
+RoofModel flat_roof() {
+    RoofModel m = box(6, 4, 3);
+    m.points[6].z = 3.08;
+    m.points[7].z = 3.08;
+    return m;
+}
+
 // A half-hip over 10 x 8 m at 45 degrees, ridge 4 m high: the gable walls
 // stop 2 m up, where small hips rise to the ridge's ends 2 m in.
 RoofModel half_hip() {
@@ -183,13 +213,32 @@ std::vector<ShapeCase> shapes() {
           {EDGE_NOT_ROOF, 16.0}}},
         {"shed", shed(),
          {{EDGE_TRAUFE, 6.0}, {EDGE_PULTFIRST, 6.0}, {EDGE_ORTGANG, 2 * std::sqrt(17.0)}, {EDGE_NOT_ROOF, 20.0 + 10.0}}},
+        // The house's flat roof ends in its rim, not in eaves.
         {"lean_to", lean_to(),
-         {{EDGE_TRAUFE, 6.0 + 20.0},
+         {{EDGE_TRAUFE, 6.0},
+          {EDGE_DACHRAND, 20.0},
           {EDGE_ANSCHLUSS, 6.0},
           {EDGE_ORTGANG, 2 * std::sqrt(17.0)},
           // the base, the back corners, the front corners and the house's
           // corners above the lean-to
           {EDGE_NOT_ROOF, 28.0 + 2 * 5.0 + 2 * 2.0 + 2 * 2.0}}},
+        {"surveyed_gable", surveyed_gable(),
+         {{EDGE_TRAUFE, 2 * std::hypot(10.0, 0.03)},
+          {EDGE_FIRST, std::hypot(10.0, 0.03)},
+          {EDGE_ORTGANG, 4 * 5.0},
+          {EDGE_NOT_ROOF, 2 * 8.0}}},
+        {"wall_leaning_out", shed_with_leaning_wall(LEAN),
+         {{EDGE_TRAUFE, 6.0},
+          {EDGE_PULTFIRST, 6.0},
+          {EDGE_ORTGANG, 2 * std::hypot(4.0 + LEAN, 1.0)},
+          {EDGE_NOT_ROOF, 20.0 + 2 * 2.0 + 2 * std::hypot(3.0, LEAN)}}},
+        {"wall_leaning_in", shed_with_leaning_wall(-LEAN),
+         {{EDGE_TRAUFE, 6.0},
+          {EDGE_PULTFIRST, 6.0},
+          {EDGE_ORTGANG, 2 * std::hypot(4.0 - LEAN, 1.0)},
+          {EDGE_NOT_ROOF, 20.0 + 2 * 2.0 + 2 * std::hypot(3.0, LEAN)}}},
+        {"flat_roof", flat_roof(),
+         {{EDGE_DACHRAND, 2 * 6.0 + 2 * std::hypot(4.0, 0.08)}, {EDGE_NOT_ROOF, 20.0 + 2 * 3.0 + 2 * 3.08}}},
         {"half_hip", half_hip(),
          {{EDGE_TRAUFE, 20.0 + 8.0},
           {EDGE_FIRST, 6.0},
@@ -205,6 +254,28 @@ TEST_P(Shape, HasTheEdgesARooferNames) {
     const RoofImage image(GetParam().model);
     ASSERT_TRUE(check_roof(image.roof).empty()) << "the shape itself is wrong";
     expect_sums(sums_of(take_off(image.roof)), GetParam().sums);
+}
+
+// The leaning walls are walls (not a floor, not a roof plane), with the
+// true area of their leaning rectangle; the flat roof of 2 % is a flat
+// roof with a fall but no rafter.
+TEST(Takeoff, LeaningWallsAndAFlatRoofByTheirAngles) {
+    for (double lean : {LEAN, -LEAN}) {
+        const RoofImage image(shed_with_leaning_wall(lean));
+        const Takeoff t = take_off(image.roof);
+        EXPECT_EQ(plane(t, 3).kind, PLANE_WALL) << lean;  // the back wall P3 P4 P8 P7
+        EXPECT_NEAR(t.floor_area, 24.0, 1e-9) << lean;
+        EXPECT_NEAR(t.flat_roof_area, 0.0, 1e-9) << lean;
+    }
+    const RoofImage image(flat_roof());
+    const Takeoff t = take_off(image.roof);
+    const PlaneFigures& top = plane(t, 6);
+    EXPECT_TRUE(is_flat_roof(top));
+    EXPECT_NEAR(top.pitch_percent, 2.0, 1e-9);
+    EXPECT_NEAR(top.fall, 180.0, 1e-9);  // to the front, -Y
+    EXPECT_LT(top.rafter, 0.0) << "a flat roof has no rafter length";
+    EXPECT_NEAR(t.flat_roof_area, 6.0 * std::hypot(4.0, 0.08), 1e-9);
+    EXPECT_NEAR(t.sloped_roof_area, 0.0, 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(Standard, Shape, testing::ValuesIn(shapes()),
