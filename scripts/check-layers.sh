@@ -20,7 +20,7 @@ root=${1:-"$(cd "$(dirname "$0")/.." && pwd)/src"}
 layers=(platform page roof ui screens sheet app)
 # The headers of platform/ that the roof core may include, and the page
 # description (which writes texts of code page 437 as UTF-8).
-roof_services=(platform/text.h platform/text_lines.h platform/files.h platform/cp437.h)
+roof_services=(platform/text.h platform/text_lines.h platform/files.h platform/cp437.h platform/figure_text.h)
 page_services=("${roof_services[@]}" platform/cp437_text.h)
 
 rank_of() {

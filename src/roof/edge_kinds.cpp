@@ -79,7 +79,8 @@ RoofEdge edge_of(const RoofTables& tables, const EdgeGraph& graph, const std::ve
     const Point& from = *named_point(tables, begin->from);
     const Point& to = *named_point(tables, begin->to);
     RoofEdge edge{begin->from, begin->to, {graph.planes[begin->plane_index].number, 0},
-                  static_cast<int16_t>(end - begin), EDGE_UNCLEAR, length_of(difference(to, from))};
+                  static_cast<int16_t>(end - begin), EDGE_UNCLEAR, length_of(difference(to, from)), {}};
+    for (const EdgeUse* use = begin; use != end; ++use) edge.plane_list.push_back(graph.planes[use->plane_index].number);
     if (end - begin != 2) return edge;
     const EdgeUse& second = begin[1];
     edge.planes[1] = graph.planes[second.plane_index].number;

@@ -64,6 +64,7 @@ struct RoofEdge {
     int16_t plane_count;
     EdgeKind kind;
     double length;      // metres
+    std::vector<int16_t> plane_list;  // every plane along the piece (plane_count of them), in the graph's order
 };
 
 // Every piece of every edge of the graph, in the graph's order of corners.

@@ -43,6 +43,11 @@ struct PlaneFigures {
 // in plane order. Numbers that name no point are passed over.
 std::vector<PlaneFigures> plane_figures(const RoofTables& tables);
 
+// The figures of an outline of the given Newell normal (not of zero length)
+// through the corners: a plane's, or a face's of several pieces, whose
+// normal is the sum of theirs.
+PlaneFigures figures_of_outline(int16_t number, const Vector3& n, const std::vector<const Point*>& corners);
+
 // Whether a roof plane has a line of fall (a flat roof of 2 % has one).
 inline bool is_sloped(const PlaneFigures& plane) { return plane.kind == PLANE_ROOF && plane.fall >= 0.0; }
 // Whether a plane is a flat roof: a roof plane of at most FLAT_ROOF_DEGREES.
@@ -52,3 +57,6 @@ inline bool is_flat_roof(const PlaneFigures& plane) {
 
 // The German name of the kind, in code page 437.
 const char* plane_kind_name(PlaneKind kind);
+// The German name of the plane as the take-off lists it: "Flachdach" for a
+// flat roof, else the name of its kind.
+const char* plane_name(const PlaneFigures& plane);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "page/page_style.h"
-#include "page/svg_text.h"
+#include "platform/figure_text.h"
 
 namespace {
 
@@ -49,9 +49,9 @@ void write_arrow(Page& out, const FallArrow& arrow) {
 
 }  // namespace
 
-std::string pitch_text(double degrees) { return fixed_text(degrees, 1) + "°"; }
+std::string pitch_text(double degrees) { return figure_text(degrees, 1) + "°"; }
 
-std::string area_text(double square_metres) { return fixed_text(square_metres, 2) + " m²"; }
+std::string area_text(double square_metres) { return figure_text(square_metres, 2) + " m²"; }
 
 FallArrow fall_arrow(Paper middle, double fall) {
     // Clockwise from +Y in the plan; on the paper y runs down.

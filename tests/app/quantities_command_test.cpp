@@ -79,7 +79,7 @@ TEST(QuantitiesCommand, TheGableOfEinfachAsText) {
         "  P6-P5     First       2, 3                8.00",
         "    Traufe          16.00 lfm",
         "    First            8.00 lfm",
-        "    Ortgang         16.97 lfm",
+        "    Ortgang         16.96 lfm",
         "    Wand/Boden      12.00 m (keine Dachkante)",
         "  Dachfläche        67.88 m2 (geneigt 67.88 m2, flach 0.00 m2)",
         "  DACH-VOLUMEN      72.00 m3",
@@ -126,17 +126,22 @@ TEST(QuantitiesCommand, TheCsvIsOneTableForASpreadsheet) {
     const TakeoffRun r = take_off_files({SAMPLES + "BEISPIEL.DAT"}, true);
     EXPECT_EQ(r.status, CHECK_ALL_SOUND);
     ASSERT_EQ(r.out.substr(0, 3), "\xEF\xBB\xBF");
-    const std::string header = "Datei;Zeile;Nummer;Art;Kante;Ebenen;Länge m;Fläche m2;Grundriss m2;Neigung Grad;"
-                               "Neigung %;Fall Grad;Sparren m;Volumen m3;Text\r";
+    const std::string header = "Datei;Zeile;Nummer;Dachfläche;Art;Kante;Ebenen;Länge m;Fläche m2;Grundriss m2;"
+                               "Neigung Grad;Neigung %;Fall Grad;Sparren m;Volumen m3;Text\r";
     const std::vector<std::string> rows = lines_of(r.out.substr(3));
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows[0], header);
     const std::string file = SAMPLES + "BEISPIEL.DAT";
-    EXPECT_TRUE(has_line(r.out, file + ";Ebene;2;Dachfläche;;;;30,00;24,00;36,9;75,0;180;5,00;;\r")) << r.out;
-    EXPECT_TRUE(has_line(r.out, file + ";Summe;;Grat;;;25,61;;;;;;;;\r")) << r.out;
-    EXPECT_TRUE(has_line(r.out, file + ";Volumen;;;;;;;;;;;;88,00;\r")) << r.out;
+    EXPECT_TRUE(has_line(r.out, file + ";Ebene;2;F1;Dachfläche;;;;30,00;24,00;36,9;75,0;180;5,00;;\r")) << r.out;
+    EXPECT_TRUE(has_line(r.out, file + ";Dachfläche;1;F1;Dachfläche;;E2;;30,00;24,00;36,9;75,0;180;5,00;;\r")) << r.out;
+    EXPECT_TRUE(has_line(r.out, file + ";Summe Dachfläche;;F1;Grat;;;12,80;;;;;;;;\r")) << r.out;
+    // Plane lists are texts even of one plane; four hips of 6.40 m add up.
+    EXPECT_TRUE(has_line(r.out, file + ";Kante;;F1, F4;Grat;P5-P1;E2, E5;6,40;;;;;;;;\r")) << r.out;
+    EXPECT_TRUE(has_line(r.out, file + ";Summe;;;Grat;;;25,60;;;;;;;;\r")) << r.out;
+    EXPECT_TRUE(has_line(r.out, file + ";Fläche;;;Dachfläche;;;;100,00;;;;;;;\r")) << r.out;
+    EXPECT_TRUE(has_line(r.out, file + ";Volumen;;;;;;;;;;;;;88,00;\r")) << r.out;
     for (std::size_t i = 1; i < rows.size(); ++i) {
-        EXPECT_EQ(std::count(rows[i].begin(), rows[i].end(), ';'), 14) << rows[i];
+        EXPECT_EQ(std::count(rows[i].begin(), rows[i].end(), ';'), 15) << rows[i];
         ASSERT_EQ(rows[i].substr(0, file.size() + 1), file + ";");
         EXPECT_EQ(rows[i].find('.', file.size()), std::string::npos) << "a decimal point in " << rows[i];
     }
@@ -156,7 +161,7 @@ TEST(QuantitiesCommand, TheTextFollowsTheLocaleAndTheCsvStaysUtf8) {
     EXPECT_EQ(lines_of(text.out).front(), shown + ": Aufmas") << text.out;
     EXPECT_TRUE(has_line(text.out, "  Befunde der Dachprufung: keine")) << text.out;
     const TakeoffRun csv = take_off_files({SAMPLES + "EINFACH.DAT"}, true, "C");
-    EXPECT_TRUE(has_line(csv.out, SAMPLES + "EINFACH.DAT;Ebene;2;Dachfläche;;;;33,94;24,00;45,0;100,0;180;4,24;;\r"))
+    EXPECT_TRUE(has_line(csv.out, SAMPLES + "EINFACH.DAT;Ebene;2;F1;Dachfläche;;;;33,94;24,00;45,0;100,0;180;4,24;;\r"))
         << csv.out;
 }
 

@@ -31,11 +31,15 @@ std::string names_of(const KindLengths& sums) {
     return text;
 }
 
+// The sums are sums of lines rounded to the centimetre: within half a
+// centimetre a line of the true length, for the few lines of these shapes.
+constexpr double SUM_OF_ROUNDED_LINES = 0.005 * 8;
+
 void expect_sums(const KindLengths& found, const KindLengths& expected) {
     ASSERT_EQ(found.size(), expected.size()) << names_of(found);
     for (const auto& [kind, length] : expected) {
         ASSERT_EQ(found.count(kind), 1u) << edge_kind_name(kind) << " missing:\n" << names_of(found);
-        EXPECT_NEAR(found.at(kind), length, 1e-9) << edge_kind_name(kind);
+        EXPECT_NEAR(found.at(kind), length, SUM_OF_ROUNDED_LINES) << edge_kind_name(kind);
     }
 }
 
@@ -84,7 +88,7 @@ TEST(Takeoff, GableRoofOfEinfach) {
         EXPECT_EQ(plane(t, wall).kind, PLANE_WALL);
         EXPECT_LT(plane(t, wall).pitch_percent, 0.0) << "a wall has no pitch in percent";
     }
-    EXPECT_NEAR(t.sloped_roof_area, 2 * 8.0 * rafter, 1e-9);
+    EXPECT_NEAR(t.sloped_roof_area, 2 * 8.0 * rafter, 0.01);  // the sum of two planes each rounded to 33.94
     EXPECT_NEAR(t.wall_area, 2 * 6.0 * 3.0 / 2, 1e-9);
     EXPECT_NEAR(t.floor_area, 48.0, 1e-9);
     EXPECT_NEAR(t.volume, 72.0, 1e-9);
@@ -274,7 +278,7 @@ TEST(Takeoff, LeaningWallsAndAFlatRoofByTheirAngles) {
     EXPECT_NEAR(top.pitch_percent, 2.0, 1e-9);
     EXPECT_NEAR(top.fall, 180.0, 1e-9);  // to the front, -Y
     EXPECT_LT(top.rafter, 0.0) << "a flat roof has no rafter length";
-    EXPECT_NEAR(t.flat_roof_area, 6.0 * std::hypot(4.0, 0.08), 1e-9);
+    EXPECT_NEAR(t.flat_roof_area, 6.0 * std::hypot(4.0, 0.08), 0.005);  // one plane, to the hundredth
     EXPECT_NEAR(t.sloped_roof_area, 0.0, 1e-9);
 }
 
