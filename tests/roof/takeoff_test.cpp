@@ -282,6 +282,54 @@ TEST(Takeoff, LeaningWallsAndAFlatRoofByTheirAngles) {
     EXPECT_NEAR(t.sloped_roof_area, 0.0, 1e-9);
 }
 
+// A gable over 10 x 8 m, ridge 3 m high, whose south slope is typed in
+// three pieces, as round a dormer or with rafters split: a strip 4 m wide
+// from eave to ridge (plane 2), and the other 6 m split half-way up
+// (planes 3 and 4). The pieces meet at seams with T-joints (P10 on plane
+// 2's edge P7-P8; P7 on the base's eave, P8 on the ridge, P9 on the east
+// gable's verge).
+RoofModel gable_with_south_in_pieces() {
+    RoofModel m;
+    m.points = {{0, 0, 0}, {10, 0, 0}, {10, 8, 0}, {0, 8, 0}, {0, 4, 3},
+                {10, 4, 3}, {4, 0, 0}, {4, 4, 3}, {10, 2, 1.5}, {4, 2, 1.5}};
+    m.planes = {{1, 4, 3, 2}, {1, 7, 8, 5}, {7, 2, 9, 10}, {10, 9, 6, 8}, {3, 4, 5, 6}, {4, 1, 5}, {2, 3, 6}};
+    return m;
+}
+
+// The south slope is one face of the three pieces: 10 x 5 m, its eave of
+// two lines 10 m, its ridge 10 m, its verges 5 m each; the seams between
+// the pieces are none of its border. The faces add up to the roof surface.
+TEST(Takeoff, PiecesInOnePlaneAreOneFace) {
+    const RoofImage image(gable_with_south_in_pieces());
+    ASSERT_TRUE(check_roof(image.roof).empty()) << "the shape itself is wrong";
+    const Takeoff t = take_off(image.roof);
+    ASSERT_EQ(t.faces.size(), 2u);
+    const RoofFace& south = t.faces[0];
+    EXPECT_EQ(south.number, 1);
+    EXPECT_EQ(south.pieces, (std::vector<int16_t>{2, 3, 4}));
+    EXPECT_NEAR(south.figures.area, 50.0, 1e-9);
+    EXPECT_NEAR(south.figures.plan_area, 40.0, 1e-9);
+    EXPECT_NEAR(south.figures.pitch, std::atan2(3.0, 4.0) * DEGREES, 1e-9);
+    EXPECT_NEAR(south.figures.fall, 180.0, 1e-9);
+    EXPECT_NEAR(south.figures.rafter, 5.0, 1e-9);
+    EXPECT_NEAR(south.edge_sums[EDGE_TRAUFE], 10.0, 1e-9);
+    EXPECT_NEAR(south.edge_sums[EDGE_FIRST], 10.0, 1e-9);
+    EXPECT_NEAR(south.edge_sums[EDGE_ORTGANG], 10.0, 1e-9);
+    EXPECT_EQ(south.edge_sums[EDGE_STOSS], 0.0);
+    const RoofFace& north = t.faces[1];
+    EXPECT_EQ(north.pieces, (std::vector<int16_t>{5}));
+    EXPECT_NEAR(north.figures.area, 50.0, 1e-9);
+    EXPECT_NEAR(north.edge_sums[EDGE_TRAUFE], 10.0, 1e-9);
+    EXPECT_NEAR(south.figures.area + north.figures.area, roof_area(t), 1e-9);
+    EXPECT_EQ(face_of_plane(t.faces, 3), &south);
+    EXPECT_EQ(face_of_plane(t.faces, 1), nullptr) << "the base is no face of the roof";
+    expect_sums(sums_of(t), {{EDGE_TRAUFE, 20.0},
+                             {EDGE_FIRST, 10.0},
+                             {EDGE_ORTGANG, 20.0},
+                             {EDGE_STOSS, 6.0 + 5.0},  // the seam half-way up, and P7 to P8
+                             {EDGE_NOT_ROOF, 16.0}});
+}
+
 INSTANTIATE_TEST_SUITE_P(Standard, Shape, testing::ValuesIn(shapes()),
                          [](const auto& info) { return std::string(info.param.name); });
 
