@@ -231,10 +231,11 @@ void find_self_touching(const RoofTables& tables, const std::vector<int16_t>& co
         if (!plane.has_edges || n < 4) continue;
         for (std::size_t i = 0; i < n && plane.doubled == 0; ++i) {
             const int16_t from = ring[i], to = ring[(i + 1) % n];
+            if (from == 0 || to == 0) continue;  // a number without a point makes no edge
             own.clear();
             for (std::size_t k = 0; k + 3 < n + 1; ++k) {
                 const int16_t corner = ring[(i + 2 + k) % n];  // from the one after `to` on
-                if (k == 0 || k + 3 == n) continue;            // the neighbours of the edge's ends
+                if (k == 0 || k + 3 == n || corner == 0) continue;  // the neighbours of the edge's ends
                 own.push_back(UsedCorner{corner, named_point(tables, corner)});
             }
             corners_on_edge(*named_point(tables, from), *named_point(tables, to), from, to, own, on_edge);
