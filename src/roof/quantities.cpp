@@ -6,8 +6,48 @@
 #include "roof/edge_graph.h"
 #include "roof/roof_volume.h"
 
-Takeoff take_off(const RoofTables& tables) {
-    Takeoff takeoff{plane_figures(tables), {}, {}, {}, 0.0, 0.0, 0.0, 0.0, roof_volume(tables).volume};
+namespace {
+
+// Whether an edge of the kind lies between two faces of the roof, so that
+// both faces measure it.
+bool between_faces(EdgeKind kind) {
+    switch (kind) {
+        case EDGE_FIRST:
+        case EDGE_GRAT:
+        case EDGE_KEHLE:
+        case EDGE_KNICK: return true;
+        case EDGE_TRAUFE:
+        case EDGE_PULTFIRST:
+        case EDGE_ORTGANG:
+        case EDGE_ANSCHLUSS:
+        case EDGE_DACHRAND:
+        case EDGE_STOSS:
+        case EDGE_NOT_ROOF:
+        case EDGE_UNCLEAR:
+        case EDGE_KIND_COUNT: break;
+    }
+    return false;
+}
+
+void cover(const RoofTables& tables, const Overhang& overhang, Takeoff& takeoff) {
+    takeoff.has_overhang = true;
+    takeoff.overhang = overhang;
+    for (const RoofFace& face : takeoff.faces) {
+        const CoveredFace covered = covered_face(tables, face, takeoff.edges, overhang);
+        takeoff.covered_area += rounded_figure(covered.area, 2);
+        for (int kind = 0; kind < EDGE_KIND_COUNT; ++kind)
+            takeoff.covered_edge_sums[kind] +=
+                covered.edge_sums[kind] * (between_faces(static_cast<EdgeKind>(kind)) ? 0.5 : 1.0);
+        takeoff.covered.push_back(covered);
+    }
+}
+
+}  // namespace
+
+Takeoff take_off(const RoofTables& tables, const Overhang* overhang) {
+    Takeoff takeoff;
+    takeoff.planes = plane_figures(tables);
+    takeoff.volume = roof_volume(tables).volume;
     takeoff.edges = roof_edges(tables, build_edge_graph(tables), takeoff.planes);
     takeoff.faces = roof_faces(tables, takeoff.planes, takeoff.edges);
     // The roof's edges kind by kind, as an offer lists them.
@@ -24,5 +64,6 @@ Takeoff take_off(const RoofTables& tables) {
             case PLANE_FLOOR: takeoff.floor_area += area; break;
         }
     }
+    if (overhang != nullptr) cover(tables, *overhang, takeoff);
     return takeoff;
 }

@@ -330,6 +330,61 @@ TEST(Takeoff, PiecesInOnePlaneAreOneFace) {
                              {EDGE_NOT_ROOF, 16.0}});
 }
 
+// EINFACH with an overhang of 0.50 m, measured level, at the eaves and the
+// verges. Worked by hand: each roof plane covers in plan x from -0.50 to
+// 8.50 (9 m) and y from -0.50 to the ridge at 3 m (3.5 m), 31.5 m2, and at
+// 45 degrees 31.5 x sqrt 2 = 44.548 m2, printed 44.55; both 89.10, of
+// which 89.10 - 2 x 33.94 = 21.22 m2 lie beyond the body. Each eave is
+// 8 + 2 x 0.50 = 9.00 m long, so Traufe 18.00; each verge runs from the
+// eave's corner (-0.50, -0.50, -0.50) to the ridge's end (-0.50, 3, 3),
+// sqrt(3.5^2 + 3.5^2) = 4.950 m, printed 4.95, so Ortgang 4 x 4.95 =
+// 19.80; the ridge reaches out to the gables' overhang, 9.00 m. The
+// body's figures and the volume stay as they were.
+TEST(Takeoff, OverhangOfEinfachWorkedByHand) {
+    RoofImage image(RoofModel{});
+    int16_t point = 0, plane_number = 0;
+    const std::string path = std::string(TIRK_SOURCE_DIR) + "/data/EINFACH.DAT";
+    ASSERT_EQ(read_roof_file(path.c_str(), image.roof, point, plane_number).result, DATA_FILE_READ);
+    const Overhang overhang{0.5, 0.5};
+    const Takeoff t = take_off(image.roof, &overhang);
+    ASSERT_TRUE(t.has_overhang);
+    ASSERT_EQ(t.covered.size(), 2u);
+    for (const CoveredFace& face : t.covered) {
+        EXPECT_NEAR(face.area, 31.5 * std::sqrt(2.0), 1e-9);
+        EXPECT_NEAR(face.edge_sums[EDGE_TRAUFE], 9.0, 1e-9);
+        EXPECT_NEAR(face.edge_sums[EDGE_ORTGANG], 2 * 4.95, 1e-9);
+        EXPECT_NEAR(face.edge_sums[EDGE_FIRST], 9.0, 1e-9);
+    }
+    EXPECT_NEAR(t.covered_area, 89.10, 1e-9);
+    EXPECT_NEAR(t.covered_area - roof_area(t), 21.22, 1e-9);
+    EXPECT_NEAR(t.covered_edge_sums[EDGE_TRAUFE], 18.0, 1e-9);
+    EXPECT_NEAR(t.covered_edge_sums[EDGE_ORTGANG], 19.80, 1e-9);
+    EXPECT_NEAR(t.covered_edge_sums[EDGE_FIRST], 9.0, 1e-9);
+    EXPECT_NEAR(t.edge_sums[EDGE_TRAUFE], 16.0, 1e-9) << "the body's eaves stay";
+    EXPECT_NEAR(roof_area(t), 67.88, 1e-9);
+    EXPECT_NEAR(t.volume, 72.0, 1e-9);
+}
+
+// BEISPIEL's hip roof (pitch 3 to 4, cosine 0.8) with 0.50 m at the
+// eaves: in plan 11 x 9 m under the eaves; each long face a trapezoid of
+// (11 + 2) / 2 x 4.5 = 29.25 m2 in plan, 36.5625 m2 on the slope (36.56),
+// each hip end a triangle of 9 x 4.5 / 2 = 20.25, 25.3125 m2 (25.31): the
+// covered roof 2 x 36.56 + 2 x 25.31 = 123.74 m2, the sum of its lines.
+// Each hip reaches from (-0.5, -0.5, -0.375) to (4, 4, 3): sqrt(4.5^2 +
+// 4.5^2 + 3.375^2) = 7.2035 m; the ridge, between hips, stays 2 m.
+TEST(Takeoff, OverhangOfAHipRoofByItsFaces) {
+    RoofImage image(RoofModel{});
+    int16_t point = 0, plane_number = 0;
+    const std::string path = std::string(TIRK_SOURCE_DIR) + "/data/BEISPIEL.DAT";
+    ASSERT_EQ(read_roof_file(path.c_str(), image.roof, point, plane_number).result, DATA_FILE_READ);
+    const Overhang overhang{0.5, 0.5};
+    const Takeoff t = take_off(image.roof, &overhang);
+    EXPECT_NEAR(t.covered_area, 123.74, 1e-9);
+    EXPECT_NEAR(t.covered_edge_sums[EDGE_TRAUFE], 40.0, 1e-9);
+    EXPECT_NEAR(t.covered_edge_sums[EDGE_FIRST], 2.0, 1e-9);
+    EXPECT_NEAR(t.covered_edge_sums[EDGE_GRAT], 4 * 7.20, 1e-9);
+}
+
 INSTANTIATE_TEST_SUITE_P(Standard, Shape, testing::ValuesIn(shapes()),
                          [](const auto& info) { return std::string(info.param.name); });
 
