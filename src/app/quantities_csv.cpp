@@ -122,22 +122,41 @@ void add_planes(std::string& out, const TakeoffReport& report) {
 
 // Each face with its figures and pieces, then the running metres of its
 // border per kind (rows "Summe Dachfläche", apart from the roof's sums).
+// Rows "SUM" of the metres per kind, each naming the face when one is given.
+void add_kind_sums(std::string& out, const TakeoffReport& report, const char* what, const RoofFace* face,
+                   const double (&sums)[EDGE_KIND_COUNT]) {
+    for (int kind = 0; kind < EDGE_KIND_COUNT; ++kind) {
+        if (sums[kind] <= 0.0) continue;
+        Row row = row_of(report, what);
+        row[FACE] = face_name(face);
+        row[KIND] = cp437_to_utf8(edge_kind_name(static_cast<EdgeKind>(kind)));
+        row[LENGTH] = number(sums[kind], 2);
+        add_row(out, row);
+    }
+}
+
+// The face's covered area and the metres of its edges with the overhang.
+void add_covered_face(std::string& out, const TakeoffReport& report, const RoofFace& face, const CoveredFace& covered) {
+    Row row = row_of(report, "Dachfläche gedeckt"_cp);
+    row[NUMBER] = std::to_string(face.number);
+    row[FACE] = face_name(&face);
+    row[AREA] = number(covered.area, 2);
+    add_row(out, row);
+    add_kind_sums(out, report, "Summe Dachfläche gedeckt"_cp, &face, covered.edge_sums);
+}
+
 void add_faces(std::string& out, const TakeoffReport& report) {
-    for (const RoofFace& face : report.takeoff->faces) {
+    const Takeoff& t = *report.takeoff;
+    for (std::size_t i = 0; i < t.faces.size(); ++i) {
+        const RoofFace& face = t.faces[i];
         Row row = row_of(report, "Dachfläche"_cp);
         row[NUMBER] = std::to_string(face.number);
         row[FACE] = face_name(&face);
         row[PLANES] = named_list('E', face.pieces);
         put_figures(row, face.figures);
         add_row(out, row);
-        for (int kind = 0; kind < EDGE_KIND_COUNT; ++kind) {
-            if (face.edge_sums[kind] <= 0.0) continue;
-            Row sum = row_of(report, "Summe Dachfläche"_cp);
-            sum[FACE] = face_name(&face);
-            sum[KIND] = cp437_to_utf8(edge_kind_name(static_cast<EdgeKind>(kind)));
-            sum[LENGTH] = number(face.edge_sums[kind], 2);
-            add_row(out, sum);
-        }
+        add_kind_sums(out, report, "Summe Dachfläche"_cp, &face, face.edge_sums);
+        if (t.has_overhang) add_covered_face(out, report, face, t.covered[i]);
     }
 }
 
@@ -166,13 +185,8 @@ void add_edges(std::string& out, const TakeoffReport& report) {
 
 void add_sums(std::string& out, const TakeoffReport& report) {
     const Takeoff& t = *report.takeoff;
-    for (int kind = 0; kind < EDGE_KIND_COUNT; ++kind) {
-        if (t.edge_sums[kind] <= 0.0) continue;
-        Row row = row_of(report, "Summe");
-        row[KIND] = cp437_to_utf8(edge_kind_name(static_cast<EdgeKind>(kind)));
-        row[LENGTH] = number(t.edge_sums[kind], 2);
-        add_row(out, row);
-    }
+    add_kind_sums(out, report, "Summe", nullptr, t.edge_sums);
+    if (t.has_overhang) add_kind_sums(out, report, "Summe gedeckt", nullptr, t.covered_edge_sums);
     const std::pair<const char*, double> areas[] = {{"Dachfläche"_cp, roof_area(t)},
                                                     {"Dachfläche geneigt"_cp, t.sloped_roof_area},
                                                     {"Dachfläche flach"_cp, t.flat_roof_area},
@@ -182,6 +196,12 @@ void add_sums(std::string& out, const TakeoffReport& report) {
         Row row = row_of(report, "Fläche"_cp);
         row[KIND] = cp437_to_utf8(kind);
         row[AREA] = number(area, 2);
+        add_row(out, row);
+    }
+    if (t.has_overhang) {
+        Row row = row_of(report, "Fläche"_cp);
+        row[KIND] = cp437_to_utf8("Dachfläche gedeckt"_cp);
+        row[AREA] = number(t.covered_area, 2);
         add_row(out, row);
     }
     Row row = row_of(report, "Volumen");

@@ -86,13 +86,13 @@ void add_wrapped(std::string& out, const char* head, const std::string& items) {
     add_line(out, "          %s%s", lead.c_str(), rest.c_str());
 }
 
-// "Traufe 10.00 m, Grat 12.81 m": the running metres of the face's edges.
-std::string face_edges(const RoofFace& face) {
+// "Traufe 10.00 m, Grat 12.81 m": running metres per kind of edge.
+std::string kind_lengths(const double (&sums)[EDGE_KIND_COUNT]) {
     std::string list;
     for (int kind = 0; kind < EDGE_KIND_COUNT; ++kind) {
-        if (face.edge_sums[kind] <= 0.0) continue;
+        if (sums[kind] <= 0.0) continue;
         list += (list.empty() ? "" : ", ") + std::string(edge_kind_name(static_cast<EdgeKind>(kind))) + " " +
-                figure_text(face.edge_sums[kind], 2) + " m";
+                figure_text(sums[kind], 2) + " m";
     }
     return list;
 }
@@ -100,12 +100,19 @@ std::string face_edges(const RoofFace& face) {
 void add_faces(std::string& out, const Takeoff& t) {
     add_text(out, "  Dachflächen (Ebenen in einer Ebene, an Stößen zusammen)"_cp);
     add_text(out, "    Nr. Art         Fläche m2 Grundriss m2 Neigung ° Neigung % Fall ° Sparren m"_cp);
-    for (const RoofFace& face : t.faces) {
+    for (std::size_t i = 0; i < t.faces.size(); ++i) {
+        const RoofFace& face = t.faces[i];
         const std::string name = "F" + std::to_string(face.number);
         add_line(out, "  %5s %-10s%s", name.c_str(), plane_name(face.figures), figure_columns(face.figures).c_str());
         add_wrapped(out, face.pieces.size() == 1 ? "Ebene " : "Ebenen ", number_list(face.pieces));
-        const std::string edges = face_edges(face);
+        const std::string edges = kind_lengths(face.edge_sums);
         if (!edges.empty()) add_wrapped(out, "", edges);
+        if (!t.has_overhang) continue;
+        const CoveredFace& covered = t.covered[i];
+        std::string with = "gedeckt " + figure_text(covered.area, 2) + " m2";
+        const std::string covered_edges = kind_lengths(covered.edge_sums);
+        if (!covered_edges.empty()) with += ", " + covered_edges;
+        add_wrapped(out, "mit Überstand: "_cp, with);
     }
 }
 
@@ -133,9 +140,23 @@ void add_sums(std::string& out, const Takeoff& t) {
     }
 }
 
+// The overhang as given and the running metres with it.
+void add_covered_sums(std::string& out, const Takeoff& t) {
+    add_line(out, "  Summen je Kantenart mit Überstand (Traufe %s m, Ortgang %s m waagrecht)"_cp,
+             figure_text(t.overhang.eaves, 2).c_str(), figure_text(t.overhang.verges, 2).c_str());
+    for (int kind = 0; kind < EDGE_KIND_COUNT; ++kind) {
+        if (t.covered_edge_sums[kind] <= 0.0) continue;
+        add_line(out, "    %-11s%s lfm", edge_kind_name(static_cast<EdgeKind>(kind)),
+                 column(t.covered_edge_sums[kind], 10, 2).c_str());
+    }
+}
+
 void add_areas(std::string& out, const Takeoff& t) {
     add_line(out, "  %-12s %s m2 (geneigt %s m2, flach %s m2)", "Dachfläche"_cp, column(roof_area(t), 10, 2).c_str(),
              figure_text(t.sloped_roof_area, 2).c_str(), figure_text(t.flat_roof_area, 2).c_str());
+    if (t.has_overhang)
+        add_line(out, "  %-12s %s m2 (mit Überstand; über den Körper hinaus %s m2)"_cp, "gedeckt",
+                 column(t.covered_area, 10, 2).c_str(), figure_text(t.covered_area - roof_area(t), 2).c_str());
     add_line(out, "  %-12s %s m2", "Wandfläche"_cp, column(t.wall_area, 10, 2).c_str());
     add_line(out, "  %-12s %s m2", "Bodenfläche"_cp, column(t.floor_area, 10, 2).c_str());
     add_line(out, "  %-12s %s m3", "DACH-VOLUMEN", figure_column(t.volume, 2, 10).c_str());
@@ -161,6 +182,10 @@ std::string quantities_text(const TakeoffReport& report) {
         add_edges(out, t);
         out += '\n';
         add_sums(out, t);
+        if (t.has_overhang) {
+            out += '\n';
+            add_covered_sums(out, t);
+        }
     }
     out += '\n';
     add_areas(out, t);

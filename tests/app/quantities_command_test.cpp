@@ -165,6 +165,72 @@ TEST(QuantitiesCommand, TheTextFollowsTheLocaleAndTheCsvStaysUtf8) {
         << csv.out;
 }
 
+// EINFACH with 0.50 m of overhang all round, the figures worked out by hand
+// in the roof core's test: each face and the roof with the overhang, the
+// body's figures and the volume beside them as they were; in the CSV the
+// same figures in rows of their own.
+TEST(QuantitiesCommand, TheOverhangStandsBesideTheBody) {
+    const std::string path = SAMPLES + "EINFACH.DAT";
+    const std::vector<const char*> names = {path.c_str()};
+    const Overhang overhang{0.5, 0.5};
+    const std::string out = make_temp_dir() + "AUFMASS.TXT";
+    std::FILE* err = std::tmpfile();
+    ConsoleLocale console("C.UTF-8");
+    EXPECT_EQ(write_quantities_of_files(names, false, out.c_str(), err, &overhang), CHECK_ALL_SOUND);
+    const std::string text = read_file(out);
+    const std::string expected[] = {
+        "          mit Überstand: gedeckt 44.55 m2, Traufe 9.00 m, First 9.00 m,",
+        "                         Ortgang 9.90 m",
+        "  Summen je Kantenart mit Überstand (Traufe 0.50 m, Ortgang 0.50 m waagrecht)",
+        "    Traufe          18.00 lfm",
+        "    Ortgang         19.80 lfm",
+        "    Traufe          16.00 lfm",
+        "  Dachfläche        67.88 m2 (geneigt 67.88 m2, flach 0.00 m2)",
+        "  gedeckt           89.10 m2 (mit Überstand; über den Körper hinaus 21.22 m2)",
+        "  DACH-VOLUMEN      72.00 m3",
+    };
+    for (const std::string& line : expected) EXPECT_TRUE(has_line(text, line)) << line << "\nin\n" << text;
+    for (const std::string& line : lines_of(text)) EXPECT_LE(characters(line), 80u) << line;
+    const std::string csv_path = make_temp_dir() + "AUFMASS.csv";
+    EXPECT_EQ(write_quantities_of_files(names, true, csv_path.c_str(), err, &overhang), CHECK_ALL_SOUND);
+    const std::string csv = read_file(csv_path);
+    EXPECT_TRUE(has_line(csv, path + ";Dachfläche gedeckt;1;F1;;;;;44,55;;;;;;;\r")) << csv;
+    EXPECT_TRUE(has_line(csv, path + ";Summe Dachfläche gedeckt;;F1;Ortgang;;;9,90;;;;;;;;\r")) << csv;
+    EXPECT_TRUE(has_line(csv, path + ";Summe gedeckt;;;Traufe;;;18,00;;;;;;;;\r")) << csv;
+    EXPECT_TRUE(has_line(csv, path + ";Fläche;;;Dachfläche gedeckt;;;;89,10;;;;;;;\r")) << csv;
+    EXPECT_TRUE(has_line(csv, path + ";Volumen;;;;;;;;;;;;;72,00;\r")) << csv;
+    std::fclose(err);
+}
+
+// A flat roof of 2 % over a box: "Flachdach", no rafter, its rim in
+// Dachrand; and a roof whose south face comes in pieces lists the face once
+// with its pieces under it, the faces adding up to the roof surface.
+TEST(QuantitiesCommand, FlatRoofsAndFacesOfPieces) {
+    RoofModel flat = box(6, 4, 3);
+    flat.points[6].z = 3.08;
+    flat.points[7].z = 3.08;
+    TakeoffRun r = take_off_files({data_file("FLACH.DAT", data_file_text(flat))}, false);
+    EXPECT_EQ(r.status, CHECK_ALL_SOUND) << r.out;
+    EXPECT_TRUE(has_line(r.out, "      6 Flachdach      24.00        24.00       1.1       2.0    180         -")) << r.out;
+    EXPECT_TRUE(has_line(r.out, "    Dachrand        20.00 lfm")) << r.out;
+    EXPECT_TRUE(has_line(r.out, "  Dachfläche        24.00 m2 (geneigt 0.00 m2, flach 24.00 m2)")) << r.out;
+
+    RoofModel pieces;
+    pieces.points = {{0, 0, 0}, {10, 0, 0}, {10, 8, 0}, {0, 8, 0}, {0, 4, 3},
+                     {10, 4, 3}, {4, 0, 0}, {4, 4, 3}, {10, 2, 1.5}, {4, 2, 1.5}};
+    pieces.planes = {{1, 4, 3, 2}, {1, 7, 8, 5}, {7, 2, 9, 10}, {10, 9, 6, 8}, {3, 4, 5, 6}, {4, 1, 5}, {2, 3, 6}};
+    r = take_off_files({data_file("STUECKE.DAT", data_file_text(pieces))}, false);
+    EXPECT_EQ(r.status, CHECK_ALL_SOUND) << r.out;
+    const std::string expected[] = {
+        "     F1 Dachfläche     50.00        40.00      36.9      75.0    180      5.00",
+        "          Ebenen 2, 3, 4",
+        "          Traufe 10.00 m, First 10.00 m, Ortgang 10.00 m",
+        "     F2 Dachfläche     50.00        40.00      36.9      75.0      0      5.00",
+        "  Dachfläche       100.00 m2 (geneigt 100.00 m2, flach 0.00 m2)",
+    };
+    for (const std::string& line : expected) EXPECT_TRUE(has_line(r.out, line)) << line << "\nin\n" << r.out;
+}
+
 // -o names one of the data files: nothing is written, and the file stays.
 TEST(QuantitiesCommand, TheOutputNeverReplacesADataFile) {
     const std::string path = data_file("EINFACH.DAT", read_file(SAMPLES + "EINFACH.DAT"));
