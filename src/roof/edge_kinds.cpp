@@ -110,27 +110,28 @@ std::vector<RoofEdge> roof_edges(const RoofTables& tables, const EdgeGraph& grap
 
 namespace {
 
-// What the program says of each kind: its German name (code page 437) and
-// whether it is an edge of the roof.
+// What the program says of each kind: its German name (code page 437),
+// whether it is an edge of the roof, and what it is to the faces along it.
 struct EdgeKindEntry {
     EdgeKind kind;
     const char* name;
     bool roof_edge;
+    EdgeBorder border;
 };
 
 constexpr EdgeKindEntry EDGE_KIND_ENTRIES[] = {
-    {EDGE_TRAUFE, "Traufe", true},
-    {EDGE_FIRST, "First", true},
-    {EDGE_PULTFIRST, "Pultfirst", true},
-    {EDGE_GRAT, "Grat", true},
-    {EDGE_KEHLE, "Kehle", true},
-    {EDGE_ORTGANG, "Ortgang", true},
-    {EDGE_KNICK, "Knick", true},
-    {EDGE_ANSCHLUSS, "Anschluss", true},
-    {EDGE_DACHRAND, "Dachrand", true},
-    {EDGE_STOSS, "Stoß"_cp, false},
-    {EDGE_NOT_ROOF, "Wand/Boden", false},
-    {EDGE_UNCLEAR, "unklar", false},
+    {EDGE_TRAUFE, "Traufe", true, BORDER_EAVES},
+    {EDGE_FIRST, "First", true, BORDER_BETWEEN},
+    {EDGE_PULTFIRST, "Pultfirst", true, BORDER_EAVES},
+    {EDGE_GRAT, "Grat", true, BORDER_BETWEEN},
+    {EDGE_KEHLE, "Kehle", true, BORDER_BETWEEN},
+    {EDGE_ORTGANG, "Ortgang", true, BORDER_VERGE},
+    {EDGE_KNICK, "Knick", true, BORDER_BETWEEN},
+    {EDGE_ANSCHLUSS, "Anschluss", true, BORDER_FIXED},
+    {EDGE_DACHRAND, "Dachrand", true, BORDER_EAVES},
+    {EDGE_STOSS, "Stoß"_cp, false, BORDER_FIXED},
+    {EDGE_NOT_ROOF, "Wand/Boden", false, BORDER_FIXED},
+    {EDGE_UNCLEAR, "unklar", false, BORDER_FIXED},
 };
 static_assert(indexed_by_edge_kind(EDGE_KIND_ENTRIES));
 
@@ -148,4 +149,9 @@ const char* edge_kind_name(EdgeKind kind) {
 bool is_roof_edge(EdgeKind kind) {
     const EdgeKindEntry* entry = entry_of(kind);
     return entry != nullptr && entry->roof_edge;
+}
+
+EdgeBorder edge_border(EdgeKind kind) {
+    const EdgeKindEntry* entry = entry_of(kind);
+    return entry != nullptr ? entry->border : BORDER_FIXED;
 }

@@ -76,6 +76,15 @@ const char* edge_kind_name(EdgeKind kind);
 // Whether edges of the kind are edges of the roof, summed in running metres.
 bool is_roof_edge(EdgeKind kind);
 
+// What an edge of the kind is to the roof faces along it.
+enum EdgeBorder : int16_t {
+    BORDER_EAVES,    // a free edge over a wall or the floor, low or high: Traufe, Pultfirst, Dachrand
+    BORDER_VERGE,    // a free edge along the slope: Ortgang
+    BORDER_BETWEEN,  // between two faces: First, Grat, Kehle, Knick
+    BORDER_FIXED,    // against a wall above (Anschluss), or no border of a face at all
+};
+EdgeBorder edge_border(EdgeKind kind);
+
 // Whether a table of entries that each name their `kind` holds one entry
 // per kind, in the order of the kinds, so that it can be indexed by kind.
 // Every such table is held to it by a static_assert beside it: a kind added

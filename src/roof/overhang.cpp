@@ -56,20 +56,11 @@ std::vector<std::vector<BorderEdge>> loops_of(std::vector<BorderEdge> border) {
 }
 
 double overhang_of(EdgeKind kind, const Overhang& overhang) {
-    switch (kind) {
-        case EDGE_TRAUFE:
-        case EDGE_PULTFIRST:
-        case EDGE_DACHRAND: return overhang.eaves;
-        case EDGE_ORTGANG: return overhang.verges;
-        case EDGE_FIRST:
-        case EDGE_GRAT:
-        case EDGE_KEHLE:
-        case EDGE_KNICK:
-        case EDGE_ANSCHLUSS:
-        case EDGE_STOSS:
-        case EDGE_NOT_ROOF:
-        case EDGE_UNCLEAR:
-        case EDGE_KIND_COUNT: break;
+    switch (edge_border(kind)) {
+        case BORDER_EAVES: return overhang.eaves;
+        case BORDER_VERGE: return overhang.verges;
+        case BORDER_BETWEEN:
+        case BORDER_FIXED: break;
     }
     return 0.0;
 }

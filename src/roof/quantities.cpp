@@ -8,27 +8,8 @@
 
 namespace {
 
-// Whether an edge of the kind lies between two faces of the roof, so that
-// both faces measure it.
-bool between_faces(EdgeKind kind) {
-    switch (kind) {
-        case EDGE_FIRST:
-        case EDGE_GRAT:
-        case EDGE_KEHLE:
-        case EDGE_KNICK: return true;
-        case EDGE_TRAUFE:
-        case EDGE_PULTFIRST:
-        case EDGE_ORTGANG:
-        case EDGE_ANSCHLUSS:
-        case EDGE_DACHRAND:
-        case EDGE_STOSS:
-        case EDGE_NOT_ROOF:
-        case EDGE_UNCLEAR:
-        case EDGE_KIND_COUNT: break;
-    }
-    return false;
-}
-
+// The covered roof: each face with its overhang; an edge between two faces
+// is measured by both, so the roof counts half of each.
 void cover(const RoofTables& tables, const Overhang& overhang, Takeoff& takeoff) {
     takeoff.has_overhang = true;
     takeoff.overhang = overhang;
@@ -37,7 +18,7 @@ void cover(const RoofTables& tables, const Overhang& overhang, Takeoff& takeoff)
         takeoff.covered_area += rounded_figure(covered.area, 2);
         for (int kind = 0; kind < EDGE_KIND_COUNT; ++kind)
             takeoff.covered_edge_sums[kind] +=
-                covered.edge_sums[kind] * (between_faces(static_cast<EdgeKind>(kind)) ? 0.5 : 1.0);
+                covered.edge_sums[kind] * (edge_border(static_cast<EdgeKind>(kind)) == BORDER_BETWEEN ? 0.5 : 1.0);
         takeoff.covered.push_back(covered);
     }
 }

@@ -43,14 +43,15 @@ void expect_sums(const KindLengths& found, const KindLengths& expected) {
     }
 }
 
-// The take-off of a shipped sample, read with the program's reader.
-Takeoff take_off_file(const char* name) {
+// The take-off of a shipped sample, read with the program's reader, with
+// the overhang if one is given.
+Takeoff take_off_file(const char* name, const Overhang* overhang = nullptr) {
     RoofImage image(RoofModel{});
     int16_t point = 0, plane = 0;
     const std::string path = std::string(TIRK_SOURCE_DIR) + "/data/" + name;
     EXPECT_EQ(read_roof_file(path.c_str(), image.roof, point, plane).result, DATA_FILE_READ);
     EXPECT_TRUE(check_roof(image.roof).empty());
-    return take_off(image.roof);
+    return take_off(image.roof, overhang);
 }
 
 const PlaneFigures& plane(const Takeoff& t, int16_t number) {
@@ -341,12 +342,8 @@ TEST(Takeoff, PiecesInOnePlaneAreOneFace) {
 // 19.80; the ridge reaches out to the gables' overhang, 9.00 m. The
 // body's figures and the volume stay as they were.
 TEST(Takeoff, OverhangOfEinfachWorkedByHand) {
-    RoofImage image(RoofModel{});
-    int16_t point = 0, plane_number = 0;
-    const std::string path = std::string(TIRK_SOURCE_DIR) + "/data/EINFACH.DAT";
-    ASSERT_EQ(read_roof_file(path.c_str(), image.roof, point, plane_number).result, DATA_FILE_READ);
     const Overhang overhang{0.5, 0.5};
-    const Takeoff t = take_off(image.roof, &overhang);
+    const Takeoff t = take_off_file("EINFACH.DAT", &overhang);
     ASSERT_TRUE(t.has_overhang);
     ASSERT_EQ(t.covered.size(), 2u);
     for (const CoveredFace& face : t.covered) {
@@ -373,12 +370,8 @@ TEST(Takeoff, OverhangOfEinfachWorkedByHand) {
 // Each hip reaches from (-0.5, -0.5, -0.375) to (4, 4, 3): sqrt(4.5^2 +
 // 4.5^2 + 3.375^2) = 7.2035 m; the ridge, between hips, stays 2 m.
 TEST(Takeoff, OverhangOfAHipRoofByItsFaces) {
-    RoofImage image(RoofModel{});
-    int16_t point = 0, plane_number = 0;
-    const std::string path = std::string(TIRK_SOURCE_DIR) + "/data/BEISPIEL.DAT";
-    ASSERT_EQ(read_roof_file(path.c_str(), image.roof, point, plane_number).result, DATA_FILE_READ);
     const Overhang overhang{0.5, 0.5};
-    const Takeoff t = take_off(image.roof, &overhang);
+    const Takeoff t = take_off_file("BEISPIEL.DAT", &overhang);
     EXPECT_NEAR(t.covered_area, 123.74, 1e-9);
     EXPECT_NEAR(t.covered_edge_sums[EDGE_TRAUFE], 40.0, 1e-9);
     EXPECT_NEAR(t.covered_edge_sums[EDGE_FIRST], 2.0, 1e-9);
