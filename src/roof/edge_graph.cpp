@@ -233,10 +233,11 @@ void find_self_touching(const RoofTables& tables, const std::vector<int16_t>& co
             const int16_t from = ring[i], to = ring[(i + 1) % n];
             if (from == 0 || to == 0) continue;  // a number without a point makes no edge
             own.clear();
-            for (std::size_t k = 0; k + 3 < n + 1; ++k) {
-                const int16_t corner = ring[(i + 2 + k) % n];  // from the one after `to` on
-                if (k == 0 || k + 3 == n || corner == 0) continue;  // the neighbours of the edge's ends
-                own.push_back(UsedCorner{corner, named_point(tables, corner)});
+            // The corners from the second after `to` up to the second before
+            // `from`: all but the edge's ends and their neighbours.
+            for (std::size_t k = 3; k + 1 < n; ++k) {
+                const int16_t corner = ring[(i + k) % n];
+                if (corner != 0) own.push_back(UsedCorner{corner, named_point(tables, corner)});
             }
             corners_on_edge(*named_point(tables, from), *named_point(tables, to), from, to, own, on_edge);
             for (const SplitPoint& split : on_edge)
