@@ -231,6 +231,17 @@ TEST(QuantitiesCommand, FlatRoofsAndFacesOfPieces) {
     for (const std::string& line : expected) EXPECT_TRUE(has_line(r.out, line)) << line << "\nin\n" << r.out;
 }
 
+// Two boxes standing corner to corner share the upright edge P3-P7 of four
+// planes: the text and the CSV list all four, the CSV as text.
+TEST(QuantitiesCommand, AnEdgeOfMorePlanesListsThemAll) {
+    const std::string path = data_file("ECKE.DAT", data_file_text(boxes_corner_to_corner(2, 2, 2)));
+    const TakeoffRun text = take_off_files({path}, false);
+    EXPECT_EQ(text.status, CHECK_FOUND);
+    EXPECT_NE(text.out.find("  P3-P7     unklar      2, 3, 7, 10  "), std::string::npos) << text.out;
+    const TakeoffRun csv = take_off_files({path}, true);
+    EXPECT_NE(csv.out.find(";unklar;P3-P7;E2, E3, E7, E10;2,00;"), std::string::npos) << csv.out;
+}
+
 // -o names one of the data files: nothing is written, and the file stays.
 TEST(QuantitiesCommand, TheOutputNeverReplacesADataFile) {
     const std::string path = data_file("EINFACH.DAT", read_file(SAMPLES + "EINFACH.DAT"));
