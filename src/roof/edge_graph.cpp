@@ -181,38 +181,42 @@ void corners_on_edge(const Point& a, const Point& b, int16_t from, int16_t to,
     std::sort(on_edge.begin(), on_edge.end(), [](const SplitPoint& l, const SplitPoint& r) { return l.along < r.along; });
 }
 
-// The edges of the outlines as typed, before any split: per key, whether
-// exactly two different planes run along it in opposite directions. Such an
+// The edges of the outlines as typed, before any split, that exactly two
+// different planes run along in opposite directions, by key. Such an
 // edge is matched on both sides and is not split at a T-joint: a corner
 // that lies within the tolerance of it (a sliver triangle beside it) is no
 // joint of the two planes, and splitting would give both of them pieces
 // that a third plane runs along as well.
-std::vector<bool> matched_edges(const std::vector<GraphPlane>& planes) {
-    constexpr std::size_t KEYS = (MAX_POINTS + 1) * (MAX_POINTS + 1);
-    std::vector<int16_t> count(KEYS, 0);
-    std::vector<EdgeUse> first(KEYS, EdgeUse{0, -1, 0, 0});
-    std::vector<bool> matched(KEYS, false);
+std::vector<int16_t> matched_edges(const std::vector<GraphPlane>& planes) {
+    std::vector<EdgeUse> typed;
     for (std::size_t index = 0; index < planes.size(); ++index) {
         if (!planes[index].has_edges) continue;
         const std::vector<int16_t>& ring = planes[index].corners;
         for (std::size_t i = 0; i < ring.size(); ++i) {
             const int16_t from = ring[i], to = ring[i + 1 < ring.size() ? i + 1 : 0];
-            if (from == 0 || to == 0 || from == to) continue;
-            const auto key = static_cast<std::size_t>(edge_key(from, to));
-            const EdgeUse use{static_cast<int16_t>(key), static_cast<int16_t>(index), from, to};
-            if (++count[key] == 1) first[key] = use;
-            matched[key] = count[key] == 2 && first[key].plane_index != use.plane_index && first[key].from == to;
+            if (from != 0 && to != 0 && from != to)
+                typed.push_back(EdgeUse{edge_key(from, to), static_cast<int16_t>(index), from, to});
         }
+    }
+    std::sort(typed.begin(), typed.end(), [](const EdgeUse& l, const EdgeUse& r) { return l.key < r.key; });
+    std::vector<int16_t> matched;  // ascending
+    for (std::size_t start = 0; start < typed.size();) {
+        std::size_t end = start;
+        while (end < typed.size() && typed[end].key == typed[start].key) ++end;
+        const EdgeUse& first = typed[start];
+        if (end - start == 2 && first.plane_index != typed[start + 1].plane_index && first.from == typed[start + 1].to)
+            matched.push_back(first.key);
+        start = end;
     }
     return matched;
 }
 
 // The corners an edge of the outline is split at: none for an edge matched
 // on both sides, else those lying on it.
-void split_corners(const RoofTables& tables, const std::vector<bool>& matched, int16_t from, int16_t to,
+void split_corners(const RoofTables& tables, const std::vector<int16_t>& matched, int16_t from, int16_t to,
                    const std::vector<UsedCorner>& corners, std::vector<SplitPoint>& on_edge) {
     on_edge.clear();
-    if (matched[static_cast<std::size_t>(edge_key(from, to))]) return;
+    if (std::binary_search(matched.begin(), matched.end(), edge_key(from, to))) return;
     corners_on_edge(*named_point(tables, from), *named_point(tables, to), from, to, corners, on_edge);
 }
 
@@ -251,7 +255,7 @@ void find_self_touching(const RoofTables& tables, const std::vector<int16_t>& co
 // Every piece of every edge of the planes with edges, in plane order. An
 // edge that touches a number without a point is no edge.
 std::vector<EdgeUse> uses_by_plane(const RoofTables& tables, const std::vector<GraphPlane>& planes,
-                                   const std::vector<UsedCorner>& corners, const std::vector<bool>& matched) {
+                                   const std::vector<UsedCorner>& corners, const std::vector<int16_t>& matched) {
     std::size_t most = 0;
     for (const GraphPlane& plane : planes) most += plane.corners.size();
     std::vector<EdgeUse> uses;
@@ -302,7 +306,7 @@ EdgeGraph build_edge_graph(const RoofTables& tables) {
     graph.planes = graph_planes(tables, graph.corner_of);
     find_self_touching(tables, graph.corner_of, graph.planes);
     const std::vector<UsedCorner> corners = used_corners(tables, graph.planes);
-    const std::vector<bool> matched = matched_edges(graph.planes);
+    const std::vector<int16_t> matched = matched_edges(graph.planes);
     graph.uses = sorted_by_key(uses_by_plane(tables, graph.planes, corners, matched));
     return graph;
 }
