@@ -1,6 +1,8 @@
 #include "app/command_line.h"
 
+#include <cstdlib>
 #include <cstring>
+#include <string>
 #include <iterator>
 
 #include "platform/console_text.h"
@@ -25,6 +27,7 @@ constexpr OptionWord OPTION_WORDS[] = {
 
 constexpr char OUTPUT_OPTION[] = "-o";
 constexpr char CSV_OPTION[] = "--csv";  // for --quantities: the take-off as CSV
+constexpr char OVERHANG_OPTION[] = "--ueberstand";  // for --quantities and --sheet: T[,O] in metres
 constexpr char END_OF_OPTIONS[] = "--";
 
 constexpr char USAGE_TEXT[] =
@@ -34,11 +37,11 @@ constexpr char USAGE_TEXT[] =
     "        tirk --sheet DATEI -o AUS  ebenso nach AUS (AUS.pdf: als PDF; - für die\n"
     "                                   Standardausgabe)\n"
     "        tirk --sheet DATEI [--projekt TEXT] [--bauherr TEXT]\n"
-    "                   [--bearbeiter TEXT] [--datum TEXT]\n"
+    "                   [--bearbeiter TEXT] [--datum TEXT] [--ueberstand T[,O]]\n"
     "                                   ebenso, mit diesen Angaben im Schriftfeld\n"
     "        tirk --export DATEI -o AUS.dxf|AUS.obj\n"
     "                                   das Dach für CAD (DXF) oder 3-D (OBJ)\n"
-    "        tirk --quantities [--csv] [-o AUS] DATEI ...\n"
+    "        tirk --quantities [--csv] [--ueberstand T[,O]] [-o AUS] DATEI ...\n"
     "                                   Aufmaß: Flächen, Kanten, Volumen\n"
     "        tirk --help, -h            diese Hilfe\n"
     "        tirk --version             die Version\n"
@@ -72,11 +75,20 @@ constexpr char USAGE_TEXT[] =
     "--quantities liest jede DATEI ebenso und schreibt ihr Aufmaß: zuerst die\n"
     "Befunde der Dachprüfung, dann je Ebene Art, Fläche, Grundrissfläche, Neigung\n"
     "in Grad und Prozent, Fallrichtung (Grad im Uhrzeigersinn von +Y = Norden)\n"
-    "und Sparrenlänge, je Kante Art (Traufe, First, Pultfirst, Grat, Kehle,\n"
-    "Ortgang, Knick, Anschluss), Ebenen und Länge, die laufenden Meter je Art,\n"
-    "Dach-, Wand- und Bodenfläche und das Dachvolumen. --csv schreibt dasselbe\n"
-    "als eine Tabelle für die Tabellenkalkulation (Semikolon, Dezimalkomma,\n"
-    "UTF-8). -o AUS schreibt nach AUS statt auf die Standardausgabe.\n"
+    "und Sparrenlänge, je Dachfläche (Ebenen in einer Ebene, an Stößen zusammen)\n"
+    "dieselben Zahlen, ihre Ebenen und Kanten, je Kante Art (Traufe, First,\n"
+    "Pultfirst, Grat, Kehle, Ortgang, Knick, Anschluss, Dachrand), Ebenen und\n"
+    "Länge, die laufenden Meter je Art, Dach-, Wand- und Bodenfläche und das\n"
+    "Dachvolumen. Jede Zahl ist halb aufgerundet (0.125 wird 0.13), jede Summe\n"
+    "ist die Summe der gedruckten Zeilen. Waagrecht ist eine Kante bis 2°\n"
+    "Steigung, eine Wand eine Ebene bis 5° aus dem Lot, ein Flachdach eine\n"
+    "Dachebene bis 5° Neigung (ohne Sparrenlänge; ihre freien Kanten: Dachrand).\n"
+    "--ueberstand T[,O] gibt dazu die gedeckte Dachfläche und die Kanten mit\n"
+    "Überstand: T Meter waagrecht an Traufe, Pultfirst und Dachrand, O an\n"
+    "Ortgang (ohne O wie T); Körper und Volumen bleiben. Mit --sheet nennt das\n"
+    "Blatt die gedeckte Fläche. --csv schreibt das Aufmaß als eine Tabelle für\n"
+    "die Tabellenkalkulation (Semikolon, Dezimalkomma, UTF-8). -o AUS schreibt\n"
+    "nach AUS statt auf die Standardausgabe.\n"
     "\n"
     "Umgebung:\n"
     "  TIRK_TEXT  das Verzeichnis der Hilfedatei und der Datensätze (. das\n"
@@ -112,7 +124,7 @@ constexpr FormUsage FORM_USAGE[] = {
     {CHECK_FILES, "tirk --check DATEI ..."},
     {WRITE_SHEET, "tirk --sheet DATEI [-o AUS] [--projekt TEXT] [--bauherr TEXT] ..."},
     {EXPORT_CAD, "tirk --export DATEI -o AUS.dxf|AUS.obj"},
-    {TAKE_OFF, "tirk --quantities [--csv] [-o AUS] DATEI ..."},
+    {TAKE_OFF, "tirk --quantities [--csv] [--ueberstand T[,O]] [-o AUS] DATEI ..."},
 };
 constexpr char HELP_POINTER[] = "tirk --help";
 
@@ -148,6 +160,8 @@ struct Words {
     CommandLineAction text = RUN_INTERACTIVE;  // SHOW_USAGE or SHOW_VERSION, the first one given
     const char* output = nullptr;
     bool csv = false;
+    bool has_overhang = false;
+    Overhang overhang = {};
     TitleEntries entries;
     const char* title_word = nullptr;  // the first option of the title block given
     bool title_given[std::size(TITLE_OPTIONS)] = {};
@@ -187,6 +201,34 @@ bool read_title_option(const TitleOption& option, int argc, char** argv, int& i,
     return read_title_entry(option, argv[i], words.entries.*option.entry, error);
 }
 
+// One overhang in metres, 0 to MOST_OVERHANG, with a full stop: "0.5".
+bool read_metres(const char* begin, const char* end, double& metres) {
+    if (begin == end || end - begin > 16) return false;
+    const std::string text(begin, end);
+    if (text.find_first_not_of("0123456789.") != std::string::npos) return false;
+    char* stop = nullptr;
+    metres = std::strtod(text.c_str(), &stop);
+    return *stop == '\0' && metres >= 0.0 && metres <= MOST_OVERHANG;
+}
+
+// --ueberstand T[,O]: the eaves' overhang and the verges', which is T
+// where it is not given.
+bool read_overhang(int argc, char** argv, int& i, Words& words, CommandLine& error) {
+    if (words.has_overhang) return error = usage_error("doppelte Option", argv[i]), false;
+    if (i + 1 == argc) return error = usage_error("kein Überstand angegeben bei", argv[i]), false;
+    const char* value = argv[++i];
+    const char* comma = std::strchr(value, ',');
+    const char* end = value + std::strlen(value);
+    Overhang overhang{};
+    const bool read = comma == nullptr ? read_metres(value, end, overhang.eaves)
+                                       : read_metres(value, comma, overhang.eaves) && read_metres(comma + 1, end, overhang.verges);
+    if (!read) return error = usage_error("Überstand T[,O] in Metern von 0 bis 5 mit Punkt erwartet bei", value), false;
+    if (comma == nullptr) overhang.verges = overhang.eaves;
+    words.has_overhang = true;
+    words.overhang = overhang;
+    return true;
+}
+
 // Reads every word; a wrong word gives its usage error.
 bool read_words(int argc, char** argv, Words& words, CommandLine& error) {
     bool options_ended = false;
@@ -198,6 +240,8 @@ bool read_words(int argc, char** argv, Words& words, CommandLine& error) {
             options_ended = true;
         } else if (std::strcmp(word, CSV_OPTION) == 0) {
             words.csv = true;
+        } else if (std::strcmp(word, OVERHANG_OPTION) == 0) {
+            if (!read_overhang(argc, argv, i, words, error)) return false;
         } else if (std::strcmp(word, OUTPUT_OPTION) == 0) {
             if (words.output != nullptr) return error = usage_error("doppelte Option", word), false;
             if (i + 1 == argc) return error = usage_error("keine Ausgabedatei angegeben bei", word), false;
@@ -230,6 +274,8 @@ CommandLine form_of(const Words& words) {
     if (words.output != nullptr && words.form != WRITE_SHEET && words.form != TAKE_OFF && words.form != EXPORT_CAD)
         return usage_error("-o gilt nur für --sheet, --export und --quantities", nullptr, SHOW_USAGE);
     if (words.csv && words.form != TAKE_OFF) return usage_error("--csv gilt nur für --quantities", nullptr, TAKE_OFF);
+    if (words.has_overhang && words.form != TAKE_OFF && words.form != WRITE_SHEET)
+        return usage_error("--ueberstand gilt nur für --quantities und --sheet", nullptr, SHOW_USAGE);
     if (words.title_word != nullptr && words.form != WRITE_SHEET)
         return usage_error(std::string(words.title_word) + " gilt nur für --sheet", nullptr, WRITE_SHEET);
     if (words.text != RUN_INTERACTIVE) return CommandLine{words.text, {}, "", nullptr, nullptr};
@@ -243,6 +289,8 @@ CommandLine form_of(const Words& words) {
     CommandLine command{words.form, words.files, "", nullptr, words.output};
     command.csv = words.csv;
     command.entries = words.entries;
+    command.has_overhang = words.has_overhang;
+    command.overhang = words.overhang;
     return command;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "roof/overhang.h"
 #include "sheet/title_block.h"
 
 enum CommandLineAction {
@@ -16,7 +17,7 @@ enum CommandLineAction {
     CHECK_FILES,      // --check FILE ...: the roof check of each data file
     WRITE_SHEET,      // --sheet FILE [-o OUT]: the drawing sheet of one data file
     EXPORT_CAD,       // --export FILE -o OUT: the roof of one data file as DXF or OBJ
-    TAKE_OFF,         // --quantities [--csv] [-o OUT] FILE ...: the take-off of each data file
+    TAKE_OFF,         // --quantities [--csv] [--ueberstand T[,O]] [-o OUT] FILE ...: the take-off of each data file
     USAGE_ERROR,      // anything else; `problem` says what
 };
 
@@ -30,7 +31,12 @@ struct CommandLine {
     TitleEntries entries = {};       // for WRITE_SHEET: --projekt, --bauherr, --bearbeiter and --datum, read into UTF-8
     CommandLineAction meant = RUN_INTERACTIVE;  // for USAGE_ERROR: the form that was meant; SHOW_USAGE or RUN_INTERACTIVE: none
     const char* lone_file = nullptr;            // for USAGE_ERROR: a file named without a form, as in "tirk A.DAT"
+    bool has_overhang = false;       // for TAKE_OFF and WRITE_SHEET: --ueberstand was given
+    Overhang overhang = {};          // its metres at the eaves and at the verges
 };
+
+// The largest overhang --ueberstand takes, in metres.
+inline constexpr double MOST_OVERHANG = 5.0;
 
 // The options of --sheet that fill the title block, each with its text.
 struct TitleOption {

@@ -6,10 +6,19 @@ namespace {
 
 constexpr char UNKNOWN_LAYER[] = "UNBESTIMMT";
 
-const char* const EDGE_LAYERS[EDGE_KIND_COUNT] = {
-    "KANTE_TRAUFE",   "KANTE_FIRST",   "KANTE_PULTFIRST", "KANTE_GRAT",    "KANTE_KEHLE",  "KANTE_ORTGANG",
-    "KANTE_KNICK",    "KANTE_ANSCHLUSS", "KANTE_STOSS",   "KANTE_SONSTIGE", "KANTE_UNKLAR",
+struct EdgeLayer {
+    EdgeKind kind;
+    const char* layer;
 };
+
+// The layer of each kind of edge, in the order of the kinds.
+constexpr EdgeLayer EDGE_LAYERS[] = {
+    {EDGE_TRAUFE, "KANTE_TRAUFE"},       {EDGE_FIRST, "KANTE_FIRST"},     {EDGE_PULTFIRST, "KANTE_PULTFIRST"},
+    {EDGE_GRAT, "KANTE_GRAT"},           {EDGE_KEHLE, "KANTE_KEHLE"},     {EDGE_ORTGANG, "KANTE_ORTGANG"},
+    {EDGE_KNICK, "KANTE_KNICK"},         {EDGE_ANSCHLUSS, "KANTE_ANSCHLUSS"}, {EDGE_DACHRAND, "KANTE_DACHRAND"},
+    {EDGE_STOSS, "KANTE_STOSS"},         {EDGE_NOT_ROOF, "KANTE_SONSTIGE"}, {EDGE_UNCLEAR, "KANTE_UNKLAR"},
+};
+static_assert(indexed_by_edge_kind(EDGE_LAYERS));
 
 const Point& corner(const RoofTables& roof, int16_t number) { return *named_point(roof, number); }
 
@@ -25,7 +34,7 @@ const char* plane_layer(PlaneKind kind) {
 }
 
 const char* edge_layer(EdgeKind kind) {
-    return kind >= 0 && kind < EDGE_KIND_COUNT ? EDGE_LAYERS[kind] : EDGE_LAYERS[EDGE_UNCLEAR];
+    return EDGE_LAYERS[kind >= 0 && kind < EDGE_KIND_COUNT ? kind : EDGE_UNCLEAR].layer;
 }
 
 std::vector<std::string> plane_layers(const RoofTables& roof) {

@@ -5,6 +5,7 @@
 #include "commands/command_support.h"
 #include "commands/roof_notes.h"
 #include "platform/console_text.h"
+#include "platform/figure_text.h"
 #include "roof/roof_volume.h"
 
 namespace {
@@ -22,7 +23,7 @@ void put_indented_line(const char* cp437, std::FILE* out) {
 int report_roof(const char* path, const RoofTables& roof, const std::vector<std::string>& cut_planes,
                 std::FILE* out) {
     std::fprintf(out, "%s: DACH-VOLUMEN ", visible_name(path).c_str());
-    std::fprintf(out, "%s m3\n", volume_text(roof_volume(roof).volume, VOLUME_FIELD_WIDTH).c_str());
+    std::fprintf(out, "%s m3\n", figure_column(roof_volume(roof).volume, 2, VOLUME_FIELD_WIDTH).c_str());
     const RoofNotes notes = roof_notes(roof, cut_planes);
     for (const std::string& line : notes.lines) put_indented_line(line.c_str(), out);
     return notes.found ? CHECK_FOUND : CHECK_ALL_SOUND;

@@ -18,9 +18,9 @@ namespace {
 // The take-off of the file in the tables, appended to the document; the
 // file's exit status.
 int add_takeoff(const char* path, const RoofTables& roof, const std::vector<std::string>& reader_notes, bool csv,
-                std::string& document) {
+                const Overhang* overhang, std::string& document) {
     const RoofNotes notes = roof_notes(roof, reader_notes);
-    const Takeoff takeoff = take_off(roof);
+    const Takeoff takeoff = take_off(roof, overhang);
     const TakeoffReport report{path, notes.lines, &takeoff};
     if (csv) {
         document += quantities_csv_rows(report);
@@ -36,7 +36,7 @@ int add_takeoff(const char* path, const RoofTables& roof, const std::vector<std:
 }  // namespace
 
 int write_quantities_of_files(const std::vector<const char*>& paths, bool csv, const char* out_path,
-                              std::FILE* errors) {
+                              std::FILE* errors, const Overhang* overhang) {
     const char* target = out_path == nullptr ? STANDARD_OUTPUT_PATH : out_path;
     for (const char* path : paths)
         if (same_file(target, path)) {
@@ -52,7 +52,7 @@ int write_quantities_of_files(const std::vector<const char*>& paths, bool csv, c
             status = CHECK_FILE_UNREADABLE;
             continue;
         }
-        status = std::max(status, add_takeoff(path, file_roof.roof, reader_notes, csv, document));
+        status = std::max(status, add_takeoff(path, file_roof.roof, reader_notes, csv, overhang, document));
     }
     const SheetWriteResult result = write_sheet_file(target, document, SheetTarget::NAMED);
     if (result == SHEET_WRITTEN) return status;

@@ -89,7 +89,8 @@ int write_sheet_of_file(const char* data_path, const char* out_path, std::FILE* 
     return write_sheet_of_file(data_path, out_path, TitleEntries{}, errors);
 }
 
-int write_sheet_of_file(const char* data_path, const char* out_path, const TitleEntries& entries, std::FILE* errors) {
+int write_sheet_of_file(const char* data_path, const char* out_path, const TitleEntries& entries, std::FILE* errors,
+                        const Overhang* overhang) {
     char default_path[FILE_PATH_SIZE];
     const SheetTarget target = out_path == nullptr ? SheetTarget::BESIDE_DATA : SheetTarget::NAMED;
     if (out_path == nullptr) {
@@ -106,7 +107,7 @@ int write_sheet_of_file(const char* data_path, const char* out_path, const Title
     std::vector<std::string> cut_planes;
     OwnedRoof file_roof;
     if (!read_roof_of_file(data_path, file_roof, errors, &cut_planes)) return SHEET_FAILED;
-    SheetInput input = sheet_input_from_tables(file_roof.roof);
+    SheetInput input = sheet_input_from_tables(file_roof.roof, overhang);
     // The plane lines the reader had to cut stand first among the findings,
     // and a data set without planes of points is one.
     input.marks.findings.insert(input.marks.findings.begin(), cut_planes.begin(), cut_planes.end());

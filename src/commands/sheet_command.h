@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "roof/overhang.h"
 #include "sheet/sheet_input.h"
 
 // Exit statuses of the sheet.
@@ -15,5 +16,7 @@ constexpr int SHEET_FAILED = 2;  // the data file could not be read or the sheet
 // data file's path with ".svg" in place of ".DAT"). What went wrong goes to
 // `errors`, in German. Returns the exit status. The title block carries the
 // user's entries; without them its fields are left to be filled in by hand.
-int write_sheet_of_file(const char* data_path, const char* out_path, const TitleEntries& entries, std::FILE* errors);
+// With an overhang, the sums name it and give the covered roof.
+int write_sheet_of_file(const char* data_path, const char* out_path, const TitleEntries& entries, std::FILE* errors,
+                        const Overhang* overhang = nullptr);
 int write_sheet_of_file(const char* data_path, const char* out_path, std::FILE* errors);

@@ -181,10 +181,81 @@ void corners_on_edge(const Point& a, const Point& b, int16_t from, int16_t to,
     std::sort(on_edge.begin(), on_edge.end(), [](const SplitPoint& l, const SplitPoint& r) { return l.along < r.along; });
 }
 
+// The edges of the outlines as typed, before any split, that exactly two
+// different planes run along in opposite directions, by key. Such an
+// edge is matched on both sides and is not split at a T-joint: a corner
+// that lies within the tolerance of it (a sliver triangle beside it) is no
+// joint of the two planes, and splitting would give both of them pieces
+// that a third plane runs along as well.
+std::vector<int16_t> matched_edges(const std::vector<GraphPlane>& planes) {
+    std::vector<EdgeUse> typed;
+    for (std::size_t index = 0; index < planes.size(); ++index) {
+        if (!planes[index].has_edges) continue;
+        const std::vector<int16_t>& ring = planes[index].corners;
+        for (std::size_t i = 0; i < ring.size(); ++i) {
+            const int16_t from = ring[i], to = ring[i + 1 < ring.size() ? i + 1 : 0];
+            if (from != 0 && to != 0 && from != to)
+                typed.push_back(EdgeUse{edge_key(from, to), static_cast<int16_t>(index), from, to});
+        }
+    }
+    std::sort(typed.begin(), typed.end(), [](const EdgeUse& l, const EdgeUse& r) { return l.key < r.key; });
+    std::vector<int16_t> matched;  // ascending
+    for (std::size_t start = 0; start < typed.size();) {
+        std::size_t end = start;
+        while (end < typed.size() && typed[end].key == typed[start].key) ++end;
+        const EdgeUse& first = typed[start];
+        if (end - start == 2 && first.plane_index != typed[start + 1].plane_index && first.from == typed[start + 1].to)
+            matched.push_back(first.key);
+        start = end;
+    }
+    return matched;
+}
+
+// The corners an edge of the outline is split at: none for an edge matched
+// on both sides, else those lying on it.
+void split_corners(const RoofTables& tables, const std::vector<int16_t>& matched, int16_t from, int16_t to,
+                   const std::vector<UsedCorner>& corners, std::vector<SplitPoint>& on_edge) {
+    on_edge.clear();
+    if (std::binary_search(matched.begin(), matched.end(), edge_key(from, to))) return;
+    corners_on_edge(*named_point(tables, from), *named_point(tables, to), from, to, corners, on_edge);
+}
+
+// A plane whose outline comes back through one of its own corners lying on
+// one of its own edges (5,6,7,8,10 with P10 on the edge P6-P7), which once
+// split there visits that corner twice, has a doubled point, named as its
+// list names it, and no edges. The corners next to the edge's ends in the
+// outline do not count: a sliver triangle's third corner lies that close
+// to its long edge, and it comes back to nothing.
+void find_self_touching(const RoofTables& tables, const std::vector<int16_t>& corner_of, std::vector<GraphPlane>& planes) {
+    std::vector<SplitPoint> on_edge;
+    std::vector<UsedCorner> own;
+    for (GraphPlane& plane : planes) {
+        const std::vector<int16_t>& ring = plane.corners;
+        const std::size_t n = ring.size();
+        if (!plane.has_edges || n < 4) continue;
+        for (std::size_t i = 0; i < n && plane.doubled == 0; ++i) {
+            const int16_t from = ring[i], to = ring[(i + 1) % n];
+            if (from == 0 || to == 0) continue;  // a number without a point makes no edge
+            own.clear();
+            // The corners from the second after `to` up to the second before
+            // `from`: all but the edge's ends and their neighbours.
+            for (std::size_t k = 3; k + 1 < n; ++k) {
+                const int16_t corner = ring[(i + k) % n];
+                if (corner != 0) own.push_back(UsedCorner{corner, named_point(tables, corner)});
+            }
+            corners_on_edge(*named_point(tables, from), *named_point(tables, to), from, to, own, on_edge);
+            for (const SplitPoint& split : on_edge)
+                for (int16_t number : plane.points)
+                    if (plane.doubled == 0 && corner_of_number(corner_of, number) == split.corner) plane.doubled = number;
+        }
+        if (plane.doubled != 0) plane.has_edges = false;
+    }
+}
+
 // Every piece of every edge of the planes with edges, in plane order. An
 // edge that touches a number without a point is no edge.
-std::vector<EdgeUse> uses_by_plane(const RoofTables& tables, const std::vector<GraphPlane>& planes) {
-    const std::vector<UsedCorner> corners = used_corners(tables, planes);
+std::vector<EdgeUse> uses_by_plane(const RoofTables& tables, const std::vector<GraphPlane>& planes,
+                                   const std::vector<UsedCorner>& corners, const std::vector<int16_t>& matched) {
     std::size_t most = 0;
     for (const GraphPlane& plane : planes) most += plane.corners.size();
     std::vector<EdgeUse> uses;
@@ -199,7 +270,7 @@ std::vector<EdgeUse> uses_by_plane(const RoofTables& tables, const std::vector<G
             const int16_t from = ring[i];
             const int16_t to = ring[i + 1 < ring.size() ? i + 1 : 0];
             if (from == 0 || to == 0 || from == to) continue;
-            corners_on_edge(*named_point(tables, from), *named_point(tables, to), from, to, corners, on_edge);
+            split_corners(tables, matched, from, to, corners, on_edge);
             int16_t start = from;
             for (const SplitPoint& split : on_edge) {
                 if (split.corner == start) continue;
@@ -233,6 +304,9 @@ EdgeGraph build_edge_graph(const RoofTables& tables) {
     EdgeGraph graph;
     graph.corner_of = corners_of_points(tables);
     graph.planes = graph_planes(tables, graph.corner_of);
-    graph.uses = sorted_by_key(uses_by_plane(tables, graph.planes));
+    find_self_touching(tables, graph.corner_of, graph.planes);
+    const std::vector<UsedCorner> corners = used_corners(tables, graph.planes);
+    const std::vector<int16_t> matched = matched_edges(graph.planes);
+    graph.uses = sorted_by_key(uses_by_plane(tables, graph.planes, corners, matched));
     return graph;
 }

@@ -8,7 +8,13 @@
 //   lower number;
 // - where an edge of one plane passes within CORNER_TOLERANCE of a corner of
 //   another plane, strictly between its ends (a wing meeting the main eave
-//   in the middle, a base typed as two rectangles), the edge is split there.
+//   in the middle, a base typed as two rectangles), the edge is split there,
+//   unless the edge as typed is already matched on both sides (exactly two
+//   planes run along it, the other way round from each other): then a
+//   corner near it, as of a sliver triangle beside it, is no joint;
+// - an outline that comes back through a corner of its own lying on one of
+//   its own edges (not the corners next to that edge) has that point
+//   doubled, as it would visit the corner twice once the edge is split.
 #pragma once
 
 #include <cstdint>
@@ -29,7 +35,8 @@ struct GraphPlane {
     // corner that follows itself.
     std::vector<int16_t> corners;
     int16_t corner_count;      // different corners
-    int16_t doubled;           // a point whose corner the list comes back to later, or 0
+    int16_t doubled;           // a point whose corner the list comes back to later, or that lies on
+                               // an edge of the outline that is split, or 0
     int16_t crossing[4];       // two edges a-b, c-d of the outline that cross, or all 0
     bool has_edges;  // three corners at least, none doubled, the outline not crossing itself
 };

@@ -16,7 +16,7 @@ constexpr double DEGREES_PER_RADIAN = 180.0 / M_PI;
 double degrees(double radians) { return radians * DEGREES_PER_RADIAN; }
 
 PlaneKind kind_of(double pitch, double up) {
-    if (pitch >= 90.0 - SQUARE_DEGREES && pitch <= 90.0 + SQUARE_DEGREES) return PLANE_WALL;
+    if (pitch >= 90.0 - WALL_DEGREES) return PLANE_WALL;
     return up > 0.0 ? PLANE_ROOF : PLANE_FLOOR;
 }
 
@@ -38,6 +38,21 @@ double rafter_length(const std::vector<const Point*>& corners, const Point& n) {
 
 }  // namespace
 
+PlaneFigures figures_of_outline(int16_t number, const Point& n, const std::vector<const Point*>& corners) {
+    const double twice_area = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
+    const Point unit{n.x / twice_area, n.y / twice_area, n.z / twice_area};
+    const double pitch = plane_slope(n);
+    PlaneFigures f{number, kind_of(pitch, unit.z), twice_area / 2.0, std::fabs(n.z) / 2.0, pitch, -1.0, -1.0, -1.0, unit};
+    // The rise per run is the normal's level part over its upright part.
+    if (f.kind != PLANE_WALL) f.pitch_percent = std::hypot(n.x, n.y) / std::fabs(n.z) * 100.0;
+    if (f.kind == PLANE_ROOF && pitch >= SQUARE_DEGREES) {
+        const double fall = degrees(std::atan2(unit.x, unit.y));
+        f.fall = fall < 0.0 ? fall + 360.0 : fall;
+        if (pitch > FLAT_ROOF_DEGREES) f.rafter = rafter_length(corners, unit);
+    }
+    return f;
+}
+
 std::vector<PlaneFigures> plane_figures(const RoofTables& tables) {
     std::vector<PlaneFigures> figures;
     std::vector<int16_t> list;
@@ -47,19 +62,8 @@ std::vector<PlaneFigures> plane_figures(const RoofTables& tables) {
         const std::vector<const Point*> corners = plane_corners(tables, list);
         if (corners.size() < 3) continue;
         const Point n = newell_normal(corners);
-        const double twice_area = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
-        if (twice_area < AREA_EPSILON) continue;
-        const Point unit{n.x / twice_area, n.y / twice_area, n.z / twice_area};
-        const double pitch = plane_slope(n);
-        PlaneFigures f{i, kind_of(pitch, unit.z), twice_area / 2.0, std::fabs(n.z) / 2.0, pitch, -1.0, -1.0, -1.0, unit};
-        // The rise per run is the normal's level part over its upright part.
-        if (f.kind != PLANE_WALL) f.pitch_percent = std::hypot(n.x, n.y) / std::fabs(n.z) * 100.0;
-        if (f.kind == PLANE_ROOF && pitch >= SQUARE_DEGREES) {
-            const double fall = degrees(std::atan2(unit.x, unit.y));
-            f.fall = fall < 0.0 ? fall + 360.0 : fall;
-            f.rafter = rafter_length(corners, unit);
-        }
-        figures.push_back(f);
+        if (std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z) < AREA_EPSILON) continue;
+        figures.push_back(figures_of_outline(i, n, corners));
     }
     return figures;
 }
@@ -72,3 +76,5 @@ const char* plane_kind_name(PlaneKind kind) {
     }
     return "";
 }
+
+const char* plane_name(const PlaneFigures& plane) { return is_flat_roof(plane) ? "Flachdach" : plane_kind_name(plane.kind); }

@@ -7,9 +7,6 @@
 
 #include "roof/roof_tables.h"
 
-// The older name of Point for a direction, still used by edge_kinds.cpp.
-using Vector3 = Point;
-
 // The normal of the polygon through the corners in their order, closing edge
 // included: its length is twice the area, its direction follows the order of
 // the corners (counter-clockwise seen from where it points), and it stays

@@ -7,6 +7,7 @@
 #include "roof/roof_check_text.h"
 #include "platform/text.h"
 #include "platform/cp437.h"
+#include "platform/figure_text.h"
 
 namespace {
 
@@ -37,8 +38,7 @@ void append_plane_list(Draft& text, const std::vector<int16_t>& planes) {
 // not show that it exceeds the centimetre of the tolerance (1.3 cm, 3 cm).
 void append_centimetres(Draft& text, double metres) {
     const double centimetres = metres * 100.0;
-    if (centimetres < 1.5) append(text, "%.1f cm", centimetres);
-    else append(text, "%.0f cm", centimetres);
+    append(text, "%s cm", figure_text(centimetres, centimetres < 1.5 ? 1 : 0).c_str());
 }
 
 // The text of a finding without its full stop.

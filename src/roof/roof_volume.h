@@ -16,10 +16,11 @@ struct RoofVolume {
 double triple_product(const Point& a, const Point& b, const Point& c);
 RoofVolume roof_volume(const RoofTables& roof);
 
-// A volume in cubic metres as every form shows it (the volume panel, the
-// check and the take-off of the command line, the sheet): two decimals and
-// a full stop, rounded as the panel has always rounded, by the C library's
-// printf (0.125 gives 0.12, -0.125 gives -0.12, 1.125 gives 1.12), right-
+// A volume in cubic metres as the volume panel of the full screen shows it:
+// two decimals and a full stop, rounded as the panel has always rounded,
+// by the C library's printf of the binary value (0.125 gives 0.12, -0.125
+// gives -0.12, 1.125 gives 1.12; the command-line forms and the sheet
+// round half up through figure_text), right-
 // aligned in `width` characters with a blank for the sign of a positive
 // value; width 0 gives the digits alone, without that blank.
 std::string volume_text(double volume, int width);

@@ -5,7 +5,7 @@
 
 #include "page/page_style.h"
 #include "page/pdf_file.h"
-#include "page/svg_text.h"
+#include "platform/figure_text.h"
 
 namespace {
 
@@ -56,14 +56,33 @@ void write_level_mark(Page& out, double line_x, double y, const std::string& tex
     page_text(out, {text_x, y - LEVEL_TEXT_LIFT}, class_names(CLASS_MEASURE), text);
 }
 
-bool is_level_kind(EdgeKind kind) { return kind == EDGE_TRAUFE || kind == EDGE_FIRST || kind == EDGE_PULTFIRST; }
+// The kinds whose height the elevations mark: eaves, ridges and the rim of
+// a flat roof.
+bool is_level_kind(EdgeKind kind) {
+    switch (kind) {
+        case EDGE_TRAUFE:
+        case EDGE_FIRST:
+        case EDGE_PULTFIRST:
+        case EDGE_DACHRAND: return true;
+        case EDGE_GRAT:
+        case EDGE_KEHLE:
+        case EDGE_ORTGANG:
+        case EDGE_KNICK:
+        case EDGE_ANSCHLUSS:
+        case EDGE_STOSS:
+        case EDGE_NOT_ROOF:
+        case EDGE_UNCLEAR:
+        case EDGE_KIND_COUNT: break;
+    }
+    return false;
+}
 
 }  // namespace
 
-std::string dimension_text(double metres) { return fixed_text(metres, 2); }
+std::string dimension_text(double metres) { return figure_text(metres, 2); }
 
 std::string level_text(double z) {
-    const std::string figure = fixed_text(z, 2);
+    const std::string figure = figure_text(z, 2);
     if (figure == "0.00") return "±0.00";
     return z > 0.0 ? "+" + figure : figure;
 }
@@ -76,12 +95,16 @@ std::vector<double> level_heights(const SheetInput& input) {
     for (const RoofEdge& edge : input.edges) {
         const Point* a = sheet_point(input, edge.from);
         const Point* b = sheet_point(input, edge.to);
-        if (is_level_kind(edge.kind) && a != nullptr && b != nullptr) heights.push_back((a->z + b->z) / 2.0);
+        if (!is_level_kind(edge.kind) || a == nullptr || b == nullptr) continue;
+        // A flat roof's rim is marked where it has one height, not along
+        // its fall.
+        if (edge.kind == EDGE_DACHRAND && figure_text(a->z, 2) != figure_text(b->z, 2)) continue;
+        heights.push_back((a->z + b->z) / 2.0);
     }
     std::sort(heights.begin(), heights.end());
     std::vector<double> levels{ground};
     for (double z : heights)
-        if (fixed_text(z - ground, 2) != fixed_text(levels.back() - ground, 2)) levels.push_back(z);
+        if (figure_text(z - ground, 2) != figure_text(levels.back() - ground, 2)) levels.push_back(z);
     return levels;
 }
 

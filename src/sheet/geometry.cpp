@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/figure_text.h"
+
 // Orthographic and axonometric projection. The axonometric viewer looks
 // from -Y, a little from +X, and from above, so the front (the side toward
 // -Y), the side toward +X and the roof are seen, the faces the two
@@ -185,7 +187,8 @@ AreaSums area_sums(const SheetInput& input) {
     AreaSums sums{0.0, 0.0, 0.0, 0.0};
     for (const SheetPlane& plane : input.planes) {
         const Point normal = newell_normal(input, plane);
-        const double area = plane_area(normal);
+        // The plane's area as its table prints it, so that the sums add up.
+        const double area = rounded_figure(plane_area(normal), 2);
         sums.total += area;
         switch (plane_lie(plane_slope(normal))) {
             case LIE_SLOPED: sums.sloped += area; break;

@@ -31,8 +31,14 @@ const char* edge_class(EdgeKind kind) {
         case EDGE_ORTGANG: return CLASS_VERGE;
         case EDGE_KNICK: return CLASS_FOLD;
         case EDGE_ANSCHLUSS: return CLASS_ABUTMENT;
-        default: return nullptr;
+        // The free edge of a flat roof bounds the roof as an eave does.
+        case EDGE_DACHRAND: return CLASS_EAVES;
+        case EDGE_STOSS:
+        case EDGE_NOT_ROOF:
+        case EDGE_UNCLEAR:
+        case EDGE_KIND_COUNT: break;
     }
+    return nullptr;
 }
 
 std::vector<bool> planes_with_edges(const SheetInput& input) {

@@ -1,10 +1,11 @@
 #include "sheet/plan_marks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "page/page_style.h"
-#include "page/svg_text.h"
+#include "platform/figure_text.h"
 
 namespace {
 
@@ -49,9 +50,9 @@ void write_arrow(Page& out, const FallArrow& arrow) {
 
 }  // namespace
 
-std::string pitch_text(double degrees) { return fixed_text(degrees, 1) + "°"; }
+std::string pitch_text(double degrees) { return figure_text(degrees, 1) + "°"; }
 
-std::string area_text(double square_metres) { return fixed_text(square_metres, 2) + " m²"; }
+std::string area_text(double square_metres) { return figure_text(square_metres, 2) + " m²"; }
 
 FallArrow fall_arrow(Paper middle, double fall) {
     // Clockwise from +Y in the plan; on the paper y runs down.
@@ -60,18 +61,40 @@ FallArrow fall_arrow(Paper middle, double fall) {
     return {{middle.x + ux * start, middle.y + uy * start}, {middle.x + ux * end, middle.y + uy * end}};
 }
 
+namespace {
+
+// The largest piece of the face, by area (the lowest number of equals).
+int16_t largest_piece(const SheetInput& input, const RoofFace& face) {
+    int16_t largest = face.pieces.front();
+    double most = -1.0;
+    for (const PlaneFigures& figures : input.figures)
+        if (std::find(face.pieces.begin(), face.pieces.end(), figures.number) != face.pieces.end() && figures.area > most)
+            most = figures.area, largest = figures.number;
+    return largest;
+}
+
+}  // namespace
+
 void write_plan_marks(Page& out, const SheetInput& input, const ViewPlacement& placement) {
     for (const PlaneFigures& figures : input.figures) {
         if (figures.kind != PLANE_ROOF) continue;
         const SheetPlane* plane = sheet_plane_numbered(input, figures.number);
         Paper middle{};
         if (plane == nullptr || !plan_middle(input, *plane, placement, middle)) continue;
-        page_text(out, {middle.x, middle.y - PLAN_NUMBER_LIFT}, class_names(CLASS_PLANE_NUMBER), std::to_string(figures.number),
+        // A face in pieces is labelled once, on its largest piece, with the
+        // face's name, pitch and area; its other pieces carry their numbers.
+        const RoofFace* face = face_of_plane(input.faces, figures.number);
+        const bool in_pieces = face != nullptr && face->pieces.size() > 1;
+        const bool labelled = !in_pieces || largest_piece(input, *face) == figures.number;
+        std::string number = std::to_string(figures.number);
+        if (in_pieces && labelled) number += " (F" + std::to_string(face->number) + ")";
+        page_text(out, {middle.x, middle.y - PLAN_NUMBER_LIFT}, class_names(CLASS_PLANE_NUMBER), number, PageAnchor::MIDDLE);
+        if (!labelled) continue;
+        const PlaneFigures& shown = in_pieces ? face->figures : figures;
+        page_text(out, {middle.x, middle.y + PLAN_PITCH_DROP}, class_names(CLASS_FIGURE), pitch_text(shown.pitch),
                   PageAnchor::MIDDLE);
-        page_text(out, {middle.x, middle.y + PLAN_PITCH_DROP}, class_names(CLASS_FIGURE), pitch_text(figures.pitch),
+        page_text(out, {middle.x, middle.y + PLAN_AREA_DROP}, class_names(CLASS_FIGURE), area_text(shown.area),
                   PageAnchor::MIDDLE);
-        page_text(out, {middle.x, middle.y + PLAN_AREA_DROP}, class_names(CLASS_FIGURE), area_text(figures.area),
-                  PageAnchor::MIDDLE);
-        if (is_sloped(figures)) write_arrow(out, fall_arrow(middle, figures.fall));
+        if (is_sloped(shown)) write_arrow(out, fall_arrow(middle, shown.fall));
     }
 }

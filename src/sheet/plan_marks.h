@@ -1,6 +1,8 @@
 // What a roofer reads off each roof plane in the plan: its number, its pitch,
 // its true area and an arrow pointing the way it falls. The figures are the
 // take-off's (roof/plane_figures.h), so the plan and the quantities agree.
+// A face typed in pieces is labelled once, on its largest piece, with its
+// name (F1) and the face's figures; its other pieces carry their numbers.
 #pragma once
 
 #include <string>

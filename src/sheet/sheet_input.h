@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "roof/edge_kinds.h"
+#include "roof/overhang.h"
+#include "roof/roof_faces.h"
 #include "roof/plane_figures.h"
 #include "roof/roof_tables.h"
 
@@ -71,9 +73,13 @@ struct SheetInput {
     SheetAreas areas;
     std::vector<PlaneFigures> figures; // the take-off's figures of each plane: pitch, area, fall
     std::vector<RoofEdge> edges;       // the take-off's edges with their kinds and lengths
+    std::vector<RoofFace> faces;       // the take-off's faces: roof planes joined at their seams
     std::array<double, EDGE_KIND_COUNT> edge_sums; // metres per kind of edge, as the take-off sums them
     SheetMarks marks;
     SheetTitle title;
+    bool has_overhang = false;   // --ueberstand was given: the sums name it and the covered roof
+    Overhang overhang = {};      // metres, level, at the eaves and at the verges
+    double covered_area = 0.0;   // square metres, the roof covered with the overhang
 };
 
 // The point a number of a plane's list names, or nullptr when it names none.

@@ -29,7 +29,7 @@ SheetPlane sheet_plane(int16_t number, const Plane& plane) {
 
 }  // namespace
 
-SheetInput sheet_input_from_tables(const RoofTables& roof) {
+SheetInput sheet_input_from_tables(const RoofTables& roof, const Overhang* overhang) {
     SheetInput input{};
     for (int16_t i = 1; i <= roof.point_count; ++i) input.points.push_back(*roof.points[i]);
     for (int16_t i = 1; i <= roof.plane_count; ++i) input.planes.push_back(sheet_plane(i, *roof.planes[i]));
@@ -38,10 +38,14 @@ SheetInput sheet_input_from_tables(const RoofTables& roof) {
     const std::vector<RoofFinding> findings = check_roof(roof);
     input.marks = sheet_marks(findings);
     input.volume_void = voids_volume(findings);
-    const Takeoff takeoff = take_off(roof);
+    const Takeoff takeoff = take_off(roof, overhang);
     input.areas = {takeoff.sloped_roof_area, takeoff.flat_roof_area, takeoff.wall_area, takeoff.floor_area};
+    input.has_overhang = takeoff.has_overhang;
+    input.overhang = takeoff.overhang;
+    input.covered_area = takeoff.covered_area;
     input.figures = takeoff.planes;
     input.edges = takeoff.edges;
+    input.faces = takeoff.faces;
     std::copy(std::begin(takeoff.edge_sums), std::end(takeoff.edge_sums), input.edge_sums.begin());
     if (input.volume_void) input.marks.findings.insert(input.marks.findings.begin(), VOID_VOLUME_NOTE);
     if (volume.empty_plane) input.marks.findings.insert(input.marks.findings.begin(), EMPTY_PLANE_WARNING);

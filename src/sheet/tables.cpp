@@ -6,9 +6,8 @@
 #include "page/page_style.h"
 #include "page/page.h"
 #include "page/pdf_file.h"
-#include "page/svg_text.h"
+#include "platform/figure_text.h"
 #include "platform/cp437_text.h"
-#include "roof/roof_volume.h"
 #include "sheet/geometry.h"
 #include "sheet/plan_edges.h"
 #include "sheet/plan_marks.h"
@@ -22,6 +21,8 @@ constexpr char CONTINUED[] = " (Fortsetzung)";
 // about the middle of a small letter.
 constexpr double SAMPLE_LINE_RISE = 0.3;
 constexpr int SAMPLE_LINE_CHARS = 8;
+constexpr char SUM_TITLE[] = "Volumen und Flächen";
+constexpr char SUM_TITLE_WITH_OVERHANG[] = "Volumen und Flächen, mit Überstand";
 
 // One decimal and the degree sign; a plane without area has no slope.
 std::string slope_text(double slope) {
@@ -33,17 +34,35 @@ SheetTable point_table(const SheetInput& input) {
     SheetTable table{"Eckpunkte", {{"Nr.", false}, {"X m", true}, {"Y m", true}, {"Z m", true}}, {}};
     for (std::size_t i = 0; i < input.points.size(); ++i) {
         const Point& p = input.points[i];
-        table.rows.push_back({"P" + std::to_string(i + 1), fixed_text(p.x, 2), fixed_text(p.y, 2), fixed_text(p.z, 2)});
+        table.rows.push_back({"P" + std::to_string(i + 1), figure_text(p.x, 2), figure_text(p.y, 2), figure_text(p.z, 2)});
     }
     return table;
 }
 
+// The face a roof plane belongs to, as the take-off names it ("F1"), where
+// the roof has a face of more than one piece; else empty.
+std::string face_cell(const SheetInput& input, int16_t plane) {
+    const RoofFace* face = face_of_plane(input.faces, plane);
+    return face == nullptr ? "" : "F" + std::to_string(face->number);
+}
+
+bool has_face_of_pieces(const SheetInput& input) {
+    for (const RoofFace& face : input.faces)
+        if (face.pieces.size() > 1) return true;
+    return false;
+}
+
 SheetTable plane_table(const SheetInput& input) {
     SheetTable table{"Dachebenen", {{"Nr.", false}, {"Punkte", false}, {"Fläche m²", true}, {"Neigung", true}}, {}};
+    // Pieces of one face (a slope typed round a dormer) say which face they
+    // make up, as the take-off lists them.
+    const bool faces = has_face_of_pieces(input);
+    if (faces) table.columns.push_back({"Dachfläche", false});
     for (const SheetPlane& plane : input.planes) {
         const Point normal = newell_normal(input, plane);
-        table.rows.push_back({std::to_string(plane.number), cp437_to_utf8(plane.text), fixed_text(plane_area(normal), 2),
+        table.rows.push_back({std::to_string(plane.number), cp437_to_utf8(plane.text), figure_text(plane_area(normal), 2),
                               slope_text(plane_slope(normal))});
+        if (faces) table.rows.back().push_back(face_cell(input, plane.number));
     }
     return table;
 }
@@ -52,21 +71,31 @@ SheetTable sum_table(const SheetInput& input) {
     const AreaSums sums = area_sums(input);
     const SheetAreas& areas = input.areas;
     const std::string square = " m²";
-    const std::string volume = input.volume_void ? "ungültig" : volume_text(input.roof_volume, 0) + " m³";
+    const std::string volume = input.volume_void ? "ungültig" : figure_text(input.roof_volume, 2) + " m³";
     // The roof surface apart from the base, by the take-off's kinds of plane;
     // then every plane by how it lies, which the plane table's slopes add up to.
-    return {"Volumen und Flächen",
-            {{"", false}, {"", true}},
-            {{"Dachvolumen", volume},
-             {"Dachfläche", fixed_text(areas.sloped_roof + areas.flat_roof, 2) + square},
-             {"  davon geneigt", fixed_text(areas.sloped_roof, 2) + square},
-             {"  davon flach", fixed_text(areas.flat_roof, 2) + square},
-             {"Wandfläche", fixed_text(areas.wall, 2) + square},
-             {"Grundfläche", fixed_text(areas.floor, 2) + square},
-             {"Alle Ebenen zusammen", fixed_text(sums.total, 2) + square},
-             {"  davon geneigt", fixed_text(sums.sloped, 2) + square},
-             {"  davon senkrecht", fixed_text(sums.vertical, 2) + square},
-             {"  davon waagrecht", fixed_text(sums.horizontal, 2) + square}}};
+    const double roof = areas.sloped_roof + areas.flat_roof;
+    SheetTable table{input.has_overhang ? SUM_TITLE_WITH_OVERHANG : SUM_TITLE,
+                     {{"", false}, {"", true}},
+                     {{"Dachvolumen", volume},
+                      {"Dachfläche", figure_text(roof, 2) + square},
+                      {"  davon geneigt", figure_text(areas.sloped_roof, 2) + square},
+                      {"  davon flach", figure_text(areas.flat_roof, 2) + square}}};
+    if (input.has_overhang) {
+        // The overhang as it was given, measured level, and the roof it covers.
+        table.rows.push_back({"Überstand Traufe / Ortgang", figure_text(input.overhang.eaves, 2) + " / " +
+                                                                 figure_text(input.overhang.verges, 2) + " m"});
+        table.rows.push_back({"Gedeckte Dachfläche", figure_text(input.covered_area, 2) + square});
+        table.rows.push_back({"  über den Körper hinaus", figure_text(input.covered_area - roof, 2) + square});
+    }
+    const std::vector<std::string> rest[] = {{"Wandfläche", figure_text(areas.wall, 2) + square},
+                                             {"Grundfläche", figure_text(areas.floor, 2) + square},
+                                             {"Alle Ebenen zusammen", figure_text(sums.total, 2) + square},
+                                             {"  davon geneigt", figure_text(sums.sloped, 2) + square},
+                                             {"  davon senkrecht", figure_text(sums.vertical, 2) + square},
+                                             {"  davon waagrecht", figure_text(sums.horizontal, 2) + square}};
+    for (const std::vector<std::string>& row : rest) table.rows.push_back(row);
+    return table;
 }
 
 // The take-off's name of an edge kind, as the page takes it.
@@ -139,7 +168,7 @@ SheetTable edge_table(const SheetInput& input) {
     for (int kind = 0; kind < EDGE_KIND_COUNT; ++kind) {
         const EdgeKind k = static_cast<EdgeKind>(kind);
         if (!is_roof_edge(k) || counts[kind] == 0) continue;
-        table.rows.push_back({kind_name_utf8(k), "", std::to_string(counts[kind]), fixed_text(input.edge_sums[kind], 2)});
+        table.rows.push_back({kind_name_utf8(k), "", std::to_string(counts[kind]), figure_text(input.edge_sums[kind], 2)});
         table.row_lines.push_back(edge_class(k));
     }
     return table;

@@ -7,7 +7,7 @@
 
 #include "page/page_style.h"
 #include "page/page.h"
-#include "page/svg_text.h"
+#include "platform/figure_text.h"
 #include "roof/roof_check_text.h"
 #include "sheet/annotations.h"
 #include "sheet/geometry.h"
@@ -162,7 +162,7 @@ void write_axes(Page& out, const SheetRegions& regions) {
 }
 
 std::string metres_text(double metres) {
-    return fixed_text(metres, metres < 1.0 ? 2 : 0) + " m";
+    return figure_text(metres, metres < 1.0 ? 2 : 0) + " m";
 }
 
 // Under a view: its title and the scale, and below them a scale bar, half

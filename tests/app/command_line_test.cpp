@@ -137,6 +137,35 @@ TEST(CommandLine, QuantitiesTakeCsvAndOutputAnywhereAmongTheFiles) {
     EXPECT_EQ(parsed({"--check", "A.DAT", "--csv"}).action, USAGE_ERROR);
 }
 
+// --ueberstand T[,O]: metres with a full stop, 0 to 5, the verges' O the
+// eaves' T where it is left out; with --quantities and --sheet only.
+TEST(CommandLine, OverhangsAreMetresAtTheEavesAndTheVerges) {
+    const CommandLine both = parsed({"--quantities", "A.DAT", "--ueberstand", "0.5,0.3"});
+    ASSERT_EQ(both.action, TAKE_OFF) << both.problem;
+    EXPECT_TRUE(both.has_overhang);
+    EXPECT_DOUBLE_EQ(both.overhang.eaves, 0.5);
+    EXPECT_DOUBLE_EQ(both.overhang.verges, 0.3);
+    const CommandLine one = parsed({"--ueberstand", "0.8", "--sheet", "A.DAT"});
+    ASSERT_EQ(one.action, WRITE_SHEET) << one.problem;
+    EXPECT_DOUBLE_EQ(one.overhang.eaves, 0.8);
+    EXPECT_DOUBLE_EQ(one.overhang.verges, 0.8);
+    EXPECT_FALSE(parsed({"--quantities", "A.DAT"}).has_overhang);
+    // A decimal comma cannot be told from the comma between T and O: 0,5 is
+    // no overhang at the eaves and 5 m at the verges.
+    const CommandLine comma = parsed({"--quantities", "A.DAT", "--ueberstand", "0,5"});
+    EXPECT_DOUBLE_EQ(comma.overhang.eaves, 0.0);
+    EXPECT_DOUBLE_EQ(comma.overhang.verges, 5.0);
+    for (const char* wrong : {"", "-0.5", "5.01", "0.5,", ",0.5", "1e0", "0.5,0.3,0.1", "x"}) {
+        const CommandLine refused = parsed({"--quantities", "A.DAT", "--ueberstand", wrong});
+        EXPECT_EQ(refused.action, USAGE_ERROR) << wrong;
+        EXPECT_STREQ(refused.argument, wrong);
+    }
+    EXPECT_EQ(parsed({"--quantities", "A.DAT", "--ueberstand"}).action, USAGE_ERROR);
+    EXPECT_EQ(parsed({"--quantities", "A.DAT", "--ueberstand", "1", "--ueberstand", "1"}).action, USAGE_ERROR);
+    EXPECT_EQ(parsed({"--check", "A.DAT", "--ueberstand", "1"}).action, USAGE_ERROR);
+    EXPECT_EQ(parsed({"--export", "A.DAT", "-o", "B.dxf", "--ueberstand", "1"}).action, USAGE_ERROR);
+}
+
 // --sheet takes the texts of the title block anywhere on the line, each as
 // the word after its option, read into UTF-8.
 TEST(CommandLine, SheetTakesTheTextsOfTheTitleBlock) {

@@ -1,7 +1,10 @@
-// The roof volume reads alike everywhere: on the volume panel, in --check,
-// in the take-off and on the sheet, rounded by one function. Boxes of
-// 0.125 m3 and 1.125 m3, and the small box turned inside out (-0.125 m3),
-// lie exactly half-way between two hundredths.
+// The roof volume reads alike in --check, in the take-off, its CSV and on
+// the sheet, rounded half up by the one number format; the volume panel of
+// the full screen keeps the C library's rounding of the binary value, as
+// the original had it. Boxes of 0.125 m3 and 1.125 m3, and the small box
+// turned inside out (-0.125 m3), lie exactly half-way between two
+// hundredths; boxes of 2.525 and 15.025 m3 lie there as decimals, which
+// their binary values miss by a little.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -27,13 +30,17 @@ struct VolumeCase {
     const char* name;
     int x, y, z;      // the box's edges in centimetres
     bool inside_out;  // every plane listed the other way round
-    const char* shown;
+    const char* panel;  // as the volume panel shows it; nullptr: not looked at
+    const char* shown;  // as every command-line form and the sheet show it
+    const char* csv;
 };
 
 const VolumeCase CASES[] = {
-    {"KLEIN", 50, 50, 50, false, "0.12"},
-    {"LANG", 150, 75, 100, false, "1.12"},
-    {"VERKEHRT", 50, 50, 50, true, "-0.12"},
+    {"KLEIN", 50, 50, 50, false, "0.12", "0.13", "0,13"},
+    {"LANG", 150, 75, 100, false, "1.12", "1.13", "1,13"},
+    {"VERKEHRT", 50, 50, 50, true, "-0.12", "-0.13", "-0,13"},
+    {"BREIT", 101, 100, 250, false, nullptr, "2.53", "2,53"},
+    {"HALLE", 601, 100, 250, false, nullptr, "15.03", "15,03"},
 };
 
 // A box with its corners at the origin and at (x, y, z), its planes listed
@@ -59,7 +66,7 @@ std::string trimmed(const std::string& text) {
     return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-TEST(VolumeFormat, HalfwayValuesRoundAlikeOnPanelCheckTakeOffAndSheet) {
+TEST(VolumeFormat, HalfwayValuesRoundHalfUpInEveryFormButThePanel) {
     const std::string dir = make_temp_dir();
     for (const VolumeCase& c : CASES) {
         const std::string path = dir + c.name + ".DAT";
@@ -73,8 +80,11 @@ TEST(VolumeFormat, HalfwayValuesRoundAlikeOnPanelCheckTakeOffAndSheet) {
         load_data_file(c.name);
         compute_roof_volume();
         write_volume_panel();
-        EXPECT_EQ(trimmed(screen_text(layout.roof_volume_pos.row, layout.roof_volume_pos.column, layout.volume_width + 3)),
-                  expected) << c.name << " panel";
+        if (c.panel != nullptr) {
+            EXPECT_EQ(trimmed(screen_text(layout.roof_volume_pos.row, layout.roof_volume_pos.column,
+                                          layout.volume_width + 3)),
+                      std::string(c.panel) + " m3") << c.name << " panel";
+        }
 
         std::FILE* out = std::tmpfile();
         std::FILE* err = std::tmpfile();
@@ -88,6 +98,13 @@ TEST(VolumeFormat, HalfwayValuesRoundAlikeOnPanelCheckTakeOffAndSheet) {
         std::fclose(err);
         EXPECT_NE(read_file(takeoff).find("DACH-VOLUMEN " + padded),
                   std::string::npos) << c.name << " take-off\n" << read_file(takeoff);
+
+        const std::string csv = dir + c.name + ".csv";
+        err = std::tmpfile();
+        write_quantities_of_files({path.c_str()}, true, csv.c_str(), err);
+        std::fclose(err);
+        EXPECT_NE(read_file(csv).find(";Volumen;;;;;;;;;;;;;" + std::string(c.csv) + ";"), std::string::npos)
+            << c.name << " CSV\n" << read_file(csv);
 
         SheetInput input = sheet_input_from_tables(state.roof);
         // The sheet is no screen: it has the cubed sign.

@@ -79,7 +79,7 @@ TEST(QuantitiesCommand, TheGableOfEinfachAsText) {
         "  P6-P5     First       2, 3                8.00",
         "    Traufe          16.00 lfm",
         "    First            8.00 lfm",
-        "    Ortgang         16.97 lfm",
+        "    Ortgang         16.96 lfm",
         "    Wand/Boden      12.00 m (keine Dachkante)",
         "  Dachfläche        67.88 m2 (geneigt 67.88 m2, flach 0.00 m2)",
         "  DACH-VOLUMEN      72.00 m3",
@@ -130,17 +130,22 @@ TEST(QuantitiesCommand, TheCsvIsOneTableForASpreadsheet) {
     const TakeoffRun r = take_off_files({SAMPLES + "BEISPIEL.DAT"}, true);
     EXPECT_EQ(r.status, CHECK_ALL_SOUND);
     ASSERT_EQ(r.out.substr(0, 3), "\xEF\xBB\xBF");
-    const std::string header = "Datei;Zeile;Nummer;Art;Kante;Ebenen;Länge m;Fläche m2;Grundriss m2;Neigung Grad;"
-                               "Neigung %;Fall Grad;Sparren m;Volumen m3;Text\r";
+    const std::string header = "Datei;Zeile;Nummer;Dachfläche;Art;Kante;Ebenen;Länge m;Fläche m2;Grundriss m2;"
+                               "Neigung Grad;Neigung %;Fall Grad;Sparren m;Volumen m3;Text\r";
     const std::vector<std::string> rows = lines_of(r.out.substr(3));
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows[0], header);
     const std::string file = SAMPLES + "BEISPIEL.DAT";
-    EXPECT_TRUE(has_line(r.out, file + ";Ebene;2;Dachfläche;;;;30,00;24,00;36,9;75,0;180;5,00;;\r")) << r.out;
-    EXPECT_TRUE(has_line(r.out, file + ";Summe;;Grat;;;25,61;;;;;;;;\r")) << r.out;
-    EXPECT_TRUE(has_line(r.out, file + ";Volumen;;;;;;;;;;;;88,00;\r")) << r.out;
+    EXPECT_TRUE(has_line(r.out, file + ";Ebene;2;F1;Dachfläche;;;;30,00;24,00;36,9;75,0;180;5,00;;\r")) << r.out;
+    EXPECT_TRUE(has_line(r.out, file + ";Dachfläche;1;F1;Dachfläche;;E2;;30,00;24,00;36,9;75,0;180;5,00;;\r")) << r.out;
+    EXPECT_TRUE(has_line(r.out, file + ";Summe Dachfläche;;F1;Grat;;;12,80;;;;;;;;\r")) << r.out;
+    // Plane lists are texts even of one plane; four hips of 6.40 m add up.
+    EXPECT_TRUE(has_line(r.out, file + ";Kante;;F1, F4;Grat;P5-P1;E2, E5;6,40;;;;;;;;\r")) << r.out;
+    EXPECT_TRUE(has_line(r.out, file + ";Summe;;;Grat;;;25,60;;;;;;;;\r")) << r.out;
+    EXPECT_TRUE(has_line(r.out, file + ";Fläche;;;Dachfläche;;;;100,00;;;;;;;\r")) << r.out;
+    EXPECT_TRUE(has_line(r.out, file + ";Volumen;;;;;;;;;;;;;88,00;\r")) << r.out;
     for (std::size_t i = 1; i < rows.size(); ++i) {
-        EXPECT_EQ(std::count(rows[i].begin(), rows[i].end(), ';'), 14) << rows[i];
+        EXPECT_EQ(std::count(rows[i].begin(), rows[i].end(), ';'), 15) << rows[i];
         ASSERT_EQ(rows[i].substr(0, file.size() + 1), file + ";");
         EXPECT_EQ(rows[i].find('.', file.size()), std::string::npos) << "a decimal point in " << rows[i];
     }
@@ -160,8 +165,85 @@ TEST(QuantitiesCommand, TheTextFollowsTheLocaleAndTheCsvStaysUtf8) {
     EXPECT_EQ(lines_of(text.out).front(), shown + ": Aufmas") << text.out;
     EXPECT_TRUE(has_line(text.out, "  Befunde der Dachprufung: keine")) << text.out;
     const TakeoffRun csv = take_off_files({SAMPLES + "EINFACH.DAT"}, true, "C");
-    EXPECT_TRUE(has_line(csv.out, SAMPLES + "EINFACH.DAT;Ebene;2;Dachfläche;;;;33,94;24,00;45,0;100,0;180;4,24;;\r"))
+    EXPECT_TRUE(has_line(csv.out, SAMPLES + "EINFACH.DAT;Ebene;2;F1;Dachfläche;;;;33,94;24,00;45,0;100,0;180;4,24;;\r"))
         << csv.out;
+}
+
+// EINFACH with 0.50 m of overhang all round, the figures worked out by hand
+// in the roof core's test: each face and the roof with the overhang, the
+// body's figures and the volume beside them as they were; in the CSV the
+// same figures in rows of their own.
+TEST(QuantitiesCommand, TheOverhangStandsBesideTheBody) {
+    const std::string path = SAMPLES + "EINFACH.DAT";
+    const std::vector<const char*> names = {path.c_str()};
+    const Overhang overhang{0.5, 0.5};
+    const std::string out = make_temp_dir() + "AUFMASS.TXT";
+    std::FILE* err = std::tmpfile();
+    ConsoleLocale console("C.UTF-8");
+    EXPECT_EQ(write_quantities_of_files(names, false, out.c_str(), err, &overhang), CHECK_ALL_SOUND);
+    const std::string text = read_file(out);
+    const std::string expected[] = {
+        "          mit Überstand: gedeckt 44.55 m2, Traufe 9.00 m, First 9.00 m,",
+        "                         Ortgang 9.90 m",
+        "  Summen je Kantenart mit Überstand (Traufe 0.50 m, Ortgang 0.50 m waagrecht)",
+        "    Traufe          18.00 lfm",
+        "    Ortgang         19.80 lfm",
+        "    Traufe          16.00 lfm",
+        "  Dachfläche        67.88 m2 (geneigt 67.88 m2, flach 0.00 m2)",
+        "  gedeckt           89.10 m2 (mit Überstand; über den Körper hinaus 21.22 m2)",
+        "  DACH-VOLUMEN      72.00 m3",
+    };
+    for (const std::string& line : expected) EXPECT_TRUE(has_line(text, line)) << line << "\nin\n" << text;
+    for (const std::string& line : lines_of(text)) EXPECT_LE(characters(line), 80u) << line;
+    const std::string csv_path = make_temp_dir() + "AUFMASS.csv";
+    EXPECT_EQ(write_quantities_of_files(names, true, csv_path.c_str(), err, &overhang), CHECK_ALL_SOUND);
+    const std::string csv = read_file(csv_path);
+    EXPECT_TRUE(has_line(csv, path + ";Dachfläche gedeckt;1;F1;;;;;44,55;;;;;;;\r")) << csv;
+    EXPECT_TRUE(has_line(csv, path + ";Summe Dachfläche gedeckt;;F1;Ortgang;;;9,90;;;;;;;;\r")) << csv;
+    EXPECT_TRUE(has_line(csv, path + ";Summe gedeckt;;;Traufe;;;18,00;;;;;;;;\r")) << csv;
+    EXPECT_TRUE(has_line(csv, path + ";Fläche;;;Dachfläche gedeckt;;;;89,10;;;;;;;\r")) << csv;
+    EXPECT_TRUE(has_line(csv, path + ";Volumen;;;;;;;;;;;;;72,00;\r")) << csv;
+    std::fclose(err);
+}
+
+// A flat roof of 2 % over a box: "Flachdach", no rafter, its rim in
+// Dachrand; and a roof whose south face comes in pieces lists the face once
+// with its pieces under it, the faces adding up to the roof surface.
+TEST(QuantitiesCommand, FlatRoofsAndFacesOfPieces) {
+    RoofModel flat = box(6, 4, 3);
+    flat.points[6].z = 3.08;
+    flat.points[7].z = 3.08;
+    TakeoffRun r = take_off_files({data_file("FLACH.DAT", data_file_text(flat))}, false);
+    EXPECT_EQ(r.status, CHECK_ALL_SOUND) << r.out;
+    EXPECT_TRUE(has_line(r.out, "      6 Flachdach      24.00        24.00       1.1       2.0    180         -")) << r.out;
+    EXPECT_TRUE(has_line(r.out, "    Dachrand        20.00 lfm")) << r.out;
+    EXPECT_TRUE(has_line(r.out, "  Dachfläche        24.00 m2 (geneigt 0.00 m2, flach 24.00 m2)")) << r.out;
+
+    RoofModel pieces;
+    pieces.points = {{0, 0, 0}, {10, 0, 0}, {10, 8, 0}, {0, 8, 0}, {0, 4, 3},
+                     {10, 4, 3}, {4, 0, 0}, {4, 4, 3}, {10, 2, 1.5}, {4, 2, 1.5}};
+    pieces.planes = {{1, 4, 3, 2}, {1, 7, 8, 5}, {7, 2, 9, 10}, {10, 9, 6, 8}, {3, 4, 5, 6}, {4, 1, 5}, {2, 3, 6}};
+    r = take_off_files({data_file("STUECKE.DAT", data_file_text(pieces))}, false);
+    EXPECT_EQ(r.status, CHECK_ALL_SOUND) << r.out;
+    const std::string expected[] = {
+        "     F1 Dachfläche     50.00        40.00      36.9      75.0    180      5.00",
+        "          Ebenen 2, 3, 4",
+        "          Traufe 10.00 m, First 10.00 m, Ortgang 10.00 m",
+        "     F2 Dachfläche     50.00        40.00      36.9      75.0      0      5.00",
+        "  Dachfläche       100.00 m2 (geneigt 100.00 m2, flach 0.00 m2)",
+    };
+    for (const std::string& line : expected) EXPECT_TRUE(has_line(r.out, line)) << line << "\nin\n" << r.out;
+}
+
+// Two boxes standing corner to corner share the upright edge P3-P7 of four
+// planes: the text and the CSV list all four, the CSV as text.
+TEST(QuantitiesCommand, AnEdgeOfMorePlanesListsThemAll) {
+    const std::string path = data_file("ECKE.DAT", data_file_text(boxes_corner_to_corner(2, 2, 2)));
+    const TakeoffRun text = take_off_files({path}, false);
+    EXPECT_EQ(text.status, CHECK_FOUND);
+    EXPECT_NE(text.out.find("  P3-P7     unklar      2, 3, 7, 10  "), std::string::npos) << text.out;
+    const TakeoffRun csv = take_off_files({path}, true);
+    EXPECT_NE(csv.out.find(";unklar;P3-P7;E2, E3, E7, E10;2,00;"), std::string::npos) << csv.out;
 }
 
 // -o names one of the data files: nothing is written, and the file stays.

@@ -68,17 +68,19 @@ TEST(QuantitiesCommand, TheCsvReadsBackInAGermanSpreadsheet) {
     const std::set<std::string> figures = lines_of(read.out);
     for (const std::string& line : figures) EXPECT_NE(line.substr(0, 5), "ERROR") << line;
     const std::string einfach = "data/EINFACH.DAT", beispiel = "data/BEISPIEL.DAT";
-    const double gable_rafter = std::hypot(3.0, 3.0), hip = std::sqrt(41.0);
+    const double gable_rafter = std::hypot(3.0, 3.0);
     const std::string expected[] = {
         figure(einfach, "Summe", "Traufe", "Länge m", 16.0),
         figure(einfach, "Summe", "First", "Länge m", 8.0),
-        figure(einfach, "Summe", "Ortgang", "Länge m", 4 * gable_rafter),
+        // A sum is the sum of its printed lines: four verges of 4.24 m,
+        // four hips of 6.40 m.
+        figure(einfach, "Summe", "Ortgang", "Länge m", 4 * 4.24),
         figure(einfach, "Ebene", "2", "Sparren m", gable_rafter),
-        figure(einfach, "Fläche", "Dachfläche geneigt", "Fläche m2", 2 * 8 * gable_rafter),
+        figure(einfach, "Fläche", "Dachfläche geneigt", "Fläche m2", 2 * 33.94),
         figure(einfach, "Volumen", "", "Volumen m3", 72.0),
         figure(beispiel, "Summe", "Traufe", "Länge m", 36.0),
         figure(beispiel, "Summe", "First", "Länge m", 2.0),
-        figure(beispiel, "Summe", "Grat", "Länge m", 4 * hip),
+        figure(beispiel, "Summe", "Grat", "Länge m", 4 * 6.40),
         figure(beispiel, "Ebene", "3", "Sparren m", 5.0),
         figure(beispiel, "Volumen", "", "Volumen m3", 88.0),
     };

@@ -17,7 +17,7 @@ def main(path):
     with open(path, encoding="utf-8-sig", newline="") as f:
         rows = list(csv.DictReader(f, delimiter=";"))
     for row in rows:
-        if None in row or len(row) != 15:
+        if None in row or len(row) != 16:
             print("ERROR row of the wrong width:", row)
             continue
         for column in NUMERIC:

@@ -87,6 +87,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
     const CommandLine command = parse_command_line(static_cast<int>(argv.size()) - 1, argv.data());
+    if (command.has_overhang) {
+        const Overhang& o = command.overhang;
+        if (command.action != TAKE_OFF && command.action != WRITE_SHEET) finding("an overhang for a form without one");
+        if (!(o.eaves >= 0.0 && o.eaves <= MOST_OVERHANG && o.verges >= 0.0 && o.verges <= MOST_OVERHANG))
+            finding("an overhang outside 0 to 5 m");
+    }
     switch (command.action) {
         case USAGE_ERROR:
             if (command.problem.empty()) finding("a refusal without its reason");

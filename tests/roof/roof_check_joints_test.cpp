@@ -176,6 +176,35 @@ TEST(RoofCheck, APointTwiceInOnePlaneIsNamed) {
     for (const RoofFinding& f : findings) EXPECT_NE(f.kind, FINDING_CROWDED_EDGE) << texts_of(findings);
 }
 
+// A prism 10 x 6 m, 3 m high, whose front wall bends out by half a
+// centimetre at P2 half-way along; its base is typed as the rectangle
+// P1 P3 P4 P5 and the sliver triangle P1 P2 P3 beside its edge P1-P3. P2
+// lies within a centimetre of that edge, but the edge is matched on both
+// sides (the rectangle and the sliver), so it is no T-joint: a sound solid
+// with no finding, and the volume of the pentagon times the height.
+TEST(RoofCheck, ASliverTriangleBesideAMatchedEdgeIsNoTJoint) {
+    RoofModel sliver = prism({{0, 0}, {5, -0.005}, {10, 0}, {10, 6}, {0, 6}}, 3);
+    sliver.planes[5] = {5, 4, 3, 1};  // the base, seen from below, without P2
+    sliver.planes.push_back({3, 2, 1});
+    EXPECT_EQ(texts_of(check(sliver)), "");
+    EXPECT_NEAR(volume_of(sliver), (60.0 + 10.0 * 0.005 / 2) * 3.0, 1e-9);
+}
+
+// A box 4 x 4 x 2 m whose top is typed 5,6,7,8,10 with P10 on its own edge
+// P6-P7, the triangle 5,10,8 it leaves out typed as a plane of its own:
+// closed in space, but the outline comes back through P10, which it visits
+// twice once the edge P6-P7 is split there.
+TEST(RoofCheck, AnOutlineThroughAPointOnItsOwnEdgeHasItDoubled) {
+    RoofModel pinched = box(4, 4, 2);
+    pinched.points.push_back({9, 9, 0});  // P9, in no plane
+    pinched.points.push_back({4, 2, 2});  // P10 on P6-P7
+    pinched.planes[5] = {5, 6, 7, 8, 10};
+    pinched.planes.push_back({5, 10, 8});
+    const std::vector<RoofFinding> findings = check(pinched);
+    ASSERT_FALSE(findings.empty());
+    EXPECT_EQ(texts_of({findings[0]}), "Ebene 6: Punkt P10 doppelt.\n") << texts_of(findings);
+}
+
 // A corner of EINFACH's base lifted by 3 cm: the base names that corner,
 // 3 cm off the plane of the other three, though in a quadrilateral any
 // corner left out leaves a flat triangle. The roof plane through it names

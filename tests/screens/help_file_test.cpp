@@ -2,6 +2,8 @@
 // that every section is found and fits the page window.
 #include <gtest/gtest.h>
 
+#include "roof/edge_kinds.h"
+
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -150,8 +152,17 @@ TEST(HelpFile, ExplainsEveryMessageOfTheRoofCheck) {
     EXPECT_NE(help.find("tirk --check DATEI"), std::string::npos);
     EXPECT_NE(help.find("tirk --quantities DATEI"), std::string::npos);
     EXPECT_NE(help.find("Keine Dachebenen vorhanden."), std::string::npos);
-    for (const char* kind : {"Traufe", "First", "Pultfirst", "Grat", "Kehle", "Ortgang", "Knick", "Anschluss"})
-        EXPECT_NE(help.find(std::string(kind) + ":"), std::string::npos) << kind;
+    // Every kind of roof edge the take-off names, and the seam, is explained.
+    for (int kind = 0; kind < EDGE_KIND_COUNT; ++kind) {
+        const EdgeKind k = static_cast<EdgeKind>(kind);
+        if (is_roof_edge(k) || k == EDGE_STOSS) {
+            EXPECT_NE(help.find(std::string(edge_kind_name(k)) + ":"), std::string::npos) << to_utf8(edge_kind_name(k));
+        }
+    }
+    // The angles and the rounding of the take-off, as the usage text has them.
+    for (const char* rule : {"bis 5 Grad aus dem Lot", "bis 5 Grad Neigung Flachdach", "Kante bis 2 Grad Steigung",
+                             "halb aufgerundet (0.125 wird 0.13)", "Wert im Rechner"})
+        EXPECT_NE(help.find(rule), std::string::npos) << rule;
     EXPECT_EQ(running_text("HSCRN1").find(to_cp437("prüft nicht")), std::string::npos);
 }
 

@@ -179,7 +179,7 @@ TEST(EdgeTable, ListsTheKindsTheRoofHasWithTheTakeOffsCountsAndMetres) {
     const EdgeTableCase cases[] = {
         {"hip house", house(10.0, 8.0, 2.5, 5.5, 2.0), {EDGE_TRAUFE, EDGE_FIRST, EDGE_GRAT}},
         {"gable", hip_roof(12.0, 8.0, 3.0, 0.0), {EDGE_TRAUFE, EDGE_FIRST, EDGE_ORTGANG}},
-        {"box", box(4.0, 2.5, 2.0), {EDGE_TRAUFE}},
+        {"box", box(4.0, 2.5, 2.0), {EDGE_DACHRAND}},
         {"pyramid", pyramid(6.0, 6.0, {3.0, 3.0, 3.0}), {EDGE_TRAUFE, EDGE_GRAT}},
         {"lean-to", lean_to(6.0, 4.0, 2.5, 4.0), {EDGE_TRAUFE, EDGE_PULTFIRST, EDGE_ORTGANG}},
     };
@@ -210,7 +210,9 @@ TEST(EdgeTable, MetresOfTheHipRoofAsItsGeometryHasThem) {
     ASSERT_EQ(table.rows.size(), 3u);
     EXPECT_EQ(table.rows[0][3], "36.00");
     EXPECT_EQ(table.rows[1][3], "6.00");
-    EXPECT_EQ(table.rows[2][3], quantity_text(4.0 * std::sqrt(4.0 + 16.0 + 9.0)));  // 21.54
+    // Each hip of sqrt(29) = 5.385 m is billed as 5.39 m: the sum of the
+    // printed lines, not 21.54 of the lengths themselves.
+    EXPECT_EQ(table.rows[2][3], "21.56");
     EXPECT_EQ(table.rows[2][2], "4");
 }
 

@@ -92,6 +92,23 @@ TEST(PlanMarks, FlatRoofHasItsFiguresButNoArrow) {
     EXPECT_TRUE(arrow_tips(page).empty());
 }
 
+// A gable 10 x 8 m whose south slope is typed in three pieces (a strip of
+// 4 x 5 m, and 6 m split half-way up into two of 6 x 2.5 m): the slope is
+// one face, labelled once on its largest piece (plane 2) with the face's
+// name, pitch and whole area, one arrow; the other pieces carry their
+// numbers only.
+TEST(PlanMarks, AFaceInPiecesIsLabelledOnce) {
+    RoofModel pieces;
+    pieces.points = {{0, 0, 0}, {10, 0, 0}, {10, 8, 0}, {0, 8, 0}, {0, 4, 3},
+                     {10, 4, 3}, {4, 0, 0}, {4, 4, 3}, {10, 2, 1.5}, {4, 2, 1.5}};
+    pieces.planes = {{1, 4, 3, 2}, {1, 7, 8, 5}, {7, 2, 9, 10}, {10, 9, 6, 8}, {3, 4, 5, 6}, {4, 1, 5}, {2, 3, 6}};
+    const Page page = plan_marks_of(model_sheet(pieces));
+    std::vector<std::string> expected{"2 (F1)", "3", "4", "5", "36.9°", "36.9°", "50.00 m²", "50.00 m²"};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(texts_of(page), expected);
+    EXPECT_EQ(arrow_tips(page).size(), 2u);
+}
+
 TEST(PlanMarks, PyramidHasAnArrowOnEachOfItsFourPlanes) {
     const Page page = plan_marks_of(model_sheet(pyramid(6.0, 6.0, {3.0, 3.0, 3.0})));
     EXPECT_EQ(arrow_tips(page).size(), 4u);

@@ -61,7 +61,9 @@ TEST(PlaneMeasure, BeispielHipRoof) {
 TEST(PlaneMeasure, SumsSplitTheSurfaceByHowThePlanesLie) {
     const SheetInput gable = sample_sheet("EINFACH");
     const AreaSums sums = area_sums(gable);
-    const double sloped = 2 * 8.0 * std::sqrt(18.0), vertical = 2 * 9.0, horizontal = 48.0;
+    // The sums of the areas as the plane table prints them: each roof plane
+    // of 8 x sqrt(18) = 33.941 m² counts 33.94.
+    const double sloped = 2 * 33.94, vertical = 2 * 9.0, horizontal = 48.0;
     EXPECT_NEAR(sums.sloped, sloped, 1e-9);
     EXPECT_NEAR(sums.vertical, vertical, 1e-9);
     EXPECT_NEAR(sums.horizontal, horizontal, 1e-9);

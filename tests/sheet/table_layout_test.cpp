@@ -242,4 +242,33 @@ TEST(SheetTables, RowsHoldTheTablesAsText) {
     EXPECT_EQ(table_sizes(tables)[1].width_chars, 32);
 }
 
+// With an overhang the sums name it and give the covered roof beside the
+// body's surface (EINFACH at 0.50 m, worked out in the take-off's test);
+// pieces of one face name their face in the plane table.
+TEST(SheetTables, TheOverhangAndTheFacesOfPieces) {
+    start_fresh(SAMPLE_DIR);
+    draw_main_screen();
+    load_data_file("EINFACH");
+    const Overhang overhang{0.5, 0.5};
+    const std::vector<SheetTable> tables = sheet_tables(sheet_input_from_tables(state.roof, &overhang));
+    EXPECT_STREQ(tables[2].title, "Volumen und Flächen, mit Überstand");
+    EXPECT_EQ(tables[2].rows[1], (std::vector<std::string>{"Dachfläche", "67.88 m²"}));
+    EXPECT_EQ(tables[2].rows[4], (std::vector<std::string>{"Überstand Traufe / Ortgang", "0.50 / 0.50 m"}));
+    EXPECT_EQ(tables[2].rows[5], (std::vector<std::string>{"Gedeckte Dachfläche", "89.10 m²"}));
+    EXPECT_EQ(tables[2].rows[6], (std::vector<std::string>{"  über den Körper hinaus", "21.22 m²"}));
+    EXPECT_EQ(tables[2].rows[0][1], "72.00 m³");
+    EXPECT_EQ(tables[1].columns.size(), 4u) << "no face of pieces, no column of faces";
+
+    RoofModel pieces;
+    pieces.points = {{0, 0, 0}, {10, 0, 0}, {10, 8, 0}, {0, 8, 0}, {0, 4, 3},
+                     {10, 4, 3}, {4, 0, 0}, {4, 4, 3}, {10, 2, 1.5}, {4, 2, 1.5}};
+    pieces.planes = {{1, 4, 3, 2}, {1, 7, 8, 5}, {7, 2, 9, 10}, {10, 9, 6, 8}, {3, 4, 5, 6}, {4, 1, 5}, {2, 3, 6}};
+    const SheetTable planes = sheet_tables(model_sheet(pieces))[1];
+    ASSERT_EQ(planes.columns.size(), 5u);
+    EXPECT_EQ(planes.columns[4].head, std::string("Dachfläche"));
+    const std::vector<std::string> faces = {planes.rows[0][4], planes.rows[1][4], planes.rows[2][4], planes.rows[3][4],
+                                            planes.rows[4][4], planes.rows[5][4]};
+    EXPECT_EQ(faces, (std::vector<std::string>{"", "F1", "F1", "F1", "F2", ""}));
+}
+
 }  // namespace

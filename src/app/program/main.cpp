@@ -75,9 +75,13 @@ int run_command(const CommandLine& command) {
         case SHOW_USAGE: print_usage(stdout); return 0;
         case SHOW_VERSION: print_version(stdout); return 0;
         case CHECK_FILES: return check_data_files(command.files, stdout, stderr);
-        case WRITE_SHEET: return write_sheet_of_file(command.files[0], command.output, command.entries, stderr);
+        case WRITE_SHEET:
+            return write_sheet_of_file(command.files[0], command.output, command.entries, stderr,
+                                       command.has_overhang ? &command.overhang : nullptr);
         case EXPORT_CAD: return export_roof_of_file(command.files[0], command.output, stderr);
-        case TAKE_OFF: return write_quantities_of_files(command.files, command.csv, command.output, stderr);
+        case TAKE_OFF:
+            return write_quantities_of_files(command.files, command.csv, command.output, stderr,
+                                             command.has_overhang ? &command.overhang : nullptr);
         case USAGE_ERROR: report_usage_error(command); return 2;
     }
     return 2;
