@@ -40,6 +40,11 @@ int run_on_terminal() {
         case DATA_DIR_NOT_A_DIRECTORY:
             refuse_data_dir("TIRK: ", " ist kein Verzeichnis; TIRK_TEXT muss das Datenverzeichnis nennen.\n");
             return 1;
+        case DATA_DIR_STRANGERS_LINK:
+            refuse_data_dir("TIRK: Der Weg zum Datenverzeichnis ",
+                            " führt über eine fremde Verknüpfung in einem gemeinsamen Verzeichnis; TIRK folgt ihr "
+                            "nicht.\n");
+            return 1;
     }
     if (!terminal_attach()) return 1;
     return run_tirk();

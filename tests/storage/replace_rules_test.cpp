@@ -1,7 +1,8 @@
 // The rules a save keeps beyond writing the file whole: it asks before it
 // replaces a file another program saved meanwhile, it gives a replaced file
 // its permission bits only, and it clears away what killed saves left.
-#include <signal.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -96,33 +97,57 @@ TEST(ReplacedFileMode, KeepsOnlyThePermissionBits) {
     }
 }
 
-// A process that has ended, so that its number names no running program.
-pid_t ended_process() {
-    pid_t child = fork();
-    if (child == 0) _exit(0);
-    waitpid(child, nullptr, 0);
-    return child;
-}
+// A temporary file of a save that another program is still writing: held
+// open and locked by a child process until `release` is closed. The lock,
+// not a process number, is what tells a clean-up that the writer lives.
+struct LockedByAnotherWriter {
+    pid_t writer = -1;
+    int release = -1;
+    explicit LockedByAnotherWriter(const std::string& path) {
+        int ready[2], wait_for[2];
+        if (pipe(ready) != 0 || pipe(wait_for) != 0) return;
+        writer = fork();
+        if (writer == 0) {
+            close(wait_for[1]);
+            const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+            const bool locked = fd >= 0 && flock(fd, LOCK_EX) == 0;
+            char byte = locked ? 'y' : 'n';
+            if (write(ready[1], &byte, 1) != 1) _exit(1);
+            read(wait_for[0], &byte, 1);
+            _exit(0);
+        }
+        close(ready[1]);
+        close(wait_for[0]);
+        char byte = 'n';
+        if (read(ready[0], &byte, 1) != 1 || byte != 'y') writer = -1;
+        close(ready[0]);
+        release = wait_for[1];
+    }
+    ~LockedByAnotherWriter() {
+        close(release);
+        if (writer > 0) waitpid(writer, nullptr, 0);
+    }
+};
 
-TEST(LeftoverTemporaryFiles, OfEndedSavesGoAtTheNextSaveOthersStay) {
+TEST(LeftoverTemporaryFiles, UnlockedOnesGoAtTheNextSaveLockedOnesStay) {
     std::string dir = fresh_data_dir();
-    const std::string ended = std::to_string(ended_process());
-    const std::string running = std::to_string(getppid());
-    const std::string left_behind = "ALT.DAT.tirk-" + ended + "-0.tmp";
+    const std::string left_behind = "ALT.DAT.tirk-0123456789abcdef.tmp";
+    const std::string being_written = "ANDER.DAT.tirk-fedcba9876543210.tmp";
+    LockedByAnotherWriter writer(dir + being_written);
+    ASSERT_GT(writer.writer, 0);
     const std::set<std::string> staying = {
-        "ANDER.DAT.tirk-" + running + "-3.tmp",  // a running program's save
-        "NOTIZ.tmp",                             // not a temporary file of a save
-        "ALT.DAT." + ended + "-0.tmp",           // not named like one
-        "ALT.DAT.tirk-" + ended + "-100.tmp",    // an attempt no save makes
+        "NOTIZ.tmp",                              // not a temporary file of a save
+        "ALT.DAT.0123456789abcdef.tmp",           // not named like one
+        "ALT.DAT.tirk-0123456789abcde.tmp",       // a digit short
+        "ALT.DAT.tirk-0123456789ABCDEF.tmp",      // not the digits a save writes
     };
     write_file(dir + left_behind, "halb");
     for (const std::string& name : staying) write_file(dir + name, "bleibt");
-    mkdir((dir + "DIR.DAT.tirk-" + ended + "-1.tmp").c_str(), 0700);  // not a file
+    mkdir((dir + "DIR.DAT.tirk-00000000000000aa.tmp").c_str(), 0700);  // not a file
     set_data_set({{1, 2, 3}}, {"1"});
     save_data_file("NEU");
     std::set<std::string> expected = staying;
-    expected.insert("NEU.DAT");
-    expected.insert("DIR.DAT.tirk-" + ended + "-1.tmp");
+    expected.insert({"NEU.DAT", being_written, "DIR.DAT.tirk-00000000000000aa.tmp"});
     EXPECT_EQ(directory_names(dir), expected);
 }
 
