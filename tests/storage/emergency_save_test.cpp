@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -195,6 +196,69 @@ TEST(EmergencySave, SaysWhyWhenTheFileCannotBeWrittenWhole) {
     EXPECT_EQ(report, "TIRK: Die ungesicherten Daten konnten nicht in " + dir +
                           "NOTFALL.DAT gesichert werden: Schreibfehler (" + std::strerror(EFBIG) + ").");
     EXPECT_TRUE(directory_names(dir).empty());
+}
+
+// Another program holding the data directory's lock for as long as it
+// likes: a child process, as the user "nobody" where the tests run as root,
+// until the object goes.
+struct DirectoryHeldByAnother {
+    pid_t holder = -1;
+    int release = -1;
+    explicit DirectoryHeldByAnother(const std::string& dir) {
+        int ready[2], hold[2];
+        if (pipe(ready) != 0 || pipe(hold) != 0) return;
+        std::fflush(nullptr);
+        holder = fork();
+        if (holder == 0) {
+            close(hold[1]);
+            const int fd = become_ordinary_user() ? open(dir.c_str(), O_RDONLY | O_DIRECTORY) : -1;
+            char byte = fd >= 0 && flock(fd, LOCK_EX) == 0 ? 'y' : 'n';
+            if (write(ready[1], &byte, 1) != 1) _exit(1);
+            read(hold[0], &byte, 1);
+            _exit(0);
+        }
+        close(ready[1]);
+        close(hold[0]);
+        char byte = 'n';
+        if (read(ready[0], &byte, 1) != 1 || byte != 'y') holder = -1;
+        close(ready[0]);
+        release = hold[1];
+    }
+    ~DirectoryHeldByAnother() {
+        close(release);
+        if (holder > 0) waitpid(holder, nullptr, 0);
+    }
+};
+
+// `flock -x DATA sleep 60` by anyone who can open the directory: the copy
+// waits about a second, then goes on without the lock.
+TEST(EmergencySave, IsNotHeldBackByAnotherUsersLockOfTheDirectory) {
+    std::string dir = fresh_data_dir();
+    chmod(dir.c_str(), 0755);
+    const std::string reason = ordinary_user_unavailable([&] { return access(dir.c_str(), R_OK | X_OK) == 0; });
+    if (!reason.empty()) GTEST_SKIP() << "needs an ordinary user: " << reason;
+    set_changed_data_set({{1, 2, 3}});
+    DirectoryHeldByAnother other(dir);
+    ASSERT_GT(other.holder, 0);
+    // A copy that waited on the lock would be ended by the alarm.
+    const std::string report = report_in_child([] { alarm(30); });
+    EXPECT_EQ(report, "TIRK: Die ungesicherten Daten wurden in " + dir + "NOTFALL.DAT gesichert.");
+}
+
+// Another user who reads the process number from `ps` and creates every
+// temporary name it would have given: the copy takes a name of its own.
+TEST(EmergencySave, IsNotHeldBackByTemporaryNamesTakenBeforehand) {
+    std::string dir = fresh_data_dir();
+    const std::string pid = std::to_string(getpid());
+    for (const std::string name : {"NOTFALL.DAT", "NOTFALL1.DAT"})
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const std::string planted = dir + name + ".tirk-" + pid + "-" + std::to_string(attempt) + ".tmp";
+            write_file(planted, "fremd");
+            if (geteuid() == 0) chown(planted.c_str(), NOBODY, NOBODY);
+        }
+    set_changed_data_set({{1, 2, 3}});
+    EXPECT_EQ(emergency_report(), "TIRK: Die ungesicherten Daten wurden in " + dir + "NOTFALL.DAT gesichert.");
+    EXPECT_EQ(directory_names(dir).size(), 201u);
 }
 
 }  // namespace
