@@ -10,7 +10,10 @@
 #include "sheet/output_file.h"
 
 ExportFormat export_format(const char* out_path) {
-    if (std::strcmp(out_path, STANDARD_OUTPUT_PATH) == 0 || path_ends_in(out_path, ".dxf")) return ExportFormat::DXF;
+    // A stream (standard output, an open descriptor) takes the DXF file.
+    if (std::strcmp(out_path, STANDARD_OUTPUT_PATH) == 0 || named_descriptor(out_path) >= 0 ||
+        path_ends_in(out_path, ".dxf"))
+        return ExportFormat::DXF;
     if (path_ends_in(out_path, ".obj")) return ExportFormat::OBJ;
     return ExportFormat::UNKNOWN;
 }
