@@ -1,9 +1,11 @@
 // What the program on the terminal has loaded once its first screen stands:
 // the math library is not among it, as only saving a data set and the
-// command-line forms need it (the program loads it at its first call).
+// command-line forms need it (the program loads it at its first call). And
+// the first screen stands whatever LINES and COLUMNS say.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "e2e/support/tirk_steps.h"
 
@@ -24,3 +26,24 @@ TEST(ProgramStart, FirstScreenStandsWithoutTheMathLibrary) {
 }
 
 }  // namespace
+
+// LINES and COLUMNS that are no positive number, or larger than the
+// terminal, are left out: the whole screen stands, and keys work.
+TEST(ProgramStart, ImpossibleLinesAndColumnsAreIgnored) {
+    ScratchDir dir("size-variables");
+    const std::vector<std::vector<std::string>> settings = {
+        {"LINES=-1"}, {"LINES=0", "COLUMNS=0"}, {"COLUMNS=achtzig"}, {"LINES=500", "COLUMNS=900"},
+    };
+    for (const std::vector<std::string>& setting : settings) {
+        std::vector<std::string> env = setting;
+        env.push_back("TIRK_TEXT=" + dir.path + "/");
+        TerminalSession term;
+        ASSERT_TRUE(term.start(TIRK_BINARY, env)) << setting[0];
+        EXPECT_TRUE(term.wait_until(
+            [&term](const ScreenImage& s) { return s.contains("ECKPUNKT            F1") || term.exited(); },
+            "the start screen"))
+            << setting[0] << "\n" << term.dump();
+        ASSERT_FALSE(term.exited()) << setting[0] << "\n" << term.dump();
+        quit_tirk(term);
+    }
+}
