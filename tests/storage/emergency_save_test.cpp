@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -17,6 +16,7 @@
 #include "screens/data_file.h"
 #include "app/emergency_save.h"
 #include "storage_test_support.h"
+#include "support/held_lock.h"
 #include "support/ordinary_user.h"
 
 namespace {
@@ -198,38 +198,6 @@ TEST(EmergencySave, SaysWhyWhenTheFileCannotBeWrittenWhole) {
     EXPECT_TRUE(directory_names(dir).empty());
 }
 
-// Another program holding the data directory's lock for as long as it
-// likes: a child process, as the user "nobody" where the tests run as root,
-// until the object goes.
-struct DirectoryHeldByAnother {
-    pid_t holder = -1;
-    int release = -1;
-    explicit DirectoryHeldByAnother(const std::string& dir) {
-        int ready[2], hold[2];
-        if (pipe(ready) != 0 || pipe(hold) != 0) return;
-        std::fflush(nullptr);
-        holder = fork();
-        if (holder == 0) {
-            close(hold[1]);
-            const int fd = become_ordinary_user() ? open(dir.c_str(), O_RDONLY | O_DIRECTORY) : -1;
-            char byte = fd >= 0 && flock(fd, LOCK_EX) == 0 ? 'y' : 'n';
-            if (write(ready[1], &byte, 1) != 1) _exit(1);
-            read(hold[0], &byte, 1);
-            _exit(0);
-        }
-        close(ready[1]);
-        close(hold[0]);
-        char byte = 'n';
-        if (read(ready[0], &byte, 1) != 1 || byte != 'y') holder = -1;
-        close(ready[0]);
-        release = hold[1];
-    }
-    ~DirectoryHeldByAnother() {
-        close(release);
-        if (holder > 0) waitpid(holder, nullptr, 0);
-    }
-};
-
 // `flock -x DATA sleep 60` by anyone who can open the directory: the copy
 // waits about a second, then goes on without the lock.
 TEST(EmergencySave, IsNotHeldBackByAnotherUsersLockOfTheDirectory) {
@@ -238,7 +206,7 @@ TEST(EmergencySave, IsNotHeldBackByAnotherUsersLockOfTheDirectory) {
     const std::string reason = ordinary_user_unavailable([&] { return access(dir.c_str(), R_OK | X_OK) == 0; });
     if (!reason.empty()) GTEST_SKIP() << "needs an ordinary user: " << reason;
     set_changed_data_set({{1, 2, 3}});
-    DirectoryHeldByAnother other(dir);
+    LockHeldElsewhere other(dir, O_RDONLY | O_DIRECTORY, true);
     ASSERT_GT(other.holder, 0);
     // A copy that waited on the lock would be ended by the alarm.
     const std::string report = report_in_child([] { alarm(30); });

@@ -2,7 +2,6 @@
 // replaces a file another program saved meanwhile, it gives a replaced file
 // its permission bits only, and it clears away what killed saves left.
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +12,7 @@
 #include "screens/data_file.h"
 #include "screens/file_menu.h"
 #include "storage_test_support.h"
+#include "support/held_lock.h"
 
 namespace {
 
@@ -97,44 +97,14 @@ TEST(ReplacedFileMode, KeepsOnlyThePermissionBits) {
     }
 }
 
-// A temporary file of a save that another program is still writing: held
-// open and locked by a child process until `release` is closed. The lock,
-// not a process number, is what tells a clean-up that the writer lives.
-struct LockedByAnotherWriter {
-    pid_t writer = -1;
-    int release = -1;
-    explicit LockedByAnotherWriter(const std::string& path) {
-        int ready[2], wait_for[2];
-        if (pipe(ready) != 0 || pipe(wait_for) != 0) return;
-        writer = fork();
-        if (writer == 0) {
-            close(wait_for[1]);
-            const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
-            const bool locked = fd >= 0 && flock(fd, LOCK_EX) == 0;
-            char byte = locked ? 'y' : 'n';
-            if (write(ready[1], &byte, 1) != 1) _exit(1);
-            read(wait_for[0], &byte, 1);
-            _exit(0);
-        }
-        close(ready[1]);
-        close(wait_for[0]);
-        char byte = 'n';
-        if (read(ready[0], &byte, 1) != 1 || byte != 'y') writer = -1;
-        close(ready[0]);
-        release = wait_for[1];
-    }
-    ~LockedByAnotherWriter() {
-        close(release);
-        if (writer > 0) waitpid(writer, nullptr, 0);
-    }
-};
-
 TEST(LeftoverTemporaryFiles, UnlockedOnesGoAtTheNextSaveLockedOnesStay) {
     std::string dir = fresh_data_dir();
     const std::string left_behind = "ALT.DAT.tirk-0123456789abcdef.tmp";
     const std::string being_written = "ANDER.DAT.tirk-fedcba9876543210.tmp";
-    LockedByAnotherWriter writer(dir + being_written);
-    ASSERT_GT(writer.writer, 0);
+    // Another program still writing it holds it locked; the lock, not a
+    // process number, tells a clean-up that the writer lives.
+    LockHeldElsewhere writer(dir + being_written, O_WRONLY | O_CREAT | O_EXCL, false);
+    ASSERT_GT(writer.holder, 0);
     const std::set<std::string> staying = {
         "NOTIZ.tmp",                              // not a temporary file of a save
         "ALT.DAT.0123456789abcdef.tmp",           // not named like one
