@@ -366,7 +366,8 @@ ReplaceOutcome begin_replacement(ReplacementFile& file, const char* path, LinkRu
         case TARGET_LINK_REFUSED: return REPLACE_LINK_REFUSED;
         case TARGET_DIRECTORY: return REPLACE_NOT_ORDINARY;
         case TARGET_SPECIAL: return write_into ? open_special(file, found.checked) : REPLACE_NOT_ORDINARY;
-        case TARGET_DESCRIPTOR: return write_into ? begin_descriptor_output(file, found.descriptor) : REPLACE_NOT_ORDINARY;
+        case TARGET_DESCRIPTOR:
+            return write_into ? begin_descriptor_output(file, found.descriptor) : REPLACE_NOT_ORDINARY;
         case TARGET_UNKNOWN:
         case TARGET_FREE:
         case TARGET_ORDINARY: break;

@@ -22,17 +22,24 @@ OutputResult write_output_files(const std::vector<std::string>& paths, const std
     // Constructed in place: a replacement is never moved.
     std::vector<ReplacementFile> files(paths.size());
     for (std::size_t i = 0; i < files.size(); ++i) {
-        const ReplaceOutcome begun = begin_output(files[i], paths[i].c_str(), i == 0 ? first : OutputTarget::BESIDE_DATA);
+        const OutputTarget target = i == 0 ? first : OutputTarget::BESIDE_DATA;
+        const ReplaceOutcome begun = begin_output(files[i], paths[i].c_str(), target);
         if (begun != REPLACE_OK) return {begun, i};
         std::fwrite(documents[i].data(), 1, documents[i].size(), files[i].stream);
     }
-    for (std::size_t i = 0; i < files.size(); ++i)
-        if (const ReplaceOutcome completed = complete_replacement(files[i]); completed != REPLACE_OK) return {completed, i};
-    for (std::size_t i = 0; i < files.size(); ++i)
-        if (const ReplaceOutcome finished = finish_replacement(files[i]); finished != REPLACE_OK) return {finished, i};
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const ReplaceOutcome completed = complete_replacement(files[i]);
+        if (completed != REPLACE_OK) return {completed, i};
+    }
+    // Only now, with every file complete on disk, do they take their names.
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const ReplaceOutcome finished = finish_replacement(files[i]);
+        if (finished != REPLACE_OK) return {finished, i};
+    }
     return {};
 }
 
 bool output_is_stream(const char* path) {
-    return std::strcmp(path, STANDARD_OUTPUT_PATH) == 0 || named_descriptor(path) >= 0 || path_kind(path) == PATH_SPECIAL;
+    return std::strcmp(path, STANDARD_OUTPUT_PATH) == 0 || named_descriptor(path) >= 0 ||
+           path_kind(path) == PATH_SPECIAL;
 }

@@ -1,12 +1,17 @@
 // What the program on the terminal has loaded once its first screen stands:
 // the math library is not among it, as only saving a data set and the
 // command-line forms need it (the program loads it at its first call). And
-// the first screen stands whatever LINES and COLUMNS say.
+// the first screen stands whatever LINES and COLUMNS say; a data folder
+// behind a stranger's link is refused.
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
 
+#include "e2e/support/process_run.h"
 #include "e2e/support/tirk_steps.h"
 
 namespace {
@@ -46,4 +51,24 @@ TEST(ProgramStart, ImpossibleLinesAndColumnsAreIgnored) {
         ASSERT_FALSE(term.exited()) << setting[0] << "\n" << term.dump();
         quit_tirk(term);
     }
+}
+
+// A data folder reached through another user's link in a shared sticky
+// directory is refused at start, before the terminal is looked at.
+TEST(ProgramStart, RefusesADataFolderBehindAStrangersLink) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can give a link to another user (lchown) for this test";
+    ScratchDir dir("strangers-link");
+    const std::string shared = dir.path + "/gemeinsam";
+    ASSERT_EQ(mkdir(shared.c_str(), 0700), 0);
+    ASSERT_EQ(chmod(shared.c_str(), 01777), 0);
+    ASSERT_EQ(mkdir((dir.path + "/daten").c_str(), 0700), 0);
+    ASSERT_EQ(symlink((dir.path + "/daten").c_str(), (shared + "/fremd").c_str()), 0);
+    ASSERT_EQ(lchown((shared + "/fremd").c_str(), 65534, 65534), 0);
+    const ProcessResult r =
+        run_process({TIRK_BINARY}, {"TERM=xterm-256color", "LANG=C.UTF-8", "TIRK_TEXT=" + shared + "/fremd"});
+    EXPECT_EQ(r.exit_status, 1);
+    EXPECT_EQ(r.err, "TIRK: Der Weg zum Datenverzeichnis " + shared +
+                         "/fremd/ führt über eine fremde Verknüpfung in einem gemeinsamen Verzeichnis; TIRK folgt "
+                         "ihr nicht.\n");
+    EXPECT_EQ(r.out, "");
 }
