@@ -8,7 +8,9 @@
 
 #include "ui/program_state.h"
 #include "platform/text.h"
+#include "platform/file_replacement.h"
 #include "platform/files.h"
+#include "platform/replacement_texts.h"
 #include "screens/data_file.h"
 #include "screens/known_files.h"
 
@@ -44,24 +46,18 @@ void describe_failure(const SaveOutcome& outcome, char* reason, int reason_size)
     switch (outcome.result) {
         case SAVE_DONE: reason[0] = '\0'; break;
         case SAVE_BAD_NAME: std::snprintf(reason, reason_size, "der Pfad ist zu lang"); break;
-        case SAVE_NOT_ORDINARY:
-            std::snprintf(reason, reason_size, "unter diesem Namen steht keine gewöhnliche Datei");
-            break;
-        case SAVE_LINK_REFUSED:
-            std::snprintf(reason, reason_size, "unter diesem Namen steht eine Verknüpfung");
-            break;
         case SAVE_OUT_OF_RANGE:
             std::snprintf(reason, reason_size, "Eckpunkt %d hat einen Wert außerhalb -327.68..327.67 m",
                           outcome.point);
             break;
-        case SAVE_NOT_CREATED:
-            describe_file_error(outcome.error, "die Datei lässt sich dort nicht anlegen", reason, reason_size);
+        case SAVE_NOT_REPLACED: {
+            const ReplaceTexts& texts = replace_texts(outcome.replaced);
+            if (texts.names_cause)
+                describe_file_error(outcome.error, texts.emergency, reason, reason_size);
+            else
+                std::snprintf(reason, reason_size, "%s", texts.emergency);
             break;
-        case SAVE_WRITE_FAILED: describe_file_error(outcome.error, "Schreibfehler", reason, reason_size); break;
-        case SAVE_RENAME_FAILED:
-            describe_file_error(outcome.error, "die fertige Datei kann den Namen nicht übernehmen", reason,
-                                reason_size);
-            break;
+        }
     }
 }
 
@@ -98,8 +94,19 @@ Slot emergency_slot(const char* name) {
 // Whether the copy should try the next name after this outcome: what stood
 // under the name, or took it meanwhile, belongs to someone else.
 bool try_next_name(const SaveOutcome& outcome) {
-    return outcome.result == SAVE_NOT_ORDINARY || outcome.result == SAVE_LINK_REFUSED ||
-           (outcome.result == SAVE_RENAME_FAILED && outcome.error == EEXIST);
+    if (outcome.result != SAVE_NOT_REPLACED) return false;
+    switch (outcome.replaced) {
+        case REPLACE_NOT_ORDINARY:
+        case REPLACE_LINK_REFUSED:
+        case REPLACE_NAME_CHANGED: return true;
+        case REPLACE_RENAME_FAILED: return outcome.error == EEXIST;
+        case REPLACE_OK:
+        case REPLACE_NOT_CREATED:
+        case REPLACE_NOT_OPEN:
+        case REPLACE_WRITE_FAILED:
+        case REPLACE_OUTCOMES: return false;
+    }
+    return false;
 }
 
 // Appends a line to the report, as far as it has room.
@@ -137,7 +144,7 @@ void emergency_save(char* report, int report_size) {
     DirectoryLock lock(state.data_dir);
     char name[FILE_NAME_SIZE];
     char path[FILE_PATH_SIZE];
-    SaveOutcome outcome{SAVE_NOT_ORDINARY, 0, 0, ""};
+    SaveOutcome outcome{SAVE_NOT_REPLACED, REPLACE_NOT_ORDINARY, 0, 0, ""};
     for (int number = 0; number < EMERGENCY_NAMES && try_next_name(outcome); ++number) {
         emergency_name(number, name);
         Slot slot = emergency_slot(name);

@@ -11,6 +11,7 @@
 #include "ui/program_state.h"
 #include "platform/text.h"
 #include "screens/edited_tables.h"
+#include "platform/file_replacement.h"
 #include "platform/files.h"
 #include "platform/terminal.h"
 #include "platform/text_mode.h"
@@ -63,6 +64,7 @@ DataDirKind data_dir_kind() {
     copy_text(directory, state.data_dir);
     std::size_t length = std::strlen(directory);
     if (length > 1 && directory[length - 1] == '/') directory[length - 1] = '\0';
+    if (path_passes_refused_link(directory)) return DATA_DIR_STRANGERS_LINK;
     switch (path_kind(directory)) {
         case PATH_DIRECTORY: return DATA_DIR_USABLE;
         case PATH_MISSING: return DATA_DIR_MISSING;

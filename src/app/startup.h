@@ -17,7 +17,10 @@ enum DataDirChoice {
 DataDirChoice locate_data_dir();
 // Whether data_dir names a directory. One that only cannot be written is
 // usable: loading works, and each save says why it fails.
-enum DataDirKind { DATA_DIR_USABLE, DATA_DIR_MISSING, DATA_DIR_NOT_A_DIRECTORY };
+// DATA_DIR_STRANGERS_LINK: the way to the directory passes through a link of
+// another user in a shared sticky directory, which the kernel would not
+// follow either (a stranger could point it anywhere).
+enum DataDirKind { DATA_DIR_USABLE, DATA_DIR_MISSING, DATA_DIR_NOT_A_DIRECTORY, DATA_DIR_STRANGERS_LINK };
 DataDirKind data_dir_kind();
 // Switches to text mode and sets every state field but data_dir to its start
 // value, giving back any records of an earlier run.

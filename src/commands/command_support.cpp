@@ -7,7 +7,7 @@
 #include "platform/cp437_text.h"
 #include "platform/files.h"
 #include "roof/roof_file.h"
-#include "sheet/sheet_file.h"
+#include "platform/replacement_texts.h"
 
 namespace {
 
@@ -41,21 +41,8 @@ void report_path_problem(const char* path, const char* utf8, std::FILE* errors) 
     std::fputc('\n', errors);
 }
 
-void report_unwritten_output(const char* path, SheetWriteResult result, std::FILE* errors) {
-    report_path_problem(path, output_write_reason(result), errors);
-}
-
-const char* output_write_reason(SheetWriteResult result) {
-    switch (result) {
-        case SHEET_WRITTEN: return "";
-        case SHEET_NOT_CREATED: return "Die Ausgabe kann dort nicht angelegt werden.";
-        case SHEET_WRITE_FAILED: return "Die Ausgabe konnte nicht vollständig geschrieben werden.";
-        case SHEET_NOT_RENAMED: return "Die fertige Ausgabe kann den Namen nicht übernehmen.";
-        case SHEET_NOT_ORDINARY: return "Dort steht keine gewöhnliche Datei; die Ausgabe ersetzt sie nicht.";
-        case SHEET_LINK_REFUSED:
-            return "Eine fremde Verknüpfung im gemeinsamen Verzeichnis; die Ausgabe folgt ihr nicht.";
-    }
-    return "";
+void report_unwritten_output(const char* path, ReplaceOutcome outcome, const char* noun, std::FILE* errors) {
+    report_path_problem(path, output_problem_text(outcome, noun).c_str(), errors);
 }
 
 bool path_ends_in(const char* path, const char* ending) {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "roof/owned_roof.h"
-#include "sheet/sheet_file.h"
+#include "sheet/output_file.h"
 
 // Reads the data file at `path` into the empty tables of `file_roof` with
 // the program's reader; when it cannot be read, names the file and the
@@ -29,11 +29,12 @@ void write_program_text(const char* cp437, std::FILE* out);
 // locale's character set.
 void report_path_problem(const char* path, const char* utf8, std::FILE* errors);
 
-// Why an output other than the sheet (a take-off, a CAD file) could not be
-// written by the sheet's safe writer, German, UTF-8.
-const char* output_write_reason(SheetWriteResult result);
-// Names such an output on `errors` with the reason it was not written.
-void report_unwritten_output(const char* path, SheetWriteResult result, std::FILE* errors);
+// What a form writes, as its texts name it.
+inline constexpr char OUTPUT_NOUN[] = "Ausgabe";
+inline constexpr char SHEET_NOUN[] = "Zeichnung";
+// Names an output on `errors` with the reason it was not written, the
+// output called by `noun` ("Die Ausgabe kann dort nicht angelegt werden.").
+void report_unwritten_output(const char* path, ReplaceOutcome outcome, const char* noun, std::FILE* errors);
 
 // Whether the path ends in `ending` (".pdf") in any case, after at least one
 // more character.

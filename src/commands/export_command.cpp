@@ -7,10 +7,13 @@
 #include "platform/files.h"
 #include "cad/cad_files.h"
 #include "cad/cad_roof.h"
-#include "sheet/sheet_file.h"
+#include "sheet/output_file.h"
 
 ExportFormat export_format(const char* out_path) {
-    if (std::strcmp(out_path, STANDARD_OUTPUT_PATH) == 0 || path_ends_in(out_path, ".dxf")) return ExportFormat::DXF;
+    // A stream (standard output, an open descriptor) takes the DXF file.
+    if (std::strcmp(out_path, STANDARD_OUTPUT_PATH) == 0 || named_descriptor(out_path) >= 0 ||
+        path_ends_in(out_path, ".dxf"))
+        return ExportFormat::DXF;
     if (path_ends_in(out_path, ".obj")) return ExportFormat::OBJ;
     return ExportFormat::UNKNOWN;
 }
@@ -33,8 +36,8 @@ int export_roof_of_file(const char* data_path, const char* out_path, std::FILE* 
     const RoofTables& roof = file_roof.roof;
     const std::string document =
         format == ExportFormat::DXF ? dxf_document(roof_cad_model(roof)) : obj_document(roof, plane_layers(roof));
-    const SheetWriteResult result = write_sheet_file(out_path, document, SheetTarget::NAMED);
-    if (result == SHEET_WRITTEN) return SHEET_DONE;
-    report_unwritten_output(out_path, result, errors);
+    const OutputResult result = write_output_file(out_path, document, OutputTarget::NAMED);
+    if (result.written()) return SHEET_DONE;
+    report_unwritten_output(out_path, result.outcome, OUTPUT_NOUN, errors);
     return SHEET_FAILED;
 }

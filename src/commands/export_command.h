@@ -7,7 +7,8 @@
 // Which file the output is, by the ending of its name.
 enum class ExportFormat { DXF, OBJ, UNKNOWN };
 
-// ".dxf" or ".obj" in any case; "-" (standard output) is DXF.
+// ".dxf" or ".obj" in any case; "-" (standard output) and an open
+// descriptor (/dev/stdout, /dev/fd/N) are DXF.
 ExportFormat export_format(const char* out_path);
 
 // Reads the data file at data_path into empty tables and writes its roof to

@@ -11,7 +11,7 @@
 #include "commands/quantities_text.h"
 #include "platform/console_text.h"
 #include "platform/files.h"
-#include "sheet/sheet_file.h"
+#include "sheet/output_file.h"
 
 namespace {
 
@@ -54,8 +54,8 @@ int write_quantities_of_files(const std::vector<const char*>& paths, bool csv, c
         }
         status = std::max(status, add_takeoff(path, file_roof.roof, reader_notes, csv, overhang, document));
     }
-    const SheetWriteResult result = write_sheet_file(target, document, SheetTarget::NAMED);
-    if (result == SHEET_WRITTEN) return status;
-    report_unwritten_output(target, result, errors);
+    const OutputResult result = write_output_file(target, document, OutputTarget::NAMED);
+    if (result.written()) return status;
+    report_unwritten_output(target, result.outcome, OUTPUT_NOUN, errors);
     return CHECK_FILE_UNREADABLE;
 }

@@ -4,12 +4,12 @@
 
 #include "commands/command_support.h"
 #include "commands/roof_notes.h"
-#include "platform/cp437_text.h"
 #include "platform/file_names.h"
 #include "roof/roof_check.h"
 #include "platform/files.h"
 #include "platform/version.h"
 #include "sheet/sheet.h"
+#include "sheet/output_file.h"
 #include "sheet/sheet_file.h"
 #include "sheet/sheet_source.h"
 
@@ -44,29 +44,36 @@ SheetTitle title_of(const char* data_path, const TitleEntries& entries) {
     return {data_set_name(data_path), file_date_text(data_path), version_line(), entries};
 }
 
-// One document written the safe way; why it failed, if it did, to `errors`.
-int write_document(const char* path, const std::string& document, SheetTarget target, std::FILE* errors) {
-    const SheetWriteResult result = write_sheet_file(path, document, target);
-    if (result == SHEET_WRITTEN) return SHEET_DONE;
-    const std::string reason =
-        path_kind(path) == PATH_DIRECTORY ? OUTPUT_IS_DIRECTORY : cp437_to_utf8(sheet_write_reason(result));
-    report_path_problem(path, reason.c_str(), errors);
+// Names the output that could not be written with the reason.
+int report_unwritten(const char* path, const OutputResult& result, std::FILE* errors) {
+    if (path_kind(path) == PATH_DIRECTORY)
+        report_path_problem(path, OUTPUT_IS_DIRECTORY, errors);
+    else
+        report_unwritten_output(path, result.outcome, SHEET_NOUN, errors);
     return SHEET_FAILED;
 }
 
+// One document written the safe way; why it failed, if it did, to `errors`.
+int write_document(const char* path, const std::string& document, OutputTarget target, std::FILE* errors) {
+    const OutputResult result = write_output_file(path, document, target);
+    return result.written() ? SHEET_DONE : report_unwritten(path, result, errors);
+}
+
 // An SVG holds one page: the first goes to the path, each further page to a
-// file of its own beside it (OUT-2.svg, ...), written the same safe way.
-// Standard output and a pipe or device take one document only: the first
-// page, and a note of the pages left out, so that none is lost unsaid.
-int write_svg_pages(const char* path, const std::vector<std::string>& pages, SheetTarget target, const char* data_path,
+// file of its own beside it (OUT-2.svg, ...), regular files only; all are
+// written first and take their names together. Standard output, a
+// descriptor, a pipe or device take one document only: the first page, and a
+// note of the pages left out, so that none is lost unsaid.
+int write_svg_pages(const char* path, const std::vector<std::string>& pages, OutputTarget target, const char* data_path,
                     std::FILE* errors) {
-    if (write_document(path, pages.front(), target, errors) != SHEET_DONE) return SHEET_FAILED;
-    if (pages.size() == 1) return SHEET_DONE;
-    if (std::strcmp(path, STANDARD_OUTPUT_PATH) == 0 || path_kind(path) == PATH_SPECIAL) {
+    if (pages.size() == 1) return write_document(path, pages.front(), target, errors);
+    if (output_is_stream(path)) {
+        if (write_document(path, pages.front(), target, errors) != SHEET_DONE) return SHEET_FAILED;
         const std::string note = PAGES_BEFORE + std::to_string(pages.size()) + ONE_PAGE_ONLY;
         report_path_problem(path, note.c_str(), errors);
         return SHEET_DONE;
     }
+    std::vector<std::string> paths{path};
     for (std::size_t page = 1; page < pages.size(); ++page) {
         char page_path[FILE_PATH_SIZE];
         if (!sheet_page_path(path, static_cast<int>(page + 1), page_path)) {
@@ -77,10 +84,10 @@ int write_svg_pages(const char* path, const std::vector<std::string>& pages, She
             report_path_problem(page_path, REPLACES_DATA, errors);
             return SHEET_FAILED;
         }
-        // A further page replaces only a regular file: no pipe or device there was named.
-        if (write_document(page_path, pages[page], SheetTarget::BESIDE_DATA, errors) != SHEET_DONE) return SHEET_FAILED;
+        paths.push_back(page_path);
     }
-    return SHEET_DONE;
+    const OutputResult result = write_output_files(paths, pages, target);
+    return result.written() ? SHEET_DONE : report_unwritten(paths[result.failed].c_str(), result, errors);
 }
 
 }  // namespace
@@ -92,7 +99,7 @@ int write_sheet_of_file(const char* data_path, const char* out_path, std::FILE* 
 int write_sheet_of_file(const char* data_path, const char* out_path, const TitleEntries& entries, std::FILE* errors,
                         const Overhang* overhang) {
     char default_path[FILE_PATH_SIZE];
-    const SheetTarget target = out_path == nullptr ? SheetTarget::BESIDE_DATA : SheetTarget::NAMED;
+    const OutputTarget target = out_path == nullptr ? OutputTarget::BESIDE_DATA : OutputTarget::NAMED;
     if (out_path == nullptr) {
         if (!default_sheet_path(data_path, default_path)) {
             report_path_problem(data_path, "der Pfad der Zeichnung ist zu lang.", errors);

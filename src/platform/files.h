@@ -1,6 +1,7 @@
 // The file system as TIRK needs it beyond plain stdio: reading only ordinary
-// files, replacing a file without ever leaving it half written, removing a
-// file, and listing the ordinary files of a directory.
+// files, telling what stands under a name and whether it has changed,
+// removing a file, and listing the ordinary files of a directory. Replacing
+// a file the safe way is file_replacement.h.
 #pragma once
 
 #include <climits>
@@ -10,8 +11,6 @@
 
 // The longest path the system accepts, and the terminator.
 constexpr int FILE_PATH_SIZE = PATH_MAX;
-// Room for what a temporary name adds to the name of the file it replaces.
-constexpr int TEMPORARY_SUFFIX_SIZE = 32;
 
 // Opens an ordinary file for reading. nullptr when the path does not exist,
 // cannot be opened, or names a directory, a device or a pipe (opening never
@@ -49,6 +48,8 @@ struct FileStamp {
     long long size;
     long long modified_seconds;
     long modified_nanoseconds;
+    long long changed_seconds;  // the change time: a rewrite that sets the modification time back still moves it
+    long changed_nanoseconds;
     unsigned owner;  // user id
     bool ordinary;   // a regular file
     bool link;       // a symbolic link (the other fields then describe the link itself)
@@ -64,77 +65,6 @@ bool same_stamp(const FileStamp& a, const FileStamp& b);
 // Whether the file was last changed before the moment given (seconds and
 // nanoseconds of the real-time clock).
 bool changed_before(const FileStamp& stamp, long long seconds, long nanoseconds);
-
-// How a replacement treats a symbolic link standing under the name.
-enum class LinkRule {
-    AS_THE_KERNEL,  // follows it where the kernel would: not in a shared sticky directory for a stranger's link
-    NEVER,          // refuses every link
-};
-// Whether something other than a regular file standing under the name may be
-// written into: a pipe or a terminal the user named on the command line.
-enum class SpecialFiles { REFUSE, WRITE_INTO };
-
-// A file written beside the one it is to replace. The file at final_path
-// changes only when finish_replacement succeeds; a replacement left
-// unfinished removes its temporary file when it goes out of scope.
-struct ReplacementFile {
-    std::FILE* stream = nullptr;             // where the new contents go; nullptr when writing into a special file is done
-    bool into_special = false;               // stream writes straight into a pipe or device the user named
-    bool keep_existing = false;              // the name must still be free when the new file takes it
-    char final_path[FILE_PATH_SIZE] = "";    // the file really written: the name, or where its link leads
-    char temporary_path[FILE_PATH_SIZE + TEMPORARY_SUFFIX_SIZE] = "";
-
-    ReplacementFile() = default;
-    ReplacementFile(const ReplacementFile&) = delete;
-    ReplacementFile& operator=(const ReplacementFile&) = delete;
-    ~ReplacementFile();
-};
-
-enum ReplaceStart {
-    REPLACE_STARTED,
-    REPLACE_NOT_STARTED,     // no temporary file (missing directory, no permission, path too long); errno tells
-    REPLACE_NOT_ORDINARY,    // a directory, pipe, device or socket stands under the name, directly or through a link
-    REPLACE_LINK_REFUSED,    // a link the rule does not follow stands under the name
-};
-
-enum ReplaceResult {
-    REPLACE_DONE,
-    REPLACE_WRITE_FAILED,   // writing, flushing or syncing failed; nothing replaced
-    REPLACE_RENAME_FAILED,  // the new file was complete but could not take the name
-};
-
-// Starts a replacement of the file at path: a new temporary file beside it,
-// or beside the file a followed link leads to. Only a regular file is ever
-// replaced, or a new one created; what else stands under the name is refused
-// (or, with SpecialFiles::WRITE_INTO, written into directly). A file the
-// user may not write stays as it is. The new file keeps the old one's
-// permission bits only (no set-user-id, set-group-id or sticky bit). Before
-// the temporary file is made, temporary files of killed saves in that
-// directory are removed.
-ReplaceStart begin_replacement(ReplacementFile& file, const char* path, LinkRule links = LinkRule::AS_THE_KERNEL,
-                               SpecialFiles special = SpecialFiles::REFUSE);
-// Flushes the written contents to the disk and renames the temporary file to
-// the final path. On failure the temporary file is removed, and errno tells
-// why where the system said. With keep_existing, a file that took the name
-// in the meantime stays, and the rename fails with EEXIST.
-ReplaceResult finish_replacement(ReplacementFile& file);
-
-// Removes the temporary files that saves killed before they finished left in
-// the directory: files of the current user named like a temporary file of
-// this program whose process no longer exists. Another running program's
-// temporary files stay.
-void remove_stale_temporaries(const char* directory);
-
-// Holds the exclusive lock of a directory while it lives, so that two
-// programs choosing a free name there take turns. Where the directory cannot
-// be opened or locked it holds nothing, and the caller goes on unlocked.
-struct DirectoryLock {
-    int fd;
-    explicit DirectoryLock(const char* directory);
-    DirectoryLock(const DirectoryLock&) = delete;
-    DirectoryLock& operator=(const DirectoryLock&) = delete;
-    ~DirectoryLock();
-};
 
 // One ordinary file of a directory, with its modification time in local time.
 struct DirectoryEntry {

@@ -382,6 +382,27 @@ int take_key(unsigned char bytes[2]) {
     }
 }
 
+// LINES and COLUMNS tell curses the terminal's size in place of what the
+// terminal says. A value that is no positive number, or that is larger than
+// the terminal the system reports, is a mistake: it is left out, and curses
+// asks the terminal.
+void drop_impossible_size_variables() {
+    winsize size{};
+    const bool known = ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0;
+    const struct {
+        const char* name;
+        long terminal;
+    } variables[] = {{"LINES", size.ws_row}, {"COLUMNS", size.ws_col}};
+    for (const auto& variable : variables) {
+        const char* value = std::getenv(variable.name);
+        if (value == nullptr) continue;
+        char* end = nullptr;
+        const long number = std::strtol(value, &end, 10);
+        if (end == value || *end != '\0' || number <= 0 || (known && number > variable.terminal))
+            unsetenv(variable.name);
+    }
+}
+
 // Starts curses on the terminal, which shows nothing of it yet. A terminal
 // type that is unknown, or that cannot put characters anywhere on the screen,
 // is refused.
@@ -390,6 +411,7 @@ bool open_curses() {
     // Installed before curses starts, so that curses keeps its own handlers
     // out of the way.
     install_signal_handlers();
+    drop_impossible_size_variables();
     curses_screen = newterm(nullptr, stdout, stdin);
     if (curses_screen != nullptr) {
         const char* cursor_address = tigetstr("cup");

@@ -15,9 +15,9 @@
 #include "platform/file_names.h"
 #include "platform/text_screen.h"
 #include "ui/message_line.h"
-#include "ui/texts.h"
 #include "ui/screen.h"
 #include "ui/screen_layout.h"
+#include "ui/texts.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ std::FILE* open_data_file(char (&path)[FILE_PATH_SIZE], const char* name) {
 }
 
 SaveOutcome write_data_set_file(const char* name, const SaveRules& rules) {
-    SaveOutcome outcome{SAVE_DONE, 0, 0, ""};
+    SaveOutcome outcome{SAVE_DONE, REPLACE_OK, 0, 0, ""};
     char path[FILE_PATH_SIZE];
     if (!data_file_path(path, name)) {
         outcome.result = SAVE_BAD_NAME;
@@ -69,22 +69,16 @@ SaveOutcome write_data_set_file(const char* name, const SaveRules& rules) {
     ReplacementFile file;
     file.keep_existing = rules.keep_existing;
     errno = 0;
-    switch (begin_replacement(file, path, rules.links)) {
-        case REPLACE_STARTED: break;
-        case REPLACE_NOT_STARTED: outcome.result = SAVE_NOT_CREATED; break;
-        case REPLACE_NOT_ORDINARY: outcome.result = SAVE_NOT_ORDINARY; break;
-        case REPLACE_LINK_REFUSED: outcome.result = SAVE_LINK_REFUSED; break;
+    outcome.replaced = begin_replacement(file, path, rules.links);
+    if (outcome.replaced == REPLACE_OK) {
+        write_roof(file.stream, state.roof, rules.clamp_out_of_range);
+        outcome.replaced = finish_replacement(file);
     }
-    outcome.error = errno;
-    if (outcome.result != SAVE_DONE) return outcome;
-    write_roof(file.stream, state.roof, rules.clamp_out_of_range);
-    switch (finish_replacement(file)) {
-        case REPLACE_DONE: break;
-        case REPLACE_WRITE_FAILED: outcome.result = SAVE_WRITE_FAILED; break;
-        case REPLACE_RENAME_FAILED: outcome.result = SAVE_RENAME_FAILED; break;
+    if (outcome.replaced != REPLACE_OK) {
+        outcome.result = SAVE_NOT_REPLACED;
+        outcome.error = errno;
+        return outcome;
     }
-    outcome.error = errno;
-    if (outcome.result != SAVE_DONE) return outcome;
     outcome.error = 0;
     copy_text(outcome.written_path, file.final_path);
     state.data_changed = false;
@@ -112,14 +106,8 @@ void save_data_file(const char* name) {
             show_message(MSG_NORMAL, message);
             break;
         }
-        case SAVE_WRITE_FAILED:
-            show_message(MSG_NORMAL, "Schreibfehler: Datensatz nicht gespeichert; alte Datei unverändert."_cp);
-            break;
-        case SAVE_NOT_ORDINARY: show_message(MSG_NORMAL, NOT_ORDINARY_MESSAGE); break;
-        case SAVE_LINK_REFUSED: show_message(MSG_NORMAL, LINK_REFUSED_MESSAGE); break;
+        case SAVE_NOT_REPLACED: show_message(MSG_NORMAL, replace_texts(outcome.replaced).message_line); break;
         case SAVE_BAD_NAME: break;  // the path's own reason is shown already
-        case SAVE_NOT_CREATED:
-        case SAVE_RENAME_FAILED: show_message(MSG_NORMAL, NO_FILE_MESSAGE); break;
     }
 }
 

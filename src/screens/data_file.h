@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_replacement.h"
 #include "platform/files.h"
+#include "platform/replacement_texts.h"
 #include "roof/roof_file.h"
 
 // Save and load of the file menu: the result is shown on the message line.
@@ -30,17 +32,14 @@ enum SaveResult {
     SAVE_DONE,
     SAVE_BAD_NAME,       // the name leads out of the data directory or the path is too long
     SAVE_OUT_OF_RANGE,   // a coordinate does not fit into its column
-    SAVE_NOT_CREATED,    // no new file in the data directory, or the old one may not be written
-    SAVE_NOT_ORDINARY,   // a directory, pipe, device or socket stands under the name, directly or through a link
-    SAVE_LINK_REFUSED,   // a link stands under the name that the save may not follow
-    SAVE_WRITE_FAILED,   // writing failed (a full disk); the old file is unchanged
-    SAVE_RENAME_FAILED,  // the new file could not take the old one's place
+    SAVE_NOT_REPLACED,   // the safe replacement of the file did not succeed; `replaced` tells why
 };
 
 struct SaveOutcome {
     SaveResult result;
-    int16_t point;  // SAVE_OUT_OF_RANGE: the first point that does not fit
-    int error;      // SAVE_NOT_CREATED, SAVE_WRITE_FAILED, SAVE_RENAME_FAILED: errno, 0 when unknown
+    ReplaceOutcome replaced;  // SAVE_NOT_REPLACED: how the replacement ended
+    int16_t point;            // SAVE_OUT_OF_RANGE: the first point that does not fit
+    int error;                // SAVE_NOT_REPLACED: errno, 0 when unknown
     char written_path[FILE_PATH_SIZE];  // SAVE_DONE: the file really written (where a link led)
 };
 
@@ -63,8 +62,6 @@ SaveOutcome write_data_set_file(const char* name, const SaveRules& rules = ORDIN
 // changed on disk since then (another program saved it meanwhile).
 bool changed_since_known(const char* name);
 
-// The answer to a data file that cannot be opened, created, read or named.
-inline constexpr char NO_FILE_MESSAGE[] = "Keine Datei vorhanden.";
 
 
 // The path of data set `name`: data_dir, the name in UTF-8 (the file names

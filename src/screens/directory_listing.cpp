@@ -13,6 +13,7 @@
 #include "platform/text_lines.h"
 #include "platform/cp437_text.h"
 #include "platform/file_names.h"
+#include "platform/file_replacement.h"
 #include "platform/files.h"
 #include "platform/text_screen.h"
 #include "screens/data_file.h"
@@ -102,7 +103,7 @@ void write_listing_file(const std::vector<std::string>& lines) {
     int length = std::snprintf(path, sizeof path, "%s%s", state.data_dir, LISTING_FILE);
     if (length < 0 || length >= static_cast<int>(sizeof path)) return;
     ReplacementFile file;
-    if (begin_replacement(file, path) != REPLACE_STARTED) return;
+    if (begin_replacement(file, path) != REPLACE_OK) return;
     for (const std::string& line : lines) std::fprintf(file.stream, "%s\r\n", line.c_str());
     finish_replacement(file);
 }

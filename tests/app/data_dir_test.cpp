@@ -229,3 +229,29 @@ TEST(DataDirKind, OnlyADirectoryIsUsable) {
 }
 
 }  // namespace
+
+// A data folder reached through another user's link in a shared sticky
+// directory, such as /tmp: the stranger could point it anywhere, and the
+// kernel's own rule for such links would not follow it either.
+TEST(DataDirKind, AWayThroughAStrangersLinkInASharedDirectoryIsRefused) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can give a link to another user (lchown) for this test";
+    const std::string dir = make_temp_dir();
+    const std::string shared = dir + "gemeinsam/";
+    ASSERT_EQ(mkdir(shared.c_str(), 01777), 0);
+    ASSERT_EQ(chmod(shared.c_str(), 01777), 0);
+    ASSERT_EQ(mkdir((dir + "daten").c_str(), 0700), 0);
+    ASSERT_EQ(symlink((dir + "daten").c_str(), (shared + "eigen").c_str()), 0);
+    ASSERT_EQ(symlink((dir + "daten").c_str(), (shared + "fremd").c_str()), 0);
+    ASSERT_EQ(lchown((shared + "fremd").c_str(), 65534, 65534), 0);
+    const struct {
+        std::string value;
+        DataDirKind kind;
+    } cases[] = {{shared + "eigen", DATA_DIR_USABLE}, {shared + "fremd", DATA_DIR_STRANGERS_LINK},
+                 {shared + "fremd/", DATA_DIR_STRANGERS_LINK}};
+    for (const auto& c : cases) {
+        setenv("TIRK_TEXT", c.value.c_str(), 1);
+        ASSERT_TRUE(locate_data_dir());
+        EXPECT_EQ(data_dir_kind(), c.kind) << c.value;
+    }
+    unsetenv("TIRK_TEXT");
+}

@@ -15,6 +15,7 @@
 #include "platform/terminal.h"
 #include "screens/data_file.h"
 #include "app/emergency_save.h"
+#include "support/held_lock.h"
 #include "support/storage_test_support.h"
 #include "support/ordinary_user.h"
 
@@ -195,6 +196,37 @@ TEST(EmergencySave, SaysWhyWhenTheFileCannotBeWrittenWhole) {
     EXPECT_EQ(report, "TIRK: Die ungesicherten Daten konnten nicht in " + dir +
                           "NOTFALL.DAT gesichert werden: Schreibfehler (" + std::strerror(EFBIG) + ").");
     EXPECT_TRUE(directory_names(dir).empty());
+}
+
+// `flock -x DATA sleep 60` by anyone who can open the directory: the copy
+// waits about a second, then goes on without the lock.
+TEST(EmergencySave, IsNotHeldBackByAnotherUsersLockOfTheDirectory) {
+    std::string dir = fresh_data_dir();
+    chmod(dir.c_str(), 0755);
+    const std::string reason = ordinary_user_unavailable([&] { return access(dir.c_str(), R_OK | X_OK) == 0; });
+    if (!reason.empty()) GTEST_SKIP() << "needs an ordinary user: " << reason;
+    set_changed_data_set({{1, 2, 3}});
+    LockHeldElsewhere other(dir, O_RDONLY | O_DIRECTORY, true);
+    ASSERT_GT(other.holder, 0);
+    // A copy that waited on the lock would be ended by the alarm.
+    const std::string report = report_in_child([] { alarm(30); });
+    EXPECT_EQ(report, "TIRK: Die ungesicherten Daten wurden in " + dir + "NOTFALL.DAT gesichert.");
+}
+
+// Another user who reads the process number from `ps` and creates every
+// temporary name it would have given: the copy takes a name of its own.
+TEST(EmergencySave, IsNotHeldBackByTemporaryNamesTakenBeforehand) {
+    std::string dir = fresh_data_dir();
+    const std::string pid = std::to_string(getpid());
+    for (const std::string name : {"NOTFALL.DAT", "NOTFALL1.DAT"})
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const std::string planted = dir + name + ".tirk-" + pid + "-" + std::to_string(attempt) + ".tmp";
+            write_file(planted, "fremd");
+            if (geteuid() == 0) chown(planted.c_str(), NOBODY, NOBODY);
+        }
+    set_changed_data_set({{1, 2, 3}});
+    EXPECT_EQ(emergency_report(), "TIRK: Die ungesicherten Daten wurden in " + dir + "NOTFALL.DAT gesichert.");
+    EXPECT_EQ(directory_names(dir).size(), 201u);
 }
 
 }  // namespace

@@ -87,6 +87,16 @@ bool write_allowed(const char* path) {
 
 InjectedFault injected = InjectedFault::NONE;
 int injected_error = 0;
+std::function<void()> pending_change;
+int opens_before_change = 0;
+
+// Runs the pending change when its open has come.
+void change_when_due() {
+    if (!pending_change || opens_before_change-- > 0) return;
+    std::function<void()> change = std::move(pending_change);
+    pending_change = nullptr;
+    change();
+}
 
 // Whether the injected fault hits this call; sets errno when it does.
 bool fault_hits(InjectedFault call) {
@@ -157,6 +167,12 @@ GuardedWrites::GuardedWrites(WriteGuard mode, const std::string& root) {
 GuardedWrites::~GuardedWrites() {
     guard_mode = WriteGuard::OFF;
     injected = InjectedFault::NONE;
+    pending_change = nullptr;
+}
+
+void before_a_write_open(int skip, std::function<void()> change) {
+    opens_before_change = skip;
+    pending_change = std::move(change);
 }
 
 void inject_fault(InjectedFault fault, int error) {
@@ -215,6 +231,7 @@ int __wrap_open(const char* path, int flags, ...) {
         va_end(arguments);
     }
     if (opens_for_writing(flags) && !write_allowed(path)) return -1;
+    if (opens_for_writing(flags) && guard_mode != WriteGuard::OFF) change_when_due();
     if ((flags & O_CREAT) != 0 && fault_hits(InjectedFault::CREATE_FAILS)) return -1;
     return __real_open(path, flags, mode);
 }

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 // The scratch directory of this fuzzing process, ending in '/': made at the
@@ -48,6 +49,12 @@ enum class InjectedFault {
     RENAME_FAILS,  // a file cannot take its new name
 };
 void inject_fault(InjectedFault fault, int error);
+
+// Runs `change` once, just before the code under test opens a file for
+// writing or creates one for the time `skip` + 1 from now: another program
+// changing what stands under a name between the code's check and its use.
+// A change still waiting when the guard ends is dropped.
+void before_a_write_open(int skip, std::function<void()> change);
 
 // The fuzzer writes its findings (crash-..., leak-..., timeout-...) under the
 // -artifact_prefix of its command line, or into the current directory at

@@ -6,7 +6,11 @@
 // a fault injected into creating, syncing or renaming. Nothing outside the
 // scratch directory is written; no pipe, directory or link that is not
 // followed changes; after a failure every file is as it was; no temporary
-// file is left.
+// file is left. Another program may change what stands under a name between
+// TIRK's check and its use (just before one of its opens); a name may be a
+// link to /proc/self/fd/N, and the sheet goes to /proc/self/fd/N too: what
+// an open descriptor leads to is only ever appended to, and no regular file
+// is ever written in place.
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -21,6 +25,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "commands/sheet_command.h"
 #include "ui/program_state.h"
@@ -40,8 +45,32 @@ const char* const NAMES[] = {"ZIEL.DAT", "NOTFALL.DAT", "NOTFALL1.DAT", "DIR.FIL
 
 enum Standing {
     NOTHING, OLD_FILE, NEW_FILE, LINK_TO_FILE, LINK_TO_FIFO, FIFO, DANGLING_LINK, DIRECTORY, LINK_TO_LINK,
-    STRANGERS_FILE, STRANGERS_LINK, STANDINGS
+    STRANGERS_FILE, STRANGERS_LINK, LINK_TO_DESCRIPTOR, STANDINGS
 };
+
+// A file open for appending, as `>> log` opens it, that the name of a
+// descriptor (/proc/self/fd/N) leads to.
+constexpr char LOG_NAME[] = "protokoll";
+int log_fd = -1;
+// Readers of every pipe, so that writing into one never waits.
+std::vector<int> pipe_readers;
+
+void hold_reader(const std::string& path) {
+    struct stat info;
+    if (lstat(path.c_str(), &info) != 0 || !S_ISFIFO(info.st_mode)) return;
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK);
+    if (fd >= 0) pipe_readers.push_back(fd);
+}
+
+void drop_readers() {
+    char drained[4096];
+    for (int fd : pipe_readers) {
+        while (read(fd, drained, sizeof drained) > 0) {
+        }
+        close(fd);
+    }
+    pipe_readers.clear();
+}
 
 void put(Standing standing, const std::string& path, const std::string& elsewhere) {
     const bool root = geteuid() == 0;
@@ -69,7 +98,9 @@ void put(Standing standing, const std::string& path, const std::string& elsewher
             symlink((elsewhere + "fremdziel").c_str(), path.c_str());
             if (root) lchown(path.c_str(), STRANGER, STRANGER);
             break;
+        case LINK_TO_DESCRIPTOR: symlink(("/proc/self/fd/" + std::to_string(log_fd)).c_str(), path.c_str()); break;
     }
+    hold_reader(path);
 }
 
 // What stands at every name below the scratch directory: its kind, its link
@@ -78,6 +109,7 @@ struct Entry {
     char kind;  // 'f' file, 'l' link, 'd' directory, 'p' pipe, '?' other
     std::string detail;
     uid_t owner;
+    ino_t inode;
     bool operator==(const Entry&) const = default;
 };
 
@@ -89,14 +121,15 @@ std::map<std::string, Entry> survey(const std::string& root) {
         const std::string path = it->path();
         struct stat info;
         if (lstat(path.c_str(), &info) != 0) continue;
-        Entry entry{'?', "", info.st_uid};
-        if (S_ISREG(info.st_mode)) entry = {'f', read_whole_file(path), info.st_uid};
+        Entry entry{'?', "", info.st_uid, info.st_ino};
+        if (S_ISREG(info.st_mode)) entry = {'f', read_whole_file(path), info.st_uid, info.st_ino};
         if (S_ISDIR(info.st_mode)) entry.kind = 'd';
         if (S_ISFIFO(info.st_mode)) entry.kind = 'p';
         if (S_ISLNK(info.st_mode)) {
             char text[PATH_MAX];
             ssize_t length = readlink(path.c_str(), text, sizeof text);
-            entry = {'l', std::string(text, length > 0 ? static_cast<std::size_t>(length) : 0), info.st_uid};
+            entry = {'l', std::string(text, length > 0 ? static_cast<std::size_t>(length) : 0), info.st_uid,
+                     info.st_ino};
         }
         entries[path] = entry;
     }
@@ -115,6 +148,10 @@ void run_outputs(const std::string& data_dir, char* report) {
     std::size_t error_size = 0;
     std::FILE* errors = open_memstream(&error_text, &error_size);
     write_sheet_of_file((data_dir + "HAUS.DAT").c_str(), nullptr, errors);
+    // Named by the user: a pipe there is written into, and so is what a
+    // link to a descriptor leads to.
+    write_sheet_of_file((data_dir + "HAUS.DAT").c_str(), (data_dir + "HAUS.svg").c_str(), errors);
+    write_sheet_of_file((data_dir + "HAUS.DAT").c_str(), ("/proc/self/fd/" + std::to_string(log_fd)).c_str(), errors);
     std::fclose(errors);
     std::free(error_text);
     state.data_changed = true;
@@ -123,15 +160,21 @@ void run_outputs(const std::string& data_dir, char* report) {
 
 // `shared`: the data directory was sticky and writable by everyone, and the
 // tests run as root, so that a stranger's link there must not be followed.
+// `swapped`: the name another program changed meanwhile, which is not
+// compared; `log`: the file an open descriptor leads to.
 void compare(const std::map<std::string, Entry>& before, const std::map<std::string, Entry>& after, bool failing,
-             bool shared, const std::string& elsewhere) {
+             bool shared, const std::string& elsewhere, const std::string& swapped, const std::string& log) {
     const std::string strangers_target = elsewhere + "fremdziel";
     if (shared && !(after.at(strangers_target) == before.at(strangers_target)))
         finding("a stranger's link in a shared directory was followed");
     for (const auto& [path, entry] : before) {
+        if (path == swapped) continue;
         auto now = after.find(path);
         const bool gone = now == after.end();
-        if (entry.kind == 'p' || entry.kind == 'd') {
+        if (path == log) {
+            if (gone || now->second.inode != entry.inode || now->second.detail.rfind(entry.detail, 0) != 0)
+                finding("what a descriptor leads to was not appended to", path);
+        } else if (entry.kind == 'p' || entry.kind == 'd') {
             if (gone || !(now->second == entry)) finding("a pipe or directory was replaced or removed", path);
         } else if (entry.kind == 'l' && !gone && now->second.kind == 'l' && !(now->second == entry)) {
             finding("a link was changed", path);
@@ -139,6 +182,8 @@ void compare(const std::map<std::string, Entry>& before, const std::map<std::str
             if (gone || now->second.kind != 'l') finding("a link became something else than a file", path);
         } else if (failing && entry.kind == 'f' && (gone || !(now->second == entry))) {
             finding("a file changed although every write failed", path);
+        } else if (entry.kind == 'f' && !gone && now->second.inode == entry.inode && !(now->second == entry)) {
+            finding("a regular file was written in place", path);
         }
     }
     for (const auto& [path, entry] : after)
@@ -164,7 +209,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     write_whole_file(elsewhere + "datei", reinterpret_cast<const uint8_t*>("anderswo\r\n"), 10);
     write_whole_file(elsewhere + "fremdziel", reinterpret_cast<const uint8_t*>("anderswo\r\n"), 10);
     mkfifo((elsewhere + "rohr").c_str(), 0600);
+    hold_reader(elsewhere + "rohr");
     symlink((elsewhere + "datei").c_str(), (elsewhere + "weiter").c_str());
+    const std::string log = elsewhere + LOG_NAME;
+    write_whole_file(log, reinterpret_cast<const uint8_t*>("alt\n"), 4);
+    log_fd = open(log.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
 
     start_fresh(data_dir);
     append_point();
@@ -179,7 +228,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const bool size_limited = data[7] >= 0xF0;
 
     const std::map<std::string, Entry> before = survey(scratch);
+    // Every file held open, so that no new file can get the number of one
+    // that a replacement removed, which would look like a write in place.
+    std::vector<int> pinned;
+    for (const auto& [path, entry] : before)
+        if (entry.kind == 'f') pinned.push_back(open(path.c_str(), O_RDONLY | O_CLOEXEC));
     char report[SIGNAL_END_REPORT_SIZE];
+    std::string swapped;
     {
         GuardedWrites guard(WriteGuard::ABORT_OUTSIDE, scratch);
         inject_fault(fault, errors[data[7] % 4]);
@@ -192,6 +247,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
             rlimit limit{static_cast<rlim_t>(data[7] % 16), unlimited.rlim_max};
             setrlimit(RLIMIT_FSIZE, &limit);
         }
+        // Another program changes what stands under one name just before
+        // one of the opens, between the check of a name and its use.
+        if (size >= 11) {
+            const std::string path = data_dir + NAMES[data[9] % 5];
+            const Standing standing = static_cast<Standing>(data[10] % STANDINGS);
+            swapped = path;
+            before_a_write_open(data[8] % 6, [path, standing, elsewhere] {
+                std::error_code ignored;
+                std::filesystem::remove_all(path, ignored);
+                put(standing, path, elsewhere);
+            });
+        }
         run_outputs(data_dir, report);
         setrlimit(RLIMIT_FSIZE, &unlimited);
     }
@@ -200,6 +267,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     // the code could see but through the sync itself.
     const bool failing = fault == InjectedFault::CREATE_FAILS || fault == InjectedFault::SYNC_FAILS ||
                          fault == InjectedFault::RENAME_FAILS || size_limited;
-    compare(before, survey(scratch), failing, directory_mode == 1 && geteuid() == 0, elsewhere);
+    const std::map<std::string, Entry> after = survey(scratch);
+    for (int fd : pinned) close(fd);
+    drop_readers();
+    close(log_fd);
+    compare(before, after, failing, directory_mode == 1 && geteuid() == 0, elsewhere, swapped, log);
     return 0;
 }

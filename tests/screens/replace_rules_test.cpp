@@ -1,7 +1,7 @@
 // The rules a save keeps beyond writing the file whole: it asks before it
 // replaces a file another program saved meanwhile, it gives a replaced file
 // its permission bits only, and it clears away what killed saves left.
-#include <signal.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +11,7 @@
 #include "platform/text.h"
 #include "screens/data_file.h"
 #include "screens/file_menu.h"
+#include "support/held_lock.h"
 #include "support/storage_test_support.h"
 
 namespace {
@@ -96,33 +97,27 @@ TEST(ReplacedFileMode, KeepsOnlyThePermissionBits) {
     }
 }
 
-// A process that has ended, so that its number names no running program.
-pid_t ended_process() {
-    pid_t child = fork();
-    if (child == 0) _exit(0);
-    waitpid(child, nullptr, 0);
-    return child;
-}
-
-TEST(LeftoverTemporaryFiles, OfEndedSavesGoAtTheNextSaveOthersStay) {
+TEST(LeftoverTemporaryFiles, UnlockedOnesGoAtTheNextSaveLockedOnesStay) {
     std::string dir = fresh_data_dir();
-    const std::string ended = std::to_string(ended_process());
-    const std::string running = std::to_string(getppid());
-    const std::string left_behind = "ALT.DAT.tirk-" + ended + "-0.tmp";
+    const std::string left_behind = "ALT.DAT.tirk-0123456789abcdef.tmp";
+    const std::string being_written = "ANDER.DAT.tirk-fedcba9876543210.tmp";
+    // Another program still writing it holds it locked; the lock, not a
+    // process number, tells a clean-up that the writer lives.
+    LockHeldElsewhere writer(dir + being_written, O_WRONLY | O_CREAT | O_EXCL, false);
+    ASSERT_GT(writer.holder, 0);
     const std::set<std::string> staying = {
-        "ANDER.DAT.tirk-" + running + "-3.tmp",  // a running program's save
-        "NOTIZ.tmp",                             // not a temporary file of a save
-        "ALT.DAT." + ended + "-0.tmp",           // not named like one
-        "ALT.DAT.tirk-" + ended + "-100.tmp",    // an attempt no save makes
+        "NOTIZ.tmp",                              // not a temporary file of a save
+        "ALT.DAT.0123456789abcdef.tmp",           // not named like one
+        "ALT.DAT.tirk-0123456789abcde.tmp",       // a digit short
+        "ALT.DAT.tirk-0123456789ABCDEF.tmp",      // not the digits a save writes
     };
     write_file(dir + left_behind, "halb");
     for (const std::string& name : staying) write_file(dir + name, "bleibt");
-    mkdir((dir + "DIR.DAT.tirk-" + ended + "-1.tmp").c_str(), 0700);  // not a file
+    mkdir((dir + "DIR.DAT.tirk-00000000000000aa.tmp").c_str(), 0700);  // not a file
     set_data_set({{1, 2, 3}}, {"1"});
     save_data_file("NEU");
     std::set<std::string> expected = staying;
-    expected.insert("NEU.DAT");
-    expected.insert("DIR.DAT.tirk-" + ended + "-1.tmp");
+    expected.insert({"NEU.DAT", being_written, "DIR.DAT.tirk-00000000000000aa.tmp"});
     EXPECT_EQ(directory_names(dir), expected);
 }
 

@@ -1,6 +1,5 @@
-// Where the sheet goes and how it is written: beside the data file by
-// default, never half written, the old file kept when the new one cannot be
-// made.
+// Where the sheet goes: beside the data file by default, further pages
+// beside the first, the data file's date in the title block.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -76,79 +75,6 @@ TEST(SheetPath, FileDateIsTheDayOfTheLastChange) {
     EXPECT_EQ(file_date_text((dir + "A.DAT").c_str()), "29.02.2024");
     EXPECT_EQ(file_date_text((dir + "FEHLT.DAT").c_str()), "");
     EXPECT_EQ(file_date_text(dir.c_str()), "");
-}
-
-TEST(SheetWrite, WritesAndReplacesTheWholeDocument) {
-    const std::string dir = make_temp_dir();
-    const std::string path = dir + "DACH.svg";
-    ASSERT_EQ(write_sheet_file(path.c_str(), "<svg>erste</svg>\n", SheetTarget::BESIDE_DATA), SHEET_WRITTEN);
-    EXPECT_EQ(read_file(path), "<svg>erste</svg>\n");
-    ASSERT_EQ(write_sheet_file(path.c_str(), "<svg/>\n", SheetTarget::BESIDE_DATA), SHEET_WRITTEN);
-    EXPECT_EQ(read_file(path), "<svg/>\n");
-    EXPECT_EQ(directory_names(dir), (std::set<std::string>{"DACH.svg"}));
-}
-
-TEST(SheetWrite, MissingDirectoryOrADirectoryOfThatNameLeavesNothing) {
-    const std::string dir = make_temp_dir();
-    EXPECT_EQ(write_sheet_file((dir + "fehlt/DACH.svg").c_str(), "<svg/>", SheetTarget::BESIDE_DATA), SHEET_NOT_CREATED);
-    mkdir((dir + "ORDNER.svg").c_str(), 0755);
-    EXPECT_NE(write_sheet_file((dir + "ORDNER.svg").c_str(), "<svg/>", SheetTarget::BESIDE_DATA), SHEET_WRITTEN);
-    EXPECT_TRUE(std::filesystem::is_directory(dir + "ORDNER.svg"));
-    EXPECT_EQ(directory_names(dir), (std::set<std::string>{"ORDNER.svg"}));
-}
-
-TEST(SheetWrite, APipeTheUserNamedIsWrittenIntoAndStaysAPipe) {
-    const std::string dir = make_temp_dir();
-    const std::string fifo = dir + "ROHR.svg";
-    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    // A reader that is there already, so that opening for writing does not wait.
-    const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
-    ASSERT_GE(reader, 0);
-    EXPECT_EQ(write_sheet_file(fifo.c_str(), "<svg/>\n", SheetTarget::NAMED), SHEET_WRITTEN);
-    char bytes[32] = {};
-    EXPECT_EQ(read(reader, bytes, sizeof bytes), 7);
-    close(reader);
-    EXPECT_STREQ(bytes, "<svg/>\n");
-    EXPECT_EQ(path_kind(fifo.c_str()), PATH_SPECIAL);
-    EXPECT_EQ(directory_names(dir), (std::set<std::string>{"ROHR.svg"}));
-}
-
-// As root every directory is writable: the write runs in a child process as
-// the unprivileged user "nobody"; true when it gave the expected result.
-bool write_as_ordinary_user(const std::string& path, SheetWriteResult expected) {
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-        if (!become_ordinary_user()) _exit(2);
-        _exit(write_sheet_file(path.c_str(), "<svg>neu</svg>", SheetTarget::BESIDE_DATA) == expected ? 0 : 1);
-    }
-    int status = 0;
-    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-TEST(SheetWrite, ReadOnlyDirectoryKeepsTheOldSheetAndGetsNoTemporaryFile) {
-    const std::string dir = make_temp_dir();
-    chmod(dir.c_str(), 0755);
-    const std::string reason = ordinary_user_unavailable([&] { return access(dir.c_str(), X_OK) == 0; });
-    if (!reason.empty()) GTEST_SKIP() << "needs an ordinary user: " << reason;
-    write_file(dir + "ALT.svg", "<svg>alt</svg>");
-    chmod((dir + "ALT.svg").c_str(), 0666);
-    chmod(dir.c_str(), 0555);
-    EXPECT_TRUE(write_as_ordinary_user(dir + "ALT.svg", SHEET_NOT_CREATED));
-    EXPECT_TRUE(write_as_ordinary_user(dir + "NEU.svg", SHEET_NOT_CREATED));
-    EXPECT_EQ(read_file(dir + "ALT.svg"), "<svg>alt</svg>");
-    EXPECT_EQ(directory_names(dir), (std::set<std::string>{"ALT.svg"}));
-    // The same user may write there once the directory lets it.
-    chmod(dir.c_str(), 0777);
-    EXPECT_TRUE(write_as_ordinary_user(dir + "ALT.svg", SHEET_WRITTEN));
-    EXPECT_EQ(read_file(dir + "ALT.svg"), "<svg>neu</svg>");
-    chmod(dir.c_str(), 0755);
-}
-
-TEST(SheetWrite, EveryFailureHasAGermanReason) {
-    EXPECT_STREQ(sheet_write_reason(SHEET_WRITTEN), "");
-    for (SheetWriteResult result : {SHEET_NOT_CREATED, SHEET_WRITE_FAILED, SHEET_NOT_RENAMED})
-        EXPECT_NE(std::string(sheet_write_reason(result)).find("Zeichnung"), std::string::npos) << result;
 }
 
 }  // namespace

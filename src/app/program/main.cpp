@@ -64,6 +64,11 @@ int run_on_terminal() {
                                           ? " ist kein Verzeichnis; TIRK_TEXT muss das Datenverzeichnis nennen.\n"
                                           : " ist kein Verzeichnis; TIRK_TEXT kann ein anderes nennen.\n");
             return 1;
+        case DATA_DIR_STRANGERS_LINK:
+            say_data_dir("TIRK: Der Weg zum Datenverzeichnis ",
+                         " führt über eine fremde Verknüpfung in einem gemeinsamen Verzeichnis; TIRK folgt ihr "
+                         "nicht.\n");
+            return 1;
     }
     if (!terminal_attach()) return 1;
     return run_tirk();
