@@ -56,12 +56,11 @@ void layer_table(std::string& out, const CadModel& model) {
     group(out, 0, "TABLE");
     group(out, 2, "LAYER");
     group(out, 70, std::to_string(model.layers.size()));
-    for (std::size_t i = 0; i < model.layers.size(); ++i) {
+    for (const CadLayer& layer : model.layers) {
         group(out, 0, "LAYER");
-        group(out, 2, model.layers[i]);
+        group(out, 2, layer.name);
         group(out, 70, "0");
-        // Colours 1 to 7 of the CAD palette, one layer after the other.
-        group(out, 62, std::to_string(1 + i % 7));
+        group(out, 62, std::to_string(layer.colour));
         group(out, 6, "CONTINUOUS");
     }
     group(out, 0, "ENDTAB");

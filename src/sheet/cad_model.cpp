@@ -1,13 +1,13 @@
 #include "sheet/cad_model.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
 
-void name_layer(CadModel& model, const std::string& layer) {
-    if (std::find(model.layers.begin(), model.layers.end(), layer) == model.layers.end())
-        model.layers.push_back(layer);
+void name_layer(CadModel& model, const CadLayer& layer) {
+    for (const CadLayer& known : model.layers)
+        if (known.name == layer.name) return;
+    model.layers.push_back(layer);
 }
 
 // A polygon seen along its normal: its corners in the two coordinates that
@@ -117,15 +117,15 @@ std::vector<int> triangulate(const std::vector<Vector3>& polygon) {
     return triangles;
 }
 
-void add_plane_faces(CadModel& model, const std::vector<Vector3>& polygon, const std::string& layer) {
+void add_plane_faces(CadModel& model, const std::vector<Vector3>& polygon, const CadLayer& layer) {
     const std::vector<int> triangles = triangulate(polygon);
     if (triangles.empty()) return;
     name_layer(model, layer);
     for (std::size_t i = 0; i + 2 < triangles.size(); i += 3)
-        model.faces.push_back(CadFace{{polygon[triangles[i]], polygon[triangles[i + 1]], polygon[triangles[i + 2]]}, layer});
+        model.faces.push_back(CadFace{{polygon[triangles[i]], polygon[triangles[i + 1]], polygon[triangles[i + 2]]}, layer.name});
 }
 
-void add_line(CadModel& model, const Vector3& from, const Vector3& to, const std::string& layer) {
+void add_line(CadModel& model, const Vector3& from, const Vector3& to, const CadLayer& layer) {
     name_layer(model, layer);
-    model.lines.push_back(CadLine{from, to, layer});
+    model.lines.push_back(CadLine{from, to, layer.name});
 }

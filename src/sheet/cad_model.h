@@ -8,6 +8,13 @@
 #include "roof/plane_measure.h"
 #include "roof/roof_tables.h"
 
+// A layer: its name and its colour in the CAD palette (the AutoCAD Color
+// Index, 1 to 255), which every DXF reader knows.
+struct CadLayer {
+    std::string name;
+    int colour;
+};
+
 // One triangle of a plane, its corners in the plane's order (the outward
 // side, where the plane is listed counter-clockwise from outside).
 struct CadFace {
@@ -23,7 +30,7 @@ struct CadLine {
 };
 
 struct CadModel {
-    std::vector<std::string> layers;  // every layer that a face or line names, in the order first named
+    std::vector<CadLayer> layers;  // every layer that a face or line names, in the order first named
     std::vector<CadFace> faces;
     std::vector<CadLine> lines;
 };
@@ -43,6 +50,6 @@ std::vector<Vector3> plane_polygon(const RoofTables& roof, const Plane& plane);
 std::vector<int> triangulate(const std::vector<Vector3>& polygon);
 
 // Adds the triangles of a plane on `layer`.
-void add_plane_faces(CadModel& model, const std::vector<Vector3>& polygon, const std::string& layer);
+void add_plane_faces(CadModel& model, const std::vector<Vector3>& polygon, const CadLayer& layer);
 // Adds an edge on `layer`.
-void add_line(CadModel& model, const Vector3& from, const Vector3& to, const std::string& layer);
+void add_line(CadModel& model, const Vector3& from, const Vector3& to, const CadLayer& layer);

@@ -40,7 +40,9 @@ bool dxf_reader_missing() { return run_process({PYTHON, "-c", "import ezdxf"}, {
 // What the reader found: the lines of the summary after its first two.
 struct DxfRead {
     std::string version;
+    std::string audit;  // what the reader's audit found
     std::string layers;
+    std::map<std::string, int> colours;  // layer name to its colour
     std::map<std::string, int> faces;  // 3DFACE entities per layer
     std::set<std::string> lines;       // "LAYER from to" of every LINE
 };
@@ -55,7 +57,13 @@ DxfRead read_dxf(const std::string& path) {
         const std::string kind = line.substr(0, line.find(' '));
         const std::string rest = line.substr(line.find(' ') + 1);
         if (kind == "version") result.version = rest;
+        if (kind == "audit") result.audit = rest;
         if (kind == "layers") result.layers = rest;
+        if (kind == "colours") {
+            std::istringstream entries(rest);
+            std::string entry;
+            while (entries >> entry) result.colours[entry.substr(0, entry.find('='))] = std::stoi(entry.substr(entry.find('=') + 1));
+        }
         if (kind == "3DFACE") ++result.faces[rest.substr(0, rest.find(' '))];
         if (kind == "LINE") result.lines.insert(rest);
     }
@@ -70,6 +78,7 @@ TEST(ExportCommand, TheLRoofReadsBackAsDxfByKindInMetres) {
     EXPECT_EQ(run.err, "");
     const DxfRead dxf = read_dxf(dir + "winkel.DXF");
     EXPECT_EQ(dxf.version, "AC1009");
+    EXPECT_EQ(dxf.audit, "0 errors 0 fixes");
     EXPECT_EQ(dxf.layers,
               "BODEN DACHFLAECHEN KANTE_FIRST KANTE_GRAT KANTE_KEHLE KANTE_ORTGANG KANTE_SONSTIGE KANTE_TRAUFE WAENDE");
     // One face per triangle: the six-cornered base gives four, each of the
@@ -80,6 +89,36 @@ TEST(ExportCommand, TheLRoofReadsBackAsDxfByKindInMetres) {
                              "KANTE_FIRST 12.00,3.00,5.50 3.00,3.00,5.50", "KANTE_TRAUFE 0.00,0.00,2.50 0.00,16.00,2.50",
                              "KANTE_ORTGANG 6.00,16.00,2.50 3.00,16.00,5.50"})
         EXPECT_EQ(dxf.lines.count(line), 1u) << line;
+    std::filesystem::remove_all(dir);
+}
+
+// A layer's colour belongs to its kind, not to its place in the file: the
+// L-roof has walls and a valley, the hip roof none, so their common layers
+// stand at different places in the two layer tables.
+TEST(ExportCommand, ALayerHasTheSameColourInEveryFile) {
+    if (dxf_reader_missing()) GTEST_SKIP() << "needs Debian's python3-ezdxf";
+    const std::string dir = make_temp_dir();
+    ASSERT_EQ(export_roof(L_ROOF, dir + "winkel.dxf").status, SHEET_DONE);
+    ASSERT_EQ(export_roof(SAMPLES + "BEISPIEL.DAT", dir + "beispiel.dxf").status, SHEET_DONE);
+    const DxfRead l_roof = read_dxf(dir + "winkel.dxf");
+    const DxfRead hip = read_dxf(dir + "beispiel.dxf");
+    EXPECT_EQ(hip.audit, "0 errors 0 fixes");
+    int common = 0;
+    for (const auto& [layer, colour] : hip.colours) {
+        if (l_roof.colours.count(layer) == 0) continue;
+        ++common;
+        EXPECT_EQ(l_roof.colours.at(layer), colour) << layer;
+    }
+    EXPECT_GE(common, 5);
+    // Within a file, every edge kind has a colour of its own.
+    std::set<int> edge_colours;
+    int edge_layers = 0;
+    for (const auto& [layer, colour] : l_roof.colours) {
+        if (layer.rfind("KANTE_", 0) != 0) continue;
+        ++edge_layers;
+        edge_colours.insert(colour);
+    }
+    EXPECT_EQ(edge_colours.size(), static_cast<std::size_t>(edge_layers));
     std::filesystem::remove_all(dir);
 }
 

@@ -112,14 +112,16 @@ TEST(DxfDocument, ADxfReaderTakesEveryFaceAndLineOnItsLayer) {
     const std::vector<Vector3> slope = {{0, 0, 0}, {8, 0, 0}, {8, 3, 3}, {0, 3, 3}};
     const std::vector<Vector3> base = {{0, 0, 0}, {0, 6, 0}, {8, 6, 0}, {8, 0, 0}};
     CadModel model;
-    add_plane_faces(model, slope, "DACHFLAECHEN");
-    add_plane_faces(model, base, "BODEN");
-    add_line(model, {0, 3, 3}, {8, 3, 3}, "KANTE_FIRST");
-    add_line(model, {-1.25, 0.01, 0}, {327.67, -327.68, 0}, "KANTE_TRAUFE");
+    add_plane_faces(model, slope, {"DACHFLAECHEN", 30});
+    add_plane_faces(model, base, {"BODEN", 9});
+    add_line(model, {0, 3, 3}, {8, 3, 3}, {"KANTE_FIRST", 1});
+    add_line(model, {-1.25, 0.01, 0}, {327.67, -327.68, 0}, {"KANTE_TRAUFE", 255});
     EXPECT_EQ(model.faces.size(), 4u);
     EXPECT_EQ(read_back(dxf_document(model)),
               "version AC1009\n"
-              "layers BODEN DACHFLAECHEN KANTE_FIRST KANTE_TRAUFE\n" +
+              "audit 0 errors 0 fixes\n"
+              "layers BODEN DACHFLAECHEN KANTE_FIRST KANTE_TRAUFE\n"
+              "colours BODEN=9 DACHFLAECHEN=30 KANTE_FIRST=1 KANTE_TRAUFE=255\n" +
                   face_lines(slope, "DACHFLAECHEN") + face_lines(base, "BODEN") +
                   "LINE KANTE_FIRST 0.00,3.00,3.00 8.00,3.00,3.00\n"
                   "LINE KANTE_TRAUFE -1.25,0.01,0.00 327.67,-327.68,0.00\n");
