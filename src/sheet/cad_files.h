@@ -6,9 +6,11 @@
 
 #include "sheet/cad_model.h"
 
-// The model as a DXF document: the layers in a table of their own, every
-// face as a 3DFACE (a triangle repeats its last corner, as DXF has it), every
-// line as a LINE; coordinates in metres.
+// The model as a DXF document: the layers in a table of their own with
+// their colours, every face as a 3DFACE (a triangle repeats its last corner,
+// as DXF has it) with its diagonals hidden, the faces of each plane in a
+// block of their own (EBENE_1, ...) inserted once, every line as a LINE;
+// coordinates in metres.
 std::string dxf_document(const CadModel& model);
 
 // The roof's planes as a Wavefront OBJ document: every point of the roof as

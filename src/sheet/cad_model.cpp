@@ -117,12 +117,20 @@ std::vector<int> triangulate(const std::vector<Vector3>& polygon) {
     return triangles;
 }
 
-void add_plane_faces(CadModel& model, const std::vector<Vector3>& polygon, const CadLayer& layer) {
+void add_plane_faces(CadModel& model, const std::vector<Vector3>& polygon, const CadLayer& layer, int plane) {
     const std::vector<int> triangles = triangulate(polygon);
     if (triangles.empty()) return;
     name_layer(model, layer);
-    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3)
-        model.faces.push_back(CadFace{{polygon[triangles[i]], polygon[triangles[i + 1]], polygon[triangles[i + 2]]}, layer.name});
+    const int n = static_cast<int>(polygon.size());
+    // Two corners next to each other in the polygon's order bound a side.
+    const auto diagonal = [n](int a, int b) { return (a + 1) % n != b && (b + 1) % n != a; };
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const int a = triangles[i], b = triangles[i + 1], c = triangles[i + 2];
+        model.faces.push_back(CadFace{{polygon[a], polygon[b], polygon[c]},
+                                      layer.name,
+                                      plane,
+                                      {diagonal(a, b), diagonal(b, c), diagonal(c, a)}});
+    }
 }
 
 void add_line(CadModel& model, const Vector3& from, const Vector3& to, const CadLayer& layer) {

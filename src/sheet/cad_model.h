@@ -20,6 +20,8 @@ struct CadLayer {
 struct CadFace {
     Vector3 corners[3];
     std::string layer;
+    int plane;            // the plane's number, 0 for a face of no plane
+    bool diagonal[3];     // the edge from corner k to corner k + 1 (the third back to the first) runs inside the plane
 };
 
 // One edge, from corner to corner.
@@ -49,7 +51,8 @@ std::vector<Vector3> plane_polygon(const RoofTables& roof, const Plane& plane);
 // is three indices into the polygon, in its order.
 std::vector<int> triangulate(const std::vector<Vector3>& polygon);
 
-// Adds the triangles of a plane on `layer`.
-void add_plane_faces(CadModel& model, const std::vector<Vector3>& polygon, const CadLayer& layer);
+// Adds the triangles of plane `plane` on `layer`, each edge that is not a
+// side of the polygon marked as a diagonal.
+void add_plane_faces(CadModel& model, const std::vector<Vector3>& polygon, const CadLayer& layer, int plane);
 // Adds an edge on `layer`.
 void add_line(CadModel& model, const Vector3& from, const Vector3& to, const CadLayer& layer);

@@ -91,7 +91,7 @@ CadModel roof_cad_model(const RoofTables& roof) {
     CadModel model;
     for (const PlaneFigures& figures : takeoff.planes)
         add_plane_faces(model, plane_polygon(roof, *roof.planes[figures.number]),
-                        {plane_layer(figures.kind), plane_layer_colour(figures.kind)});
+                        {plane_layer(figures.kind), plane_layer_colour(figures.kind)}, figures.number);
     for (const RoofEdge& edge : takeoff.edges) {
         if (named_point(roof, edge.from) == nullptr || named_point(roof, edge.to) == nullptr) continue;
         add_line(model, place(corner(roof, edge.from)), place(corner(roof, edge.to)),

@@ -44,6 +44,8 @@ struct DxfRead {
     std::string layers;
     std::map<std::string, int> colours;  // layer name to its colour
     std::map<std::string, int> faces;  // 3DFACE entities per layer
+    std::vector<std::string> face_lines;  // "LAYER c0 c1 c2 c3 flags=N in=BLOCK" of every 3DFACE
+    std::vector<std::string> inserts;     // "LAYER BLOCK at POINT" of every INSERT
     std::set<std::string> lines;       // "LAYER from to" of every LINE
 };
 
@@ -64,7 +66,11 @@ DxfRead read_dxf(const std::string& path) {
             std::string entry;
             while (entries >> entry) result.colours[entry.substr(0, entry.find('='))] = std::stoi(entry.substr(entry.find('=') + 1));
         }
-        if (kind == "3DFACE") ++result.faces[rest.substr(0, rest.find(' '))];
+        if (kind == "3DFACE") {
+            ++result.faces[rest.substr(0, rest.find(' '))];
+            result.face_lines.push_back(rest);
+        }
+        if (kind == "INSERT") result.inserts.push_back(rest);
         if (kind == "LINE") result.lines.insert(rest);
     }
     return result;
@@ -120,6 +126,75 @@ TEST(ExportCommand, ALayerHasTheSameColourInEveryFile) {
     }
     EXPECT_EQ(edge_colours.size(), static_cast<std::size_t>(edge_layers));
     std::filesystem::remove_all(dir);
+}
+
+// A plane's faces lie in its block, EBENE_ and its number, inserted once in
+// place on the plane's layer. Within a plane the triangles meet along its
+// diagonals, so an edge that two of its triangles share is a diagonal and
+// one that only one has is a side: exactly the shared edges are hidden.
+TEST(ExportCommand, EachPlaneIsABlockThatHidesItsDiagonalsOnly) {
+    if (dxf_reader_missing()) GTEST_SKIP() << "needs Debian's python3-ezdxf";
+    const struct {
+        std::string data;
+        std::size_t planes;
+        int diagonals;
+    } cases[] = {
+        // The six-cornered base has three diagonals, each of the four
+        // four-cornered slopes one.
+        {L_ROOF, 7, 3 + 4},
+        {SAMPLES + "BEISPIEL.DAT", 5, 1 + 2},
+    };
+    for (const auto& c : cases) {
+        const std::string dir = make_temp_dir();
+        ASSERT_EQ(export_roof(c.data, dir + "dach.dxf").status, SHEET_DONE) << c.data;
+        const DxfRead dxf = read_dxf(dir + "dach.dxf");
+        std::filesystem::remove_all(dir);
+        EXPECT_EQ(dxf.audit, "0 errors 0 fixes") << c.data;
+        std::map<std::string, std::string> block_layer;
+        for (const std::string& insert : dxf.inserts) {
+            std::istringstream in(insert);
+            std::string layer, block, at, point;
+            in >> layer >> block >> at >> point;
+            EXPECT_EQ(point, "0.00,0.00,0.00") << insert;
+            EXPECT_EQ(block_layer.count(block), 0u) << block << " inserted twice";
+            block_layer[block] = layer;
+        }
+        EXPECT_EQ(block_layer.size(), c.planes) << c.data;
+        // Per block, each undirected edge of its triangles and how many
+        // triangles have it; per face, which of its edges are hidden.
+        std::map<std::string, std::map<std::set<std::string>, int>> edge_uses;
+        struct Face {
+            std::string block;
+            std::string corner[3];
+            int flags;
+        };
+        std::vector<Face> faces;
+        for (const std::string& line : dxf.face_lines) {
+            std::istringstream in(line);
+            std::string layer, fourth, flags, block;
+            Face face;
+            in >> layer >> face.corner[0] >> face.corner[1] >> face.corner[2] >> fourth >> flags >> block;
+            face.flags = std::stoi(flags.substr(6));
+            face.block = block.substr(3);
+            ASSERT_EQ(block_layer.count(face.block), 1u) << line;
+            EXPECT_EQ(block_layer[face.block], layer) << line;
+            EXPECT_EQ(fourth, face.corner[2]) << line;
+            for (int k = 0; k < 3; ++k) ++edge_uses[face.block][{face.corner[k], face.corner[(k + 1) % 3]}];
+            faces.push_back(face);
+        }
+        int hidden = 0;
+        const int edge_bit[3] = {1, 2, 8};
+        for (const Face& face : faces) {
+            EXPECT_EQ(face.flags & ~11, 0) << face.block;
+            for (int k = 0; k < 3; ++k) {
+                const int uses = edge_uses[face.block][{face.corner[k], face.corner[(k + 1) % 3]}];
+                EXPECT_TRUE(uses == 1 || uses == 2) << face.block;
+                EXPECT_EQ((face.flags & edge_bit[k]) != 0, uses == 2) << face.block << " edge " << k;
+                if (face.flags & edge_bit[k]) ++hidden;
+            }
+        }
+        EXPECT_EQ(hidden, 2 * c.diagonals) << c.data;
+    }
 }
 
 TEST(ExportCommand, ObjHoldsEveryPointAndPlaneWithItsKind) {
