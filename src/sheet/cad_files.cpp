@@ -168,10 +168,14 @@ std::string obj_document(const RoofTables& roof, const std::vector<std::string>&
         const Plane& plane = *roof.planes[i];
         const std::vector<int16_t> corners = plane_corner_numbers(roof, plane);
         if (corners.size() < 3) continue;
-        std::string face;
-        for (int16_t number : corners) face += " " + std::to_string(number);
         const std::string& layer = static_cast<std::size_t>(i) <= plane_layers.size() ? plane_layers[i - 1] : "";
-        out += "g Ebene_" + std::to_string(i) + (layer.empty() ? "" : " " + layer) + "\nf" + face + "\n";
+        out += "g Ebene_" + std::to_string(i) + (layer.empty() ? "" : " " + layer) + "\n";
+        // Triangles, as a loader that fans a polygon out from its first
+        // corner would cover more than an L-shaped plane.
+        const std::vector<int> triangles = triangulate(plane_polygon(roof, plane));
+        for (std::size_t k = 0; k + 2 < triangles.size(); k += 3)
+            out += "f " + std::to_string(corners[triangles[k]]) + " " + std::to_string(corners[triangles[k + 1]]) + " " +
+                   std::to_string(corners[triangles[k + 2]]) + "\n";
     }
     return out;
 }

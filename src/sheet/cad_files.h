@@ -15,6 +15,6 @@ std::string dxf_document(const CadModel& model);
 
 // The roof's planes as a Wavefront OBJ document: every point of the roof as
 // a vertex, in the order of its number, and every plane with three corners
-// or more as one polygon face of those vertices, in its own group, named
-// after the plane and the layer of its kind. Metres, Z up.
+// or more as triangles of those vertices that cover it exactly, in its own
+// group, named after the plane and the layer of its kind. Metres, Z up.
 std::string obj_document(const RoofTables& roof, const std::vector<std::string>& plane_layers);

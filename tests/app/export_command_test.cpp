@@ -4,6 +4,7 @@
 // German reason where nothing could be written.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -211,11 +212,98 @@ TEST(ExportCommand, ObjHoldsEveryPointAndPlaneWithItsKind) {
         if (line.rfind("g ", 0) == 0) groups.push_back(line);
     }
     EXPECT_EQ(vertices, 6);
-    EXPECT_EQ(faces, (std::vector<std::string>{"f 1 4 3 2", "f 1 2 6 5", "f 2 3 6", "f 3 4 5 6", "f 4 1 5"}));
+    // Every plane as triangles: the base and the two trapezoids two each,
+    // the hip ends one each.
+    EXPECT_EQ(faces, (std::vector<std::string>{"f 2 1 4", "f 4 3 2", "f 5 1 2", "f 2 6 5", "f 2 3 6", "f 6 3 4",
+                                               "f 4 5 6", "f 4 1 5"}));
     EXPECT_EQ(groups.front(), "g Ebene_1 BODEN");
     EXPECT_EQ(groups.back(), "g Ebene_5 DACHFLAECHEN");
     EXPECT_NE(obj.find("v 6.0000 4.0000 5.5000\n"), std::string::npos);
     std::filesystem::remove_all(dir);
+}
+
+// An L-shaped roof of two gable wings 8 m wide and 16 m long at 45°, its
+// base listed from a corner next to the inner one: a fan of triangles from
+// that corner would run through the notch and cover 256 m² instead of 192.
+// Points in columns of seven characters, centimetres.
+const char* const L_ROOF_192 =
+    "TIRK Datensatz Version 1.0\r\nPOINT\r\n"
+    "0      0      250    \r\n"
+    "1600   0      250    \r\n"
+    "1600   800    250    \r\n"
+    "800    800    250    \r\n"
+    "800    1600   250    \r\n"
+    "0      1600   250    \r\n"
+    "400    400    650    \r\n"
+    "1600   400    650    \r\n"
+    "400    1600   650    \r\n"
+    "exit\r\n"
+    "PLANE\r\n3,2,1,6,5,4\r\n1,2,8,7\r\n3,4,7,8\r\n2,3,8\r\n1,7,9,6\r\n4,5,9,7\r\n5,6,9\r\nexit\r\n";
+
+// The OBJ of an L-roof read back as triangles: each group's triangles face
+// the way its kind says (the base down, roof planes up, walls sideways) and
+// add up to the closed-form areas: the base the L's area, the roof planes at
+// 45° that area times the square root of two, each gable wall half its
+// width times its rise.
+TEST(ExportCommand, ObjTrianglesCoverEachPlaneOfAnLRoofExactly) {
+    const struct {
+        const char* title;
+        const char* data;  // the data file's text, or null for WINKEL.DAT
+        double base;       // m²
+        double gable;      // m², each of the two
+    } cases[] = {{"L_ROOF_192", L_ROOF_192, 16 * 8 + 8 * 8, 8 * 4 / 2.0},
+                 {"WINKEL", nullptr, 12 * 6 + 6 * 10, 6 * 3 / 2.0}};
+    for (const auto& c : cases) {
+        const std::string dir = make_temp_dir();
+        std::string data = L_ROOF;
+        if (c.data != nullptr) {
+            data = dir + "L192.DAT";
+            write_file(data, c.data);
+        }
+        ASSERT_EQ(export_roof(data, dir + "dach.obj").status, SHEET_DONE) << c.title;
+        std::istringstream in(read_file(dir + "dach.obj"));
+        std::filesystem::remove_all(dir);
+        std::vector<Vector3> vertices;
+        std::map<std::string, double> area;  // by kind
+        std::string kind, line;
+        while (std::getline(in, line)) {
+            std::istringstream fields(line);
+            std::string tag;
+            fields >> tag;
+            if (tag == "v") {
+                Vector3 v;
+                fields >> v.x >> v.y >> v.z;
+                vertices.push_back(v);
+            } else if (tag == "g") {
+                std::string name;
+                fields >> name >> kind;
+            } else if (tag == "f") {
+                std::vector<int> corners;
+                int number;
+                while (fields >> number) corners.push_back(number);
+                ASSERT_EQ(corners.size(), 3u) << line;
+                const Vector3& a = vertices.at(corners[0] - 1);
+                const Vector3& b = vertices.at(corners[1] - 1);
+                const Vector3& p = vertices.at(corners[2] - 1);
+                const Vector3 u{b.x - a.x, b.y - a.y, b.z - a.z}, w{p.x - a.x, p.y - a.y, p.z - a.z};
+                const Vector3 n{u.y * w.z - u.z * w.y, u.z * w.x - u.x * w.z, u.x * w.y - u.y * w.x};
+                const double twice = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
+                if (kind == "BODEN") {
+                    EXPECT_LT(n.z, -0.99 * twice) << c.title << " " << line;
+                }
+                if (kind == "DACHFLAECHEN") {
+                    EXPECT_GT(n.z, 0.7 * twice) << c.title << " " << line;
+                }
+                if (kind == "WAENDE") {
+                    EXPECT_NEAR(n.z, 0, 1e-9) << c.title << " " << line;
+                }
+                area[kind] += twice / 2;
+            }
+        }
+        EXPECT_NEAR(area["BODEN"], c.base, 1e-6) << c.title;
+        EXPECT_NEAR(area["DACHFLAECHEN"], c.base * std::sqrt(2.0), 1e-6) << c.title;
+        EXPECT_NEAR(area["WAENDE"], 2 * c.gable, 1e-6) << c.title;
+    }
 }
 
 TEST(ExportCommand, TheNameSaysTheFormat) {

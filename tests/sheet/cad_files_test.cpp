@@ -137,7 +137,7 @@ struct Pyramid {
     }
 };
 
-TEST(ObjDocument, HoldsEveryPointAndEveryPlaneAsAFace) {
+TEST(ObjDocument, HoldsEveryPointAndEveryPlaneAsTriangles) {
     const Pyramid pyramid;
     EXPECT_EQ(obj_document(pyramid.roof, {"DACHFLAECHEN", "BODEN", "DACHFLAECHEN"}),
               "# TIRK: Dachebenen, Meter, Z nach oben\n"
@@ -147,7 +147,7 @@ TEST(ObjDocument, HoldsEveryPointAndEveryPlaneAsAFace) {
               "v 0.0000 4.0000 0.0000\n"
               "v 2.0000 2.0000 3.0000\n"
               "g Ebene_1 DACHFLAECHEN\nf 1 2 5\n"
-              "g Ebene_2 BODEN\nf 4 3 2 1\n"
+              "g Ebene_2 BODEN\nf 1 4 3\nf 3 2 1\n"
               "g Ebene_3 DACHFLAECHEN\nf 2 3 5\n");
 }
 
