@@ -45,6 +45,12 @@ inline constexpr char CLASS_FINDING[] = "finding";    // one finding
 
 inline constexpr char HATCH_PATTERN_ID[] = "hatch";  // as the rule of .hatched names it
 inline constexpr char HATCH_COLOUR[] = "#c00000";
+// The hatching both writers draw: lines rising to the right at 45 degrees,
+// HATCH_SPACING apart (measured across them), HATCH_WIDTH wide, on the
+// lines x + y = sqrt(2) * HATCH_SPACING * (k + 1/2) of the page, so that
+// they lie alike whatever plane they fill.
+inline constexpr double HATCH_SPACING = 1.4;
+inline constexpr double HATCH_WIDTH = 0.3;
 
 // The rules of the classes for the SVG; the print rule for the page is
 // written with the page's measures beside them. The PDF writer's table of

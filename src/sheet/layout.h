@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "page/type_widths.h"
 #include "sheet/geometry.h"
 #include "sheet/title_block.h"
 
@@ -122,6 +123,7 @@ inline constexpr double TABLE_FONT_SIZES[] = {2.6, 2.3, 2.0, 1.8};
 inline constexpr double MIN_TYPE_SIZE = 1.8;
 inline constexpr double TABLE_LINE_FACTOR = 1.25;  // line height by type size
 inline constexpr double MONOSPACE_ADVANCE = 0.62;  // character advance by type size, 0.6 and a little room
+static_assert(MONOSPACE_ADVANCE >= WIDEST_MONOSPACE_ADVANCE, "a table's column holds its text in either writer's type");
 
 // The flow over pages of the rooms `rooms`, one a page from the first, the
 // last for every page after them: at the smallest type the tables take some
