@@ -254,9 +254,10 @@ ViewSet place_views(const SheetInput& input, const SheetRegions& regions) {
     return set;
 }
 
-void write_views(Page& out, const SheetInput& input, const SheetRegions& regions) {
+void write_views(Page& out, const SheetInput& input, const SheetRegions& regions, int page) {
     const ViewSet set = place_views(input, regions);
     for (int v = 0; v < VIEW_COUNT; ++v) {
+        if (regions.frame_pages[v] != page) continue;
         const SheetView view = static_cast<SheetView>(v);
         page_begin_clip(out, regions.frames[v]);
         if (view == VIEW_AXONOMETRIC) {

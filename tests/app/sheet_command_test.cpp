@@ -73,7 +73,8 @@ TEST(SheetCommand, ALongSheetWritesAnSvgFileForEachPage) {
         const std::string svg = read_file(dir + "GROSS-" + std::to_string(page) + ".svg");
         EXPECT_EQ(svg.rfind("<?xml", 0), 0u) << page;
         EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n") << page;
-        EXPECT_NE(svg.find(" (Fortsetzung)<"), std::string::npos) << page;
+        // A page of views, or one where tables or findings go on.
+        EXPECT_TRUE(svg.find(" (Fortsetzung)<") != std::string::npos || svg.find(">Ansicht") != std::string::npos) << page;
         EXPECT_NE(svg.find("<title>Dachvolumen-Berechnung GROSS · Blatt " + std::to_string(page) + " von " +
                            std::to_string(pages) + "</title>"),
                   std::string::npos)

@@ -225,7 +225,9 @@ TEST(SheetPdf, HoldsEveryPageOfALongSheet) {
     ASSERT_GE(pages, 2);
     const std::string path = written_pdf(input);
     const std::string info = run_process({PDFINFO, path}, {}).out;
-    const std::string second = run_process({PDFTOTEXT, "-raw", "-f", "2", "-l", "2", path, "-"}, {}).out;
+    // The first page after those of the views.
+    const std::string next = std::to_string(first_findings_page(sheet_layout(input)) + 1);
+    const std::string second = run_process({PDFTOTEXT, "-raw", "-f", next, "-l", next, path, "-"}, {}).out;
     std::filesystem::remove_all(std::filesystem::path(path).parent_path());
     EXPECT_NE(info.find("Pages:           " + std::to_string(pages) + "\n"), std::string::npos) << info;
     EXPECT_NE(info.find("Page size:       841.89 x 595.28 pts (A4)"), std::string::npos) << info;
@@ -267,7 +269,8 @@ TEST(SheetPdf, HoldsEveryFindingOnceAndInOrder) {
         ASSERT_EQ(numbers.size(), 150u);
         for (int i = 0; i < 150; ++i) EXPECT_EQ(numbers[i], i + 1);
         const int last_on_first = occurrences(first, "Befund #");
-        EXPECT_NE(first.find("... und " + std::to_string(150 - last_on_first) + " weitere Befunde auf Blatt 2"),
+        EXPECT_NE(first.find("... und " + std::to_string(150 - last_on_first) + " weitere Befunde auf Blatt " +
+                             std::to_string(first_findings_page(layout) + 1)),
                   std::string::npos)
             << first;
     }
