@@ -294,13 +294,13 @@ TEST(SheetCommand, LeavesTheEditedTablesAlone) {
 TEST(SheetCommand, TitleBlockCarriesTheEntriesOrLeavesTheirFieldsEmpty) {
     const std::string dir = make_temp_dir();
     const TitleEntries entries = {"Neubau Müller & Söhne – Ärztehaus", "Bäckerei <Groß> Überlingen", "René Weiß",
-                                  "1. Advent 2026, 500 €"};
+                                  "1. Advent 2026, 500 €", "Zimmerei <Kühn>", "Z-12/3", "A & B"};
     ASSERT_EQ(write_sheet_of_file((SAMPLES + "BEISPIEL.DAT").c_str(), (dir + "mit.svg").c_str(), entries, stderr),
               SHEET_DONE);
     ASSERT_EQ(sheet(SAMPLES + "BEISPIEL.DAT", (dir + "ohne.svg").c_str()).status, SHEET_DONE);
     const std::string with = read_file(dir + "mit.svg"), without = read_file(dir + "ohne.svg");
     for (const char* text : {">Neubau Müller &amp; Söhne – Ärztehaus<", ">Bäckerei &lt;Groß&gt; Überlingen<",
-                             ">René Weiß<", ">1. Advent 2026, 500 €<"}) {
+                             ">René Weiß<", ">1. Advent 2026, 500 €<", ">Zimmerei &lt;Kühn&gt;<", ">Z-12/3<", ">A &amp; B<"}) {
         EXPECT_NE(with.find(text), std::string::npos) << text;
         EXPECT_EQ(without.find(text), std::string::npos) << text;
     }

@@ -155,7 +155,8 @@ TEST(SheetPdf, EveryTextStandsAsInTheSvg) {
     // Entries long enough to be set smaller than the title block's type.
     long_entries.title.entries = {"Neubau eines Einfamilienhauses mit Doppelgarage und Carport, Flurstück 1234/5",
                                   "Familie Mustermann-Schulze-Oberhausen und Partner", "Dipl.-Ing. Waltraud Großmann",
-                                  "24.12.2026"};
+                                  "24.12.2026", "Ingenieurbüro für Holzbau Weißenfels & Partner mbB",
+                                  "WE-2026-0417-DA-003", "C – 12.01.2027 Gaube Süd"};
     const struct {
         const char* title;
         SheetInput input;
@@ -298,18 +299,20 @@ TEST(SheetPdf, HoldsTheEntriesOfTheTitleBlockAsTyped) {
     if (reader_missing()) GTEST_SKIP() << "needs Debian's poppler-utils";
     const std::string dir = make_temp_dir();
     const TitleEntries entries = {"Ärztehaus Übach, Anbau Größe – Süd, 12 000 €", "Familie Özdemir-Müller", "René Weiß",
-                                  "24.12.2026"};
+                                  "24.12.2026", "Holzbau Jäger & Söhne", "DA-2026-07", "B – Gaube ergänzt"};
     std::FILE* err = std::tmpfile();
     ASSERT_EQ(write_sheet_of_file(L_ROOF.c_str(), (dir + "winkel.pdf").c_str(), entries, err), SHEET_DONE);
     std::fclose(err);
     const ReadBack read = read_back(dir + "winkel.pdf");
-    for (const std::string& text : {entries.project, entries.client, entries.drawn_by, entries.date,
-                                    std::string("Bauvorhaben"), std::string("Gezeichnet"), std::string("Maßstab")})
+    for (const std::string& text : {entries.project, entries.client, entries.drawn_by, entries.date, entries.firm,
+                                    entries.drawing_number, entries.revision, std::string("Bauvorhaben"),
+                                    std::string("Gezeichnet"), std::string("Maßstab"), std::string("Firma"),
+                                    std::string("Zeichnungsnummer"), std::string("Änderung")})
         EXPECT_NE(read.text.find(text), std::string::npos) << text << "\n" << read.text;
     EXPECT_NE(read.text.find("Datum\n24.12.2026\n"), std::string::npos) << "--datum in place of the file's date";
 
     std::FILE* more = std::tmpfile();
-    ASSERT_EQ(write_sheet_of_file(L_ROOF.c_str(), (dir + "polen.pdf").c_str(), {"", "Łukasz Dvořák", "", ""}, more),
+    ASSERT_EQ(write_sheet_of_file(L_ROOF.c_str(), (dir + "polen.pdf").c_str(), {"", "Łukasz Dvořák", "", "", "", "", ""}, more),
               SHEET_DONE);
     std::fclose(more);
     const ReadBack polish = read_back(dir + "polen.pdf");
