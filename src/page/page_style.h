@@ -28,6 +28,7 @@ inline constexpr char CLASS_MEASURE[] = "measure";  // a dimension's figure and 
 inline constexpr char CLASS_FRAME[] = "frame";        // frames of the views and blocks
 inline constexpr char CLASS_BAR[] = "bar";            // the black half of a scale bar
 inline constexpr char CLASS_AXIS[] = "axis";          // the axis arrows at the origin
+inline constexpr char CLASS_NORTH[] = "north";        // the north arrow of the plan: black, filled
 inline constexpr char CLASS_LABEL[] = "label";        // point numbers in the plan
 inline constexpr char CLASS_NUMBER[] = "number";      // plane numbers in the axonometry
 inline constexpr char CLASS_PLANE_NUMBER[] = "planeno"; // a roof plane's number in the plan
@@ -79,6 +80,7 @@ inline constexpr char SHEET_STYLES[] =
     ".frame{fill:none;stroke:#000;stroke-width:.3}\n"
     ".bar{fill:#000;stroke:none}\n"
     ".axis{stroke:#0050a0;stroke-width:.3}\n"
+    ".north{fill:#000;stroke:#000;stroke-width:.25}\n"
     ".label{font-size:1.8px;fill:#0050a0}\n"
     ".number{font-size:2px;font-weight:bold;text-anchor:middle}\n"
     ".planeno{font-size:2.2px;font-weight:bold}\n"

@@ -69,6 +69,7 @@ const ClassLook LOOKS[] = {
     {CLASS_FRAME, C, "#000", 0.3, L, N, "", 0, -1},
     {CLASS_BAR, N, "", 0, L, C, "#000", 0, -1},
     {CLASS_AXIS, C, "#0050a0", 0.3, L, U, "", 0, -1},
+    {CLASS_NORTH, C, "#000", 0.25, SOLID, C, "#000", 0, -1},
     {CLASS_LABEL, U, "", 0, L, C, "#0050a0", 1.8, -1},
     {CLASS_NUMBER, U, "", 0, L, U, "", 2.0, BOLD},
     {CLASS_PLANE_NUMBER, U, "", 0, L, U, "", 2.2, BOLD},

@@ -25,8 +25,9 @@ inline constexpr double AREA_GAP = 4.0;          // between the drawing and the 
 inline constexpr double FRAME_GAP = 3.0;         // between two view frames, and between blocks
 inline constexpr double FRAME_PADDING = 3.0;     // inside a frame, around the drawing
 inline constexpr double CAPTION_HEIGHT = 8.5;    // at the bottom of a frame: title, scale, scale bar
-// The narrowest a view's frame is: its longest caption, "Ansicht, Blick in
-// +Y · M 1:20000", takes 37.4 mm at the caption's type.
+// The narrowest a view's frame is: its longest caption, "Ansicht von Süden ·
+// M 1:20000", takes under 38 mm at the caption's type (beside the plan's,
+// the north arrow finds its room where there is some).
 inline constexpr double MIN_FRAME_WIDTH = 45.0;
 // The least room the axonometry gets each way beside the plan.
 inline constexpr double MIN_AXONOMETRY_SIZE = 40.0;
