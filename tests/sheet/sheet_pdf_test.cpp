@@ -166,6 +166,9 @@ TEST(SheetPdf, EveryTextStandsAsInTheSvg) {
         {"WINKEL", sample_sheet("WINKEL", L_ROOF_DIR)},
         {"pyramid", model_sheet(pyramid(8.0, 8.0, {4.0, 4.0, 5.0}))},
         {"mansard", model_sheet(mansard(12.0, 9.0, 1.0, 3.0, 4.5, 1.5))},
+        // the plan on a page of its own, the elevations under it or after it
+        {"hall", model_sheet(hip_roof(40.0, 12.0, 2.2, 0.0))},
+        {"house 14 x 11 at 50 degrees", model_sheet(hip_roof(14.0, 11.0, 6.55, 0.0))},
         {"reversed plane", model_sheet(one_plane_reversed())},
         {"largest", largest_sheet()},
         {"largest, checked", checked_largest_sheet()},
