@@ -330,7 +330,9 @@ namespace {
 // The frames other than the plan's at one scale: each view's frame in turn
 // right of the one before where it fits across, else below the row before,
 // else on the next page; on the first page under the plan, in its column,
-// then on the pages after it.
+// then on the pages after it. The axonometry, which fits any frame, takes
+// the rest of its row down to the page's bottom where that holds its least
+// size, else a square of twice it.
 struct ViewPagesPacking {
     Rect frames[VIEW_COUNT];
     int frame_pages[VIEW_COUNT];
@@ -344,7 +346,10 @@ ViewPagesPacking pack_view_pages(const std::vector<std::pair<SheetView, FrameSiz
     Rect area = under_plan;
     double x = area.x, y = area.y, row = 0.0;
     int page = 0;
-    for (const auto& [view, size] : queue) {
+    const double least = std::max(MIN_AXONOMETRY_SIZE, MIN_FRAME_WIDTH);
+    for (auto [view, size] : queue) {
+        if (view == VIEW_AXONOMETRIC && right_of(area) - x >= least && bottom_of(area) - y >= MIN_AXONOMETRY_SIZE)
+            size = {right_of(area) - x, std::min(bottom_of(area) - y, 2 * MIN_AXONOMETRY_SIZE)};
         if (size.width > FURTHER_TABLES.width || size.height > FURTHER_TABLES.height) packing.fits = false;
         if (x > area.x && x + size.width > right_of(area)) x = area.x, y += row + FRAME_GAP, row = 0.0;
         // On to the next page where the frame fits neither across nor down.
