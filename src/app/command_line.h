@@ -28,7 +28,7 @@ struct CommandLine {
     const char* argument;            // for USAGE_ERROR: the argument at fault, or nullptr
     const char* output;              // for WRITE_SHEET, EXPORT_CAD and TAKE_OFF: the path after -o, or nullptr for the default
     bool csv = false;                // for TAKE_OFF: --csv was given
-    TitleEntries entries = {};       // for WRITE_SHEET: --projekt, --bauherr, --bearbeiter and --datum, read into UTF-8
+    TitleEntries entries = {};       // for WRITE_SHEET: the texts of TITLE_OPTIONS, read into UTF-8
     CommandLineAction meant = RUN_INTERACTIVE;  // for USAGE_ERROR: the form that was meant; SHOW_USAGE or RUN_INTERACTIVE: none
     const char* lone_file = nullptr;            // for USAGE_ERROR: a file named without a form, as in "tirk A.DAT"
     bool has_overhang = false;       // for TAKE_OFF and WRITE_SHEET: --ueberstand was given
@@ -50,6 +50,9 @@ inline constexpr TitleOption TITLE_OPTIONS[] = {
     {"--bauherr", &TitleEntries::client, FIELD_CLIENT, CLIENT_TEXT_LIMIT},
     {"--bearbeiter", &TitleEntries::drawn_by, FIELD_DRAWN_BY, DRAWN_BY_TEXT_LIMIT},
     {"--datum", &TitleEntries::date, FIELD_DATE, DATE_TEXT_LIMIT},
+    {"--firma", &TitleEntries::firm, FIELD_FIRM, FIRM_TEXT_LIMIT},
+    {"--zeichnung", &TitleEntries::drawing_number, FIELD_DRAWING_NUMBER, DRAWING_NUMBER_TEXT_LIMIT},
+    {"--index", &TitleEntries::revision, FIELD_REVISION, REVISION_TEXT_LIMIT},
 };
 
 CommandLine parse_command_line(int argc, char** argv);

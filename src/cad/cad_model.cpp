@@ -1,13 +1,13 @@
 #include "cad/cad_model.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
 
-void name_layer(CadModel& model, const std::string& layer) {
-    if (std::find(model.layers.begin(), model.layers.end(), layer) == model.layers.end())
-        model.layers.push_back(layer);
+void name_layer(CadModel& model, const CadLayer& layer) {
+    for (const CadLayer& known : model.layers)
+        if (known.name == layer.name) return;
+    model.layers.push_back(layer);
 }
 
 // A polygon seen along its normal: its corners in the two coordinates that
@@ -113,15 +113,23 @@ std::vector<int> triangulate(const std::vector<Point>& polygon) {
     return triangles;
 }
 
-void add_plane_faces(CadModel& model, const std::vector<Point>& polygon, const std::string& layer) {
+void add_plane_faces(CadModel& model, const std::vector<Point>& polygon, const CadLayer& layer, int plane) {
     const std::vector<int> triangles = triangulate(polygon);
     if (triangles.empty()) return;
     name_layer(model, layer);
-    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3)
-        model.faces.push_back(CadFace{{polygon[triangles[i]], polygon[triangles[i + 1]], polygon[triangles[i + 2]]}, layer});
+    const int n = static_cast<int>(polygon.size());
+    // Two corners next to each other in the polygon's order bound a side.
+    const auto diagonal = [n](int a, int b) { return (a + 1) % n != b && (b + 1) % n != a; };
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const int a = triangles[i], b = triangles[i + 1], c = triangles[i + 2];
+        model.faces.push_back(CadFace{{polygon[a], polygon[b], polygon[c]},
+                                      layer.name,
+                                      plane,
+                                      {diagonal(a, b), diagonal(b, c), diagonal(c, a)}});
+    }
 }
 
-void add_line(CadModel& model, const Point& from, const Point& to, const std::string& layer) {
+void add_line(CadModel& model, const Point& from, const Point& to, const CadLayer& layer) {
     name_layer(model, layer);
-    model.lines.push_back(CadLine{from, to, layer});
+    model.lines.push_back(CadLine{from, to, layer.name});
 }

@@ -8,11 +8,20 @@
 #include "roof/plane_measure.h"
 #include "roof/roof_tables.h"
 
+// A layer: its name and its colour in the CAD palette (the AutoCAD Color
+// Index, 1 to 255), which every DXF reader knows.
+struct CadLayer {
+    std::string name;
+    int colour;
+};
+
 // One triangle of a plane, its corners in the plane's order (the outward
 // side, where the plane is listed counter-clockwise from outside).
 struct CadFace {
     Point corners[3];
     std::string layer;
+    int plane;            // the plane's number, 0 for a face of no plane
+    bool diagonal[3];     // the edge from corner k to corner k + 1 (the third back to the first) runs inside the plane
 };
 
 // One edge, from corner to corner.
@@ -23,7 +32,7 @@ struct CadLine {
 };
 
 struct CadModel {
-    std::vector<std::string> layers;  // every layer that a face or line names, in the order first named
+    std::vector<CadLayer> layers;  // every layer that a face or line names, in the order first named
     std::vector<CadFace> faces;
     std::vector<CadLine> lines;
 };
@@ -42,7 +51,8 @@ std::vector<Point> plane_polygon(const RoofTables& roof, const Plane& plane);
 // is three indices into the polygon, in its order.
 std::vector<int> triangulate(const std::vector<Point>& polygon);
 
-// Adds the triangles of a plane on `layer`.
-void add_plane_faces(CadModel& model, const std::vector<Point>& polygon, const std::string& layer);
+// Adds the triangles of plane `plane` on `layer`, each edge that is not a
+// side of the polygon marked as a diagonal.
+void add_plane_faces(CadModel& model, const std::vector<Point>& polygon, const CadLayer& layer, int plane);
 // Adds an edge on `layer`.
-void add_line(CadModel& model, const Point& from, const Point& to, const std::string& layer);
+void add_line(CadModel& model, const Point& from, const Point& to, const CadLayer& layer);

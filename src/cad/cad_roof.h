@@ -16,6 +16,13 @@ const char* plane_layer(PlaneKind kind);
 // The layer of an edge of the kind: KANTE_TRAUFE, KANTE_FIRST, ...
 const char* edge_layer(EdgeKind kind);
 
+// The colour of each kind's layer, the same in every file (see the
+// table in cad_roof.cpp).
+int plane_layer_colour(PlaneKind kind);
+int edge_layer_colour(EdgeKind kind);
+// The colour of UNBESTIMMT, the layer of a plane without figures.
+constexpr int UNKNOWN_LAYER_COLOUR = 6;
+
 // The layer of every plane, by plane number (the first is plane 1): the
 // layer of its kind, or UNBESTIMMT for a plane without figures (fewer than
 // three points or no area).

@@ -28,6 +28,7 @@ inline constexpr char CLASS_MEASURE[] = "measure";  // a dimension's figure and 
 inline constexpr char CLASS_FRAME[] = "frame";        // frames of the views and blocks
 inline constexpr char CLASS_BAR[] = "bar";            // the black half of a scale bar
 inline constexpr char CLASS_AXIS[] = "axis";          // the axis arrows at the origin
+inline constexpr char CLASS_NORTH[] = "north";        // the north arrow of the plan: black, filled
 inline constexpr char CLASS_LABEL[] = "label";        // point numbers in the plan
 inline constexpr char CLASS_NUMBER[] = "number";      // plane numbers in the axonometry
 inline constexpr char CLASS_PLANE_NUMBER[] = "planeno"; // a roof plane's number in the plan
@@ -45,6 +46,12 @@ inline constexpr char CLASS_FINDING[] = "finding";    // one finding
 
 inline constexpr char HATCH_PATTERN_ID[] = "hatch";  // as the rule of .hatched names it
 inline constexpr char HATCH_COLOUR[] = "#c00000";
+// The hatching both writers draw: lines rising to the right at 45 degrees,
+// HATCH_SPACING apart (measured across them), HATCH_WIDTH wide, on the
+// lines x + y = sqrt(2) * HATCH_SPACING * (k + 1/2) of the page, so that
+// they lie alike whatever plane they fill.
+inline constexpr double HATCH_SPACING = 1.4;
+inline constexpr double HATCH_WIDTH = 0.3;
 
 // The rules of the classes for the SVG; the print rule for the page is
 // written with the page's measures beside them. The PDF writer's table of
@@ -73,6 +80,7 @@ inline constexpr char SHEET_STYLES[] =
     ".frame{fill:none;stroke:#000;stroke-width:.3}\n"
     ".bar{fill:#000;stroke:none}\n"
     ".axis{stroke:#0050a0;stroke-width:.3}\n"
+    ".north{fill:#000;stroke:#000;stroke-width:.25}\n"
     ".label{font-size:1.8px;fill:#0050a0}\n"
     ".number{font-size:2px;font-weight:bold;text-anchor:middle}\n"
     ".planeno{font-size:2.2px;font-weight:bold}\n"

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 
 #include "platform/cp437.h"
 
@@ -12,8 +13,11 @@ constexpr double POINTS_PER_MM = 72.0 / 25.4;
 constexpr double PAGE_WIDTH_PT = A4_WIDTH_MM * POINTS_PER_MM;    // 841.89
 constexpr double PAGE_HEIGHT_PT = A4_HEIGHT_MM * POINTS_PER_MM;  // 595.28
 
-const char* const FONT_NAMES[] = {"Helvetica", "Helvetica-Bold", "Courier"};
-const char* const FONT_RESOURCES[] = {"/F1", "/F2", "/F3"};
+const char* const FONT_NAMES[] = {"Helvetica", "Helvetica-Bold", "Courier", "Courier-Bold"};
+const char* const FONT_RESOURCES[] = {"/F1", "/F2", "/F3", "/F4"};
+constexpr std::size_t FONT_COUNT = std::size(FONT_NAMES);
+static_assert(std::size(FONT_RESOURCES) == FONT_COUNT && FONT_COUNT == static_cast<std::size_t>(PdfFont::MONO_BOLD) + 1,
+              "a name and a resource for every font");
 
 // Widths of the printable ASCII characters 32 to 126 in thousandths of the
 // type size, from the metrics of the standard fonts.
@@ -138,7 +142,7 @@ std::string win_ansi(const std::string& utf8) {
 
 // A byte of WinAnsi in thousandths of the type size.
 int character_width(PdfFont font, unsigned char c) {
-    if (font == PdfFont::MONO) return 600;
+    if (font == PdfFont::MONO || font == PdfFont::MONO_BOLD) return 600;  // Courier, regular and bold
     const bool bold = font == PdfFont::SANS_BOLD;
     if (c >= 0x80) return (bold ? HELVETICA_BOLD_HIGH_WIDTHS : HELVETICA_HIGH_WIDTHS)[c - 0x80];
     if (c >= 32 && c <= 126) return (bold ? HELVETICA_BOLD_WIDTHS : HELVETICA_WIDTHS)[c - 32];
@@ -237,11 +241,14 @@ void pdf_text(PdfPage& page, Paper at, PdfFont font, double size, PdfAnchor anch
 }
 
 std::string pdf_document(const std::vector<PdfPage>& pages, const std::string& title) {
-    // Objects: 1 catalogue, 2 page tree, 3 to 5 fonts, 6 information, then
-    // a page and its content for each page.
+    // Objects: 1 catalogue, 2 page tree, then the fonts, the information,
+    // and a page and its content for each page.
+    const std::size_t info = 3 + FONT_COUNT, first_page = info + 1;
+    std::string fonts;
+    for (std::size_t f = 0; f < FONT_COUNT; ++f) fonts += std::string(FONT_RESOURCES[f]) + " " + std::to_string(3 + f) + " 0 R ";
     std::vector<std::string> objects;
     std::string kids;
-    for (std::size_t i = 0; i < pages.size(); ++i) kids += std::to_string(7 + 2 * i) + " 0 R ";
+    for (std::size_t i = 0; i < pages.size(); ++i) kids += std::to_string(first_page + 2 * i) + " 0 R ";
     objects.push_back("<< /Type /Catalog /Pages 2 0 R >>");
     objects.push_back("<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(pages.size()) + " >>");
     for (const char* name : FONT_NAMES)
@@ -250,8 +257,8 @@ std::string pdf_document(const std::vector<PdfPage>& pages, const std::string& t
     objects.push_back("<< /Title " + utf16_string(title) + " /Producer (TIRK) >>");
     for (std::size_t i = 0; i < pages.size(); ++i) {
         objects.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + number(PAGE_WIDTH_PT) + " " +
-                          number(PAGE_HEIGHT_PT) + "] /Resources << /Font << /F1 3 0 R /F2 4 0 R /F3 5 0 R >> >> "
-                          "/Contents " + std::to_string(8 + 2 * i) + " 0 R >>");
+                          number(PAGE_HEIGHT_PT) + "] /Resources << /Font << " + fonts + ">> >> /Contents " +
+                          std::to_string(first_page + 1 + 2 * i) + " 0 R >>");
         objects.push_back("<< /Length " + std::to_string(pages[i].content.size()) + " >>\nstream\n" +
                           pages[i].content + "endstream");
     }
@@ -269,7 +276,7 @@ std::string pdf_document(const std::vector<PdfPage>& pages, const std::string& t
         std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", offset);
         out += entry;
     }
-    out += "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R /Info 6 0 R >>\nstartxref\n" +
+    out += "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R /Info " + std::to_string(info) + " 0 R >>\nstartxref\n" +
            std::to_string(table) + "\n%%EOF\n";
     return out;
 }

@@ -1,6 +1,7 @@
 // A PDF document of A4 landscape pages, drawn in millimetres from the top
 // left as the sheet's page is, with lines, filled shapes and texts in the
-// standard fonts every PDF viewer has (Helvetica, Helvetica-Bold, Courier),
+// standard fonts every PDF viewer has (Helvetica, Helvetica-Bold, Courier,
+// Courier-Bold),
 // which hold the German letters and ², ³ and ° in their WinAnsi encoding.
 #pragma once
 
@@ -12,7 +13,7 @@
 inline constexpr double A4_WIDTH_MM = 297.0;
 inline constexpr double A4_HEIGHT_MM = 210.0;
 
-enum class PdfFont { SANS, SANS_BOLD, MONO };
+enum class PdfFont { SANS, SANS_BOLD, MONO, MONO_BOLD };
 enum class PdfAnchor { START, MIDDLE, END };
 
 struct PdfColour {

@@ -29,6 +29,7 @@ struct ClassLook {
 constexpr int SANS = static_cast<int>(PdfFont::SANS);
 constexpr int BOLD = static_cast<int>(PdfFont::SANS_BOLD);
 constexpr int MONO = static_cast<int>(PdfFont::MONO);
+constexpr int MONO_BOLD = static_cast<int>(PdfFont::MONO_BOLD);
 constexpr Paint U = Paint::UNSET, N = Paint::NONE, C = Paint::COLOUR;
 
 // The dash patterns of the style sheet, on and off lengths in millimetres.
@@ -68,6 +69,7 @@ const ClassLook LOOKS[] = {
     {CLASS_FRAME, C, "#000", 0.3, L, N, "", 0, -1},
     {CLASS_BAR, N, "", 0, L, C, "#000", 0, -1},
     {CLASS_AXIS, C, "#0050a0", 0.3, L, U, "", 0, -1},
+    {CLASS_NORTH, C, "#000", 0.25, SOLID, C, "#000", 0, -1},
     {CLASS_LABEL, U, "", 0, L, C, "#0050a0", 1.8, -1},
     {CLASS_NUMBER, U, "", 0, L, U, "", 2.0, BOLD},
     {CLASS_PLANE_NUMBER, U, "", 0, L, U, "", 2.2, BOLD},
@@ -77,7 +79,7 @@ const ClassLook LOOKS[] = {
     {CLASS_FIELD, C, "#000", 0.18, L, N, "", 0, -1},
     {CLASS_FIELD_LABEL, U, "", 0, L, C, "#444", 1.8, -1},
     {CLASS_TABLE, U, "", 0, L, U, "", 0, MONO},
-    {CLASS_HEADING, U, "", 0, L, U, "", 0, -1},
+    {CLASS_HEADING, U, "", 0, L, U, "", 0, BOLD},
     {CLASS_COLUMNS, U, "", 0, L, C, "#444", 0, -1},
     {CLASS_CHECK, U, "", 0, L, U, "", 2.4, BOLD},
     {CLASS_SOUND, U, "", 0, L, C, "#006000", 2.2, -1},
@@ -97,10 +99,12 @@ struct Look {
     int font = SANS;
 };
 
-constexpr double HATCH_SPACING = 1.4;
-constexpr double HATCH_WIDTH = 0.3;
-// The heading of a table is bold; Courier has no bold among the three fonts,
-// so the table keeps its one type.
+// A class's type joins the one set before it: bold on a monospaced type, or
+// monospaced on a bold one, makes Courier-Bold (a table's heading).
+int joined_font(int before, int added) {
+    if ((before == MONO && added == BOLD) || (before == BOLD && added == MONO) || before == MONO_BOLD) return MONO_BOLD;
+    return added;
+}
 
 void apply(Look& look, const ClassLook& c) {
     if (c.stroke != Paint::UNSET) look.stroke = c.stroke;
@@ -110,7 +114,7 @@ void apply(Look& look, const ClassLook& c) {
     if (c.fill != Paint::UNSET) look.fill = c.fill;
     if (c.fill == Paint::COLOUR || c.fill == Paint::HATCH) look.fill_colour = c.fill_colour;
     if (c.font_size > 0) look.font_size = c.font_size;
-    if (c.font >= 0 && !(look.font == MONO && c.font == BOLD)) look.font = c.font;
+    if (c.font >= 0) look.font = joined_font(look.font, c.font);
 }
 
 Look look_of(const PageElement& element) {
@@ -142,7 +146,9 @@ std::vector<Paper> corners_of(const PageElement& element) {
     return {{a.x, a.y}, {b.x, a.y}, {b.x, b.y}, {a.x, b.y}};
 }
 
-// Lines at 45 degrees across the polygon, cut to it, as the SVG's pattern.
+// The hatching of page_style.h across the polygon, cut to it: the lines
+// x + y = step * (k + 1/2) that cross its bounding box, as the SVG's pattern
+// lays them.
 void hatch(PdfPage& out, const std::vector<Paper>& corners, const std::string& colour) {
     if (corners.size() < 3) return;
     double left = corners[0].x, right = left, top = corners[0].y, bottom = top;
@@ -152,8 +158,11 @@ void hatch(PdfPage& out, const std::vector<Paper>& corners, const std::string& c
     }
     pdf_begin_clip(out, corners);
     pdf_stroke_style(out, colour_of(colour), HATCH_WIDTH);
-    const double height = bottom - top;
-    for (double x = left - height; x <= right; x += HATCH_SPACING) pdf_line(out, {x, bottom}, {x + height, top});
+    const double step = std::sqrt(2.0) * HATCH_SPACING;
+    for (double k = std::floor((left + top) / step - 0.5); step * (k + 0.5) <= right + bottom; ++k) {
+        const double sum = step * (k + 0.5);
+        pdf_line(out, {sum - bottom, bottom}, {sum - top, top});
+    }
     pdf_end_clip(out);
 }
 

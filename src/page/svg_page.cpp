@@ -9,7 +9,7 @@ void write_head(std::string& out, const Page& page, const std::string& title) {
     const std::string width = fixed_text(page.width, 0), height = fixed_text(page.height, 0);
     out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     out += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + width + "mm\" height=\"" + height +
-           "mm\" viewBox=\"0 0 " + width + " " + height + "\" font-family=\"sans-serif\">\n";
+           "mm\" viewBox=\"0 0 " + width + " " + height + "\" font-family=\"sans-serif\" xml:space=\"preserve\">\n";
     out += "<title>" + xml_text(title) + "</title>\n";
     out += "<style>\n";
     // The paper itself, without margins: the drawing frame keeps its own.
@@ -20,9 +20,14 @@ void write_head(std::string& out, const Page& page, const std::string& title) {
 
 void write_definitions(std::string& out, const Page& page) {
     out += "<defs>\n";
-    out += std::string("<pattern id=\"") + HATCH_PATTERN_ID +
-           "\" patternUnits=\"userSpaceOnUse\" width=\"1.4\" height=\"1.4\" patternTransform=\"rotate(45)\">"
-           "<line x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1.4\" stroke=\"" + HATCH_COLOUR + "\" stroke-width=\"0.3\"/></pattern>\n";
+    // An upright line in the middle of its tile (not on the tile's edge,
+    // which would cut it to half its width), the tiles turned by 45 degrees
+    // about the page's corner.
+    const std::string spacing = fixed_text(HATCH_SPACING, 2), middle = fixed_text(HATCH_SPACING / 2, 2);
+    out += std::string("<pattern id=\"") + HATCH_PATTERN_ID + "\" patternUnits=\"userSpaceOnUse\" width=\"" + spacing +
+           "\" height=\"" + spacing + "\" patternTransform=\"rotate(45)\"><line x1=\"" + middle + "\" y1=\"0\" x2=\"" +
+           middle + "\" y2=\"" + spacing + "\" stroke=\"" + HATCH_COLOUR + "\" stroke-width=\"" +
+           fixed_text(HATCH_WIDTH, 2) + "\"/></pattern>\n";
     for (std::size_t c = 0; c < page.clips.size(); ++c) {
         out += "<clipPath id=\"clip" + std::to_string(c) + "\">";
         svg_rect(out, page.clips[c], "");
@@ -32,13 +37,20 @@ void write_definitions(std::string& out, const Page& page) {
 }
 
 // The element's own attributes, its classes last, so that a text's class
-// stands right before its content.
+// stands right before its content. Its own type size and fill are an inline
+// style: a rule of the style sheet outweighs a presentation attribute, so
+// that .caption's size would win over the smaller size a long entry of the
+// title block is set in (the PDF takes the element's own).
 std::string attributes_of(const PageElement& element) {
-    std::string attributes;
-    if (element.font_size > 0.0) attributes += "font-size=\"" + fixed_text(element.font_size, 2) + "\" ";
+    std::string attributes, style;
+    if (element.font_size > 0.0) style += "font-size:" + fixed_text(element.font_size, 2) + "px;";
+    if (!element.fill.empty()) style += "fill:" + element.fill + ";";
+    if (!style.empty()) {
+        style.pop_back();
+        attributes += "style=\"" + style + "\" ";
+    }
     if (element.anchor == PageAnchor::MIDDLE) attributes += "text-anchor=\"middle\" ";
     if (element.anchor == PageAnchor::END) attributes += "text-anchor=\"end\" ";
-    if (!element.fill.empty()) attributes += "fill=\"" + element.fill + "\" ";
     if (!element.classes.empty()) attributes += "class=\"" + element.classes + "\"";
     while (!attributes.empty() && attributes.back() == ' ') attributes.pop_back();
     return attributes;

@@ -12,3 +12,8 @@
 // character that neither holds in its first 256 (Greek, Cyrillic, ...) is
 // taken as wide as the type size.
 double widest_text_width(bool bold, double size, const std::string& utf8);
+
+// The advance of one character of the monospaced types by type size, regular
+// and bold alike: Courier and Courier-Bold 0.600 in the PDF, DejaVu Sans Mono
+// and its bold 0.602 in the SVG on Linux; this is the wider.
+inline constexpr double WIDEST_MONOSPACE_ADVANCE = 0.602;

@@ -277,9 +277,13 @@ std::vector<FindingsPage> continued_findings(const SheetContent& content, const 
 
 Rect tables_area(const SheetLayout& layout, int page) {
     if (page == 0) return layout.first.tables;
-    if (page <= static_cast<int>(layout.findings_pages.size())) return layout.findings_pages[page - 1].tables;
+    if (page <= layout.view_pages) return layout.view_page_tables[page - 1];
+    const int findings_page = page - layout.view_pages;
+    if (findings_page <= static_cast<int>(layout.findings_pages.size())) return layout.findings_pages[findings_page - 1].tables;
     return layout.further_tables;
 }
+
+int first_findings_page(const SheetLayout& layout) { return 1 + layout.view_pages; }
 
 double table_strip_width(const SheetContent& content) {
     int chars = 0;
@@ -321,8 +325,145 @@ SheetLayout lay_out_sheet_at(const SheetContent& content, int denominator) {
     return layout;
 }
 
+namespace {
+
+// The frames other than the plan's at one scale: each view's frame in turn
+// right of the one before where it fits across, else below the row before,
+// else on the next page; on the first page under the plan, in its column,
+// then on the pages after it. The axonometry, which fits any frame, takes
+// the rest of its row down to the page's bottom where that holds its least
+// size, else a square of twice it.
+struct ViewPagesPacking {
+    Rect frames[VIEW_COUNT];
+    int frame_pages[VIEW_COUNT];
+    std::vector<double> rights;  // per page after the first, the right of its rightmost frame
+    bool fits;                   // every frame fits an empty page
+};
+
+ViewPagesPacking pack_view_pages(const std::vector<std::pair<SheetView, FrameSize>>& queue, const Rect& under_plan) {
+    ViewPagesPacking packing{};
+    packing.fits = true;
+    Rect area = under_plan;
+    double x = area.x, y = area.y, row = 0.0;
+    int page = 0;
+    const double least = std::max(MIN_AXONOMETRY_SIZE, MIN_FRAME_WIDTH);
+    for (auto [view, size] : queue) {
+        if (view == VIEW_AXONOMETRIC && right_of(area) - x >= least && bottom_of(area) - y >= MIN_AXONOMETRY_SIZE)
+            size = {right_of(area) - x, std::min(bottom_of(area) - y, 2 * MIN_AXONOMETRY_SIZE)};
+        if (size.width > FURTHER_TABLES.width || size.height > FURTHER_TABLES.height) packing.fits = false;
+        if (x > area.x && x + size.width > right_of(area)) x = area.x, y += row + FRAME_GAP, row = 0.0;
+        // On to the next page where the frame fits neither across nor down.
+        while (x + size.width > right_of(area) + 1e-9 || y + size.height > bottom_of(area) + 1e-9) {
+            if (page > 0 && x == area.x && y == area.y) break;  // alone on its page: it does not fit any
+            area = FURTHER_TABLES, x = area.x, y = area.y, row = 0.0, ++page;
+            packing.rights.push_back(0.0);
+        }
+        packing.frames[view] = {x, y, size.width, size.height};
+        packing.frame_pages[view] = page;
+        if (page > 0) packing.rights[page - 1] = std::max(packing.rights[page - 1], x + size.width);
+        x += size.width + FRAME_GAP;
+        row = std::max(row, size.height);
+    }
+    return packing;
+}
+
+// The plan's page at one scale: the plan's frame, the axonometry's beside it
+// when there is room, and the frames of the pages after it.
+struct PlanPage {
+    FrameSize plan;
+    double axonometry_width;  // 0: the axonometry goes on after the first page
+    bool tables_beside;       // the tables' strip stands right of them
+    ViewPagesPacking further;
+};
+
+PlanPage plan_page_at(const SheetContent& content, int denominator) {
+    const double scale = millimetres_per_metre(denominator);
+    PlanPage page{frame_size(content, VIEW_PLAN, scale), 0.0, false, {}};
+    // The axonometry beside the plan at least as wide as its least size and
+    // its caption need.
+    const double beside = INNER_AREA.width - page.plan.width - FRAME_GAP;
+    const double strip = table_strip_width(content) + AREA_GAP;
+    const double least = std::max(MIN_AXONOMETRY_SIZE, MIN_FRAME_WIDTH);
+    if (beside - strip >= least) {
+        page.axonometry_width = beside - strip, page.tables_beside = true;
+    } else if (beside >= least) {
+        page.axonometry_width = beside;
+    }
+    std::vector<std::pair<SheetView, FrameSize>> queue = {{VIEW_FRONT, frame_size(content, VIEW_FRONT, scale)},
+                                                          {VIEW_SIDE, frame_size(content, VIEW_SIDE, scale)}};
+    if (page.axonometry_width <= 0.0) queue.push_back({VIEW_AXONOMETRIC, {MIN_AXONOMETRY_SIZE * 2, MIN_AXONOMETRY_SIZE * 2}});
+    // Under the plan, in its column, down to the findings and the title block.
+    const double top = INNER_AREA.y + page.plan.height + FRAME_GAP;
+    page.further = pack_view_pages(queue, {INNER_AREA.x, top, page.plan.width, first_page_room(content).views_bottom - top});
+    return page;
+}
+
+}  // namespace
+
+bool plan_page_fits(const SheetContent& content, int denominator) {
+    const PlanPage page = plan_page_at(content, denominator);
+    const FirstPageRoom room = first_page_room(content);
+    return page.further.fits && page.plan.width <= INNER_AREA.width &&
+           std::max(page.plan.height, MIN_AXONOMETRY_SIZE) <= room.views_bottom - INNER_AREA.y;
+}
+
+SheetLayout lay_out_plan_page_at(const SheetContent& content, int denominator) {
+    const PlanPage page = plan_page_at(content, denominator);
+    // The plan and the frames under it as the lower left frame of a grid
+    // without an upper row, so that the findings box grows up to them only.
+    double column_bottom = INNER_AREA.y + page.plan.height;
+    for (int v = 0; v < VIEW_COUNT; ++v)
+        if (v != VIEW_PLAN && page.further.frame_pages[v] == 0 && !(v == VIEW_AXONOMETRIC && page.axonometry_width > 0.0))
+            column_bottom = std::max(column_bottom, bottom_of(page.further.frames[v]));
+    const ViewGrid grid{page.plan.width, page.axonometry_width, -FRAME_GAP, column_bottom - INNER_AREA.y};
+    SheetLayout layout{};
+    SheetRegions& regions = layout.first;
+    const FirstPageRoom chosen = first_page_room(content);
+    const FirstPageRoom room = room_around(grown_findings(content, chosen.findings, grid), chosen.views_width);
+    regions.title = TITLE_BLOCK_AREA;
+    regions.findings = room.findings;
+    regions.denominator = denominator;
+    regions.frames[VIEW_PLAN] = {INNER_AREA.x, INNER_AREA.y, page.plan.width, page.plan.height};
+    for (int v = 0; v < VIEW_COUNT; ++v)
+        if (v != VIEW_PLAN) regions.frames[v] = page.further.frames[v], regions.frame_pages[v] = page.further.frame_pages[v];
+    const double first_right =
+        page.axonometry_width > 0.0 ? INNER_AREA.x + grid.width() : right_of(regions.frames[VIEW_PLAN]);
+    const double tables_left = page.tables_beside || page.axonometry_width <= 0.0 ? first_right + AREA_GAP : right_of(INNER_AREA);
+    const TableRoom first{right_of(INNER_AREA) - tables_left, room.tables_bottom - INNER_AREA.y};
+    // The tables' room on each page: the first, those with views, those with
+    // findings, then the rest.
+    layout.view_pages = static_cast<int>(page.further.rights.size());
+    layout.further_tables = FURTHER_TABLES;
+    layout.findings_pages = continued_findings(content, regions.findings);
+    std::vector<TableRoom> rooms{first};
+    for (double right : page.further.rights) {
+        const Rect tables{right + AREA_GAP, FURTHER_TABLES.y, right_of(FURTHER_TABLES) - right - AREA_GAP, FURTHER_TABLES.height};
+        layout.view_page_tables.push_back(tables);
+        rooms.push_back({std::max(tables.width, 0.0), tables.height});
+    }
+    for (const FindingsPage& findings : layout.findings_pages) rooms.push_back({findings.tables.width, findings.tables.height});
+    rooms.push_back({FURTHER_TABLES.width, FURTHER_TABLES.height});
+    layout.flow = flow_tables(content.tables, rooms);
+    regions.tables = {right_of(INNER_AREA) - layout.flow.width, INNER_AREA.y, layout.flow.width, first.height};
+    if (page.axonometry_width > 0.0) {
+        // The axonometry takes the room up to the tables, down to the findings or the title block.
+        const double right = layout.flow.width > 0.0 ? regions.tables.x - AREA_GAP : right_of(INNER_AREA);
+        const double left = right_of(regions.frames[VIEW_PLAN]) + FRAME_GAP;
+        const bool above_findings = left < right_of(room.findings) && right > room.findings.x;
+        const double bottom = above_findings ? room.views_bottom : TITLE_BLOCK_AREA.y - FRAME_GAP;
+        regions.frames[VIEW_AXONOMETRIC] = {left, INNER_AREA.y, std::max(right - left, MIN_AXONOMETRY_SIZE),
+                                            std::max(page.plan.height, bottom - INNER_AREA.y)};
+        regions.frame_pages[VIEW_AXONOMETRIC] = 0;
+    }
+    layout.pages = std::max(layout.flow.pages, 1 + layout.view_pages + static_cast<int>(layout.findings_pages.size()));
+    return layout;
+}
+
 SheetLayout lay_out_sheet(const SheetContent& content) {
-    for (int denominator : SCALE_DENOMINATORS)
+    for (int denominator : SCALE_DENOMINATORS) {
         if (views_fit(content, denominator)) return lay_out_sheet_at(content, denominator);
+        if (denominator >= PLAN_PAGE_FROM && plan_page_fits(content, denominator))
+            return lay_out_plan_page_at(content, denominator);
+    }
     return lay_out_sheet_at(content, std::end(SCALE_DENOMINATORS)[-1]);
 }

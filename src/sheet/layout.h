@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "page/type_widths.h"
 #include "sheet/geometry.h"
 #include "sheet/title_block.h"
 
@@ -24,8 +25,9 @@ inline constexpr double AREA_GAP = 4.0;          // between the drawing and the 
 inline constexpr double FRAME_GAP = 3.0;         // between two view frames, and between blocks
 inline constexpr double FRAME_PADDING = 3.0;     // inside a frame, around the drawing
 inline constexpr double CAPTION_HEIGHT = 8.5;    // at the bottom of a frame: title, scale, scale bar
-// The narrowest a view's frame is: its longest caption, "Ansicht, Blick in
-// +Y · M 1:20000", takes 37.4 mm at the caption's type.
+// The narrowest a view's frame is: its longest caption, "Ansicht von Süden ·
+// M 1:20000", takes under 38 mm at the caption's type (beside the plan's,
+// the north arrow finds its room where there is some).
 inline constexpr double MIN_FRAME_WIDTH = 45.0;
 // The least room the axonometry gets each way beside the plan.
 inline constexpr double MIN_AXONOMETRY_SIZE = 40.0;
@@ -55,6 +57,7 @@ inline constexpr Rect TITLE_BLOCK_AREA{FRAME_LEFT + FRAME_WIDTH - TITLE_BLOCK_WI
 struct SheetRegions {
     Rect title;       // the title block
     Rect frames[4];   // by SheetView: plan, front, side, axonometric
+    int frame_pages[4];  // by SheetView: the page each frame stands on, 0 for the first
     Rect findings;
     Rect tables;      // where the first page's columns of tables begin, right of the views
     int denominator;  // the common scale of the plan and the elevations, 1:denominator
@@ -122,6 +125,7 @@ inline constexpr double TABLE_FONT_SIZES[] = {2.6, 2.3, 2.0, 1.8};
 inline constexpr double MIN_TYPE_SIZE = 1.8;
 inline constexpr double TABLE_LINE_FACTOR = 1.25;  // line height by type size
 inline constexpr double MONOSPACE_ADVANCE = 0.62;  // character advance by type size, 0.6 and a little room
+static_assert(MONOSPACE_ADVANCE >= WIDEST_MONOSPACE_ADVANCE, "a table's column holds its text in either writer's type");
 
 // The flow over pages of the rooms `rooms`, one a page from the first, the
 // last for every page after them: at the smallest type the tables take some
@@ -155,15 +159,19 @@ struct FindingsPage {
 // The whole sheet laid out: the first page, the findings that go on, and
 // the tables on every page.
 struct SheetLayout {
-    SheetRegions first;     // the first page
+    SheetRegions first;     // the first page, and the frames of every page
+    int view_pages;         // pages 2, 3, ... that hold the views the first has no room for
+    std::vector<Rect> view_page_tables;  // the room for the tables on each of them
     Rect further_tables;    // the tables' area on every further page without findings
-    std::vector<FindingsPage> findings_pages;  // pages 2, 3, ... in order, those that hold findings
+    std::vector<FindingsPage> findings_pages;  // the pages after those of views, in order, that hold findings
     TableFlow flow;         // slices of page 0 in first.tables, the others in tables_area
     int pages;
 };
 
 // Where the tables of page `page` (0 for the first) stand.
 Rect tables_area(const SheetLayout& layout, int page);
+// The page of the first findings that go on (0 for the first page).
+int first_findings_page(const SheetLayout& layout);
 
 // The height of a findings box of `lines` lines under its title.
 double findings_height(int lines);
@@ -183,10 +191,30 @@ bool views_fit(const SheetContent& content, int denominator);
 // The sheet with its views at 1:denominator, whether they fit or not.
 SheetLayout lay_out_sheet_at(const SheetContent& content, int denominator);
 
+// The smallest denominator at which the plan may have the first page to
+// itself: a house gets 1:100 before the sheet would shrink it to keep every
+// view on one page, while a small roof that fits one page at 1:50 keeps it.
+inline constexpr int PLAN_PAGE_FROM = 100;
+
+// Whether the plan's frame fits the first page alone at 1:denominator, and
+// each other view's frame a page of its own or less.
+bool plan_page_fits(const SheetContent& content, int denominator);
+
+// The sheet with the plan at 1:denominator on the first page, the
+// axonometry beside it where it has room, the tables right of them where
+// they have room; the elevations (and the axonometry without room) on the
+// pages right after it, side by side where they fit across, else one below
+// the other, else on a page of their own, the tables going on right of
+// them; the findings that go on follow these pages.
+SheetLayout lay_out_plan_page_at(const SheetContent& content, int denominator);
+
 // The views at the largest scale of the list at which their frames fit the
 // first page beside a strip for the tables as wide as the widest table at
 // the smallest type, above the findings box and the title block; the front
 // elevation above the plan, the side elevation beside the front, the
 // axonometry beside the plan taking the room left over, the findings box
-// grown into what the frames leave below them.
+// grown into what the frames leave below them. From 1:PLAN_PAGE_FROM on, a
+// scale at which the views do not fit one page but the plan fits the first
+// page alone is taken with the plan's page (lay_out_plan_page_at): the
+// plan keeps the larger scale and the elevations move to the next page.
 SheetLayout lay_out_sheet(const SheetContent& content);

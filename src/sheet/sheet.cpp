@@ -43,20 +43,24 @@ std::vector<Page> sheet_pages(const SheetInput& input) {
     std::vector<Page> pages;
     Page first = empty_page();
     write_views(first, input, layout.first);
-    write_findings(first, input.marks.findings, layout.first.findings);
+    write_findings(first, input.marks.findings, layout.first.findings, 1 + first_findings_page(layout));
     write_tables(first, tables, layout.flow, 0, layout.first.tables);
     write_title_block(first, input.title, {1, layout.pages, layout.first.denominator}, layout.first.title);
     pages.push_back(first);
-    // The further pages hold the findings and the tables that go on, each
-    // with its frame and title block.
+    // The further pages hold the views the first has no room for, then the
+    // findings and the tables that go on, each with its frame and title
+    // block; a page of views names their scale.
     for (int p = 1; p < layout.pages; ++p) {
         Page page = empty_page();
-        if (p <= static_cast<int>(layout.findings_pages.size())) {
-            const FindingsPage& findings = layout.findings_pages[p - 1];
+        const bool views = p <= layout.view_pages;
+        if (views) write_views(page, input, layout.first, p);
+        const int findings_page = p - layout.view_pages;
+        if (!views && findings_page <= static_cast<int>(layout.findings_pages.size())) {
+            const FindingsPage& findings = layout.findings_pages[findings_page - 1];
             write_continued_findings(page, input.marks.findings, findings.first, findings.count, findings.box);
         }
         write_tables(page, tables, layout.flow, p, tables_area(layout, p));
-        write_title_block(page, input.title, {p + 1, layout.pages, 0}, TITLE_BLOCK_AREA);
+        write_title_block(page, input.title, {p + 1, layout.pages, views ? layout.first.denominator : 0}, TITLE_BLOCK_AREA);
         pages.push_back(page);
     }
     return pages;

@@ -46,6 +46,9 @@ struct TitleEntries {
     std::string client;    // Bauherr
     std::string drawn_by;  // Gezeichnet
     std::string date;      // Datum; empty: the data file's date
+    std::string firm;      // Firma, the drawing office
+    std::string drawing_number;  // Zeichnungsnummer
+    std::string revision;  // Änderung: the revision's index and what changed
 };
 
 // The title block.

@@ -204,12 +204,13 @@ constexpr char FINDINGS_TITLE[] = "Prüfung des Dachkörpers";
 constexpr char CONTINUED_FINDINGS_TITLE[] = "Prüfung des Dachkörpers (Fortsetzung)";
 constexpr char NO_FINDINGS[] = "Keine Beanstandung";
 constexpr double CHECK_FONT = 2.4;  // the title's type, as the style's .check has it
-// The findings the first page cannot hold begin on the second.
+// The findings the first page cannot hold begin on the second, or after
+// the pages of views; the width of the line is measured with one digit.
 constexpr int CONTINUED_ON_SHEET = 2;
 
-std::string more_findings_text(int more) {
+std::string more_findings_text(int more, int sheet = CONTINUED_ON_SHEET) {
     return "... und " + std::to_string(more) + (more == 1 ? " weiterer Befund" : " weitere Befunde") + " auf Blatt " +
-           std::to_string(CONTINUED_ON_SHEET);
+           std::to_string(sheet);
 }
 
 // The box with its title and, one a line below it, the findings from
@@ -229,7 +230,7 @@ double write_finding_lines(Page& out, const char* title, const std::vector<std::
 
 }  // namespace
 
-void write_findings(Page& out, const std::vector<std::string>& findings, const Rect& area) {
+void write_findings(Page& out, const std::vector<std::string>& findings, const Rect& area, int continued_on) {
     if (findings.empty()) {
         const double baseline = write_finding_lines(out, FINDINGS_TITLE, findings, 0, 0, area);
         page_text(out, {area.x + BLOCK_PADDING, baseline + FINDING_LINE}, class_names(CLASS_SOUND), NO_FINDINGS);
@@ -240,7 +241,7 @@ void write_findings(Page& out, const std::vector<std::string>& findings, const R
     const int more = static_cast<int>(findings.size()) - shown;
     if (more > 0)
         page_text(out, {area.x + BLOCK_PADDING, baseline + FINDING_LINE}, class_names(CLASS_FINDING),
-                  more_findings_text(more));
+                  more_findings_text(more, continued_on));
 }
 
 void write_continued_findings(Page& out, const std::vector<std::string>& findings, int first, int count,

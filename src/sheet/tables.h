@@ -43,9 +43,10 @@ void write_tables(Page& out, const std::vector<SheetTable>& tables, const TableF
 
 // The list of what the roof check found.
 // The findings' texts, most important first; as many as the area holds, the
-// last line then saying how many more there are and that they go on on the
-// second sheet. "Keine Beanstandung" when there are none.
-void write_findings(Page& out, const std::vector<std::string>& findings, const Rect& area);
+// last line then saying how many more there are and that they go on on
+// sheet `continued_on` (the second, or the first after the pages of views).
+// "Keine Beanstandung" when there are none.
+void write_findings(Page& out, const std::vector<std::string>& findings, const Rect& area, int continued_on = 2);
 
 // The findings from `first` on, `count` of them, in `area` of a further
 // page, under the title marked as going on.

@@ -15,10 +15,12 @@ constexpr char NO_SCALE[] = "—";  // a page without views has no scale; an emp
 // Baselines from the top of a box, in millimetres: the label near the top
 // line, a value near the bottom line; the title's two lines in its box of
 // two rows.
+// In a row of 6 mm the label's descenders end 2.73 mm down and a value's
+// accented capitals begin 2.38 mm above its baseline.
 constexpr double LABEL_BASELINE = 2.3;
-constexpr double VALUE_BASELINE_ABOVE_BOTTOM = 1.4;
-constexpr double DRAWING_TITLE_BASELINE = 7.9;
-constexpr double DATA_SET_BASELINE = 12.4;
+constexpr double VALUE_BASELINE_ABOVE_BOTTOM = 0.8;
+constexpr double DRAWING_TITLE_BASELINE = 7.5;
+constexpr double DATA_SET_BASELINE = 11.2;
 
 Rect field_box(const Rect& area, TitleFieldName name) {
     const TitleField& field = TITLE_FIELDS[name];
@@ -86,11 +88,14 @@ void write_title_block(Page& out, const SheetTitle& title, const SheetNumber& nu
     write_field(out, area, FIELD_PROJECT, entries.project);
     write_field(out, area, FIELD_CLIENT, entries.client);
     write_field(out, area, FIELD_DRAWN_BY, entries.drawn_by);
+    write_field(out, area, FIELD_FIRM, entries.firm);
+    write_field(out, area, FIELD_DRAWING_NUMBER, entries.drawing_number);
     write_drawing_title(out, area, title);
     write_field(out, area, FIELD_DATE, entries.date.empty() ? cp437_to_utf8(title.file_date) : entries.date);
     write_field(out, area, FIELD_SCALE, scale_text(number.denominator));
     write_field(out, area, FIELD_SHEET, sheet_text(number));
     write_field(out, area, FIELD_PROGRAM, cp437_to_utf8(title.version_line));
+    write_field(out, area, FIELD_REVISION, entries.revision);
     // The outer line over the thin lines of the boxes.
     page_rect(out, area, CLASS_FRAME);
 }

@@ -9,7 +9,7 @@
 #include "sheet/sheet_input.h"
 
 inline constexpr double TITLE_BLOCK_WIDTH = 180.0;  // the widest a title block may be
-inline constexpr double TITLE_BLOCK_HEIGHT = 35.0;  // five rows of 7 mm, the title taking two
+inline constexpr double TITLE_BLOCK_HEIGHT = 36.0;  // six rows of 6 mm, the title taking two
 
 // Which sheet of how many a page is, and the scale of its views.
 struct SheetNumber {
@@ -23,11 +23,14 @@ enum TitleFieldName {
     FIELD_PROJECT,   // Bauvorhaben: --projekt
     FIELD_CLIENT,    // Bauherr: --bauherr
     FIELD_DRAWN_BY,  // Gezeichnet: --bearbeiter
+    FIELD_FIRM,      // Firma: --firma
+    FIELD_DRAWING_NUMBER,  // Zeichnungsnummer: --zeichnung
     FIELD_TITLE,     // the drawing's title and the data set it is drawn from
     FIELD_DATE,      // Datum: --datum, else the data file's date
     FIELD_SCALE,     // Maßstab of the views, "—" on a page without views
     FIELD_SHEET,     // Blatt: "1 von 2"
     FIELD_PROGRAM,   // the program's version line
+    FIELD_REVISION,  // Änderung: --index
     TITLE_FIELD_COUNT,
 };
 
@@ -42,14 +45,17 @@ struct TitleField {
 };
 
 inline constexpr TitleField TITLE_FIELDS[TITLE_FIELD_COUNT] = {
-    {"Bauvorhaben", 0.0, 0.0, 180.0, 7.0},
-    {"Bauherr", 0.0, 7.0, 110.0, 7.0},
-    {"Gezeichnet", 110.0, 7.0, 70.0, 7.0},
-    {"Titel", 0.0, 14.0, 110.0, 14.0},
-    {"Datum", 110.0, 14.0, 70.0, 7.0},
-    {"Maßstab", 110.0, 21.0, 35.0, 7.0},
-    {"Blatt", 145.0, 21.0, 35.0, 7.0},
-    {"Programm", 0.0, 28.0, 180.0, 7.0},
+    {"Bauvorhaben", 0.0, 0.0, 180.0, 6.0},
+    {"Bauherr", 0.0, 6.0, 110.0, 6.0},
+    {"Gezeichnet", 110.0, 6.0, 70.0, 6.0},
+    {"Firma", 0.0, 12.0, 110.0, 6.0},
+    {"Zeichnungsnummer", 110.0, 12.0, 70.0, 6.0},
+    {"Titel", 0.0, 18.0, 110.0, 12.0},
+    {"Datum", 110.0, 18.0, 70.0, 6.0},
+    {"Maßstab", 110.0, 24.0, 35.0, 6.0},
+    {"Blatt", 145.0, 24.0, 35.0, 6.0},
+    {"Programm", 0.0, 30.0, 110.0, 6.0},
+    {"Änderung", 110.0, 30.0, 70.0, 6.0},
 };
 
 // Type sizes in millimetres. A value is set smaller, down to the smallest
@@ -67,6 +73,9 @@ inline constexpr int PROJECT_TEXT_LIMIT = 80;
 inline constexpr int CLIENT_TEXT_LIMIT = 50;
 inline constexpr int DRAWN_BY_TEXT_LIMIT = 30;
 inline constexpr int DATE_TEXT_LIMIT = 30;
+inline constexpr int FIRM_TEXT_LIMIT = 50;
+inline constexpr int DRAWING_NUMBER_TEXT_LIMIT = 30;
+inline constexpr int REVISION_TEXT_LIMIT = 30;
 inline constexpr double WIDEST_LETTER = 1.0;  // by the type size
 
 // Viewers that lay out text at its size in the page's unit (millimetres)
@@ -87,6 +96,9 @@ static_assert(limit_fits(PROJECT_TEXT_LIMIT, FIELD_PROJECT));
 static_assert(limit_fits(CLIENT_TEXT_LIMIT, FIELD_CLIENT));
 static_assert(limit_fits(DRAWN_BY_TEXT_LIMIT, FIELD_DRAWN_BY));
 static_assert(limit_fits(DATE_TEXT_LIMIT, FIELD_DATE));
+static_assert(limit_fits(FIRM_TEXT_LIMIT, FIELD_FIRM));
+static_assert(limit_fits(DRAWING_NUMBER_TEXT_LIMIT, FIELD_DRAWING_NUMBER));
+static_assert(limit_fits(REVISION_TEXT_LIMIT, FIELD_REVISION));
 
 // Whether a user's entry (UTF-8) fits its field at the smallest type. Within
 // its limit it does unless it holds signs wider than any letter (‰, ©, Œ).

@@ -8,6 +8,7 @@
 #include "page/page_style.h"
 #include "page/page.h"
 #include "platform/figure_text.h"
+#include "page/type_widths.h"
 #include "roof/roof_check_text.h"
 #include "sheet/annotations.h"
 #include "sheet/geometry.h"
@@ -32,12 +33,24 @@ constexpr Point LIGHT_TOWARD{-0.4, -0.6, 1.0};  // not of unit length: divided b
 constexpr double SHADE_DARKEST = 120.0;  // grey of a plane turned from the light
 constexpr double SHADE_LIGHTEST = 245.0; // of one facing it
 
+// The elevations by the side of the house they show, +Y being north: the
+// front looks along +Y at the south side, the side view along -X at the
+// east side.
 const char* const VIEW_TITLES[VIEW_COUNT] = {
     "Grundriss",
-    "Ansicht, Blick in +Y",
-    "Ansicht, Blick in -X",
+    "Ansicht von Süden",
+    "Ansicht von Osten",
     "Axonometrie",
 };
+
+// The north arrow in the plan's caption strip, at its right: an arrow up
+// the page (+Y, north) and an N beside it.
+constexpr double NORTH_ARROW_LENGTH = 5.6;
+constexpr double NORTH_ARROW_HEAD = 2.2;   // the head's length; as wide
+constexpr double NORTH_ARROW_FOOT = 1.6;   // the tail above the frame's bottom line
+constexpr double NORTH_LETTER_GAP = 0.8;   // between the N and the arrow's head
+constexpr char NORTH_LETTER[] = "N";
+constexpr double CAPTION_SIZE = 2.6;       // the caption's type, as the style's .caption has it
 
 std::vector<Paper> plane_corners(const SheetInput& input, const SheetPlane& plane, SheetView view,
                                  const ViewPlacement& placement) {
@@ -165,8 +178,21 @@ std::string metres_text(double metres) {
     return figure_text(metres, metres < 1.0 ? 2 : 0) + " m";
 }
 
+// The north arrow with its tip up, its shaft at `x`, where it stands clear
+// of the caption's texts that end at `caption_right`.
+void write_north_arrow(Page& out, const Rect& frame, double caption_right) {
+    const double x = frame.x + frame.width - FRAME_PADDING - NORTH_ARROW_HEAD / 2;
+    const double foot = frame.y + frame.height - NORTH_ARROW_FOOT, tip = foot - NORTH_ARROW_LENGTH;
+    const double letter_right = x - NORTH_ARROW_HEAD / 2 - NORTH_LETTER_GAP;
+    if (letter_right - widest_text_width(false, CAPTION_SIZE, NORTH_LETTER) < caption_right + 1.0) return;
+    page_line(out, {x, foot}, {x, tip + NORTH_ARROW_HEAD}, class_names(CLASS_NORTH));
+    page_polygon(out, {{x, tip}, {x + NORTH_ARROW_HEAD / 2, tip + NORTH_ARROW_HEAD}, {x - NORTH_ARROW_HEAD / 2, tip + NORTH_ARROW_HEAD}},
+                 class_names(CLASS_NORTH));
+    page_text(out, {letter_right, tip + NORTH_ARROW_HEAD}, class_names(CLASS_CAPTION), NORTH_LETTER, PageAnchor::END);
+}
+
 // Under a view: its title and the scale, and below them a scale bar, half
-// of it black, with its length in metres.
+// of it black, with its length in metres; under the plan the north arrow.
 void write_caption(Page& out, const Rect& frame, SheetView view, int denominator, double scale) {
     const double left = frame.x + FRAME_PADDING;
     const double bottom = frame.y + frame.height;
@@ -179,7 +205,12 @@ void write_caption(Page& out, const Rect& frame, SheetView view, int denominator
     const Rect bar{left, bottom - SCALE_BAR_TOP, length, SCALE_BAR_HEIGHT};
     page_rect(out, bar, class_names(CLASS_OUTLINE));
     page_rect(out, {bar.x, bar.y, length / 2.0, bar.height}, class_names(CLASS_BAR));
-    page_text(out, {bar.x + length + 1.0, bar.y + bar.height}, class_names(CLASS_CAPTION), metres_text(metres));
+    const std::string bar_text = metres_text(metres);
+    page_text(out, {bar.x + length + 1.0, bar.y + bar.height}, class_names(CLASS_CAPTION), bar_text);
+    if (view != VIEW_PLAN) return;
+    const double caption_right = std::max(left + widest_text_width(false, CAPTION_SIZE, title),
+                                          bar.x + length + 1.0 + widest_text_width(false, CAPTION_SIZE, bar_text));
+    write_north_arrow(out, frame, caption_right);
 }
 
 // An elevation: its edges seen solid, those behind nearer planes dashed.
@@ -254,9 +285,10 @@ ViewSet place_views(const SheetInput& input, const SheetRegions& regions) {
     return set;
 }
 
-void write_views(Page& out, const SheetInput& input, const SheetRegions& regions) {
+void write_views(Page& out, const SheetInput& input, const SheetRegions& regions, int page) {
     const ViewSet set = place_views(input, regions);
     for (int v = 0; v < VIEW_COUNT; ++v) {
+        if (regions.frame_pages[v] != page) continue;
         const SheetView view = static_cast<SheetView>(v);
         page_begin_clip(out, regions.frames[v]);
         if (view == VIEW_AXONOMETRIC) {

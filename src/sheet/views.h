@@ -27,7 +27,8 @@ ViewSet place_views(const SheetInput& input, const SheetRegions& regions);
 // less a strip on the left for the axis cross.
 Rect axonometric_roof_rect(const SheetRegions& regions);
 
-void write_views(Page& out, const SheetInput& input, const SheetRegions& regions);
+// The frames of page `page` (0 for the first) with their views.
+void write_views(Page& out, const SheetInput& input, const SheetRegions& regions, int page = 0);
 
 // What the drawing marks of the roof check's findings, and their texts.
 // Open edges, planes to reverse and planes that are not flat from the

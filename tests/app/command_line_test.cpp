@@ -172,15 +172,21 @@ TEST(CommandLine, SheetTakesTheTextsOfTheTitleBlock) {
     ConsoleLocale utf8;
     ASSERT_TRUE(utf8.available());
     const CommandLine command = parsed({"--projekt", "Neubau Müller, Hauptstraße 1", "--sheet", "A.DAT", "--bauherr",
-                                        "Öztürk & Co. – 500 €", "--bearbeiter", "-J. Weiß", "--datum", "24.12.2026"});
+                                        "Öztürk & Co. – 500 €", "--bearbeiter", "-J. Weiß", "--datum", "24.12.2026",
+                                        "--firma", "Zimmerei Groß", "--zeichnung", "DA-2026/07", "--index", "B"});
     EXPECT_EQ(command.action, WRITE_SHEET) << command.problem;
     EXPECT_EQ(files_of(command), std::vector<std::string>{"A.DAT"});
     EXPECT_EQ(command.entries.project, "Neubau Müller, Hauptstraße 1");
     EXPECT_EQ(command.entries.client, "Öztürk & Co. – 500 €");
     EXPECT_EQ(command.entries.drawn_by, "-J. Weiß") << "a text that begins with '-' is still the option's text";
     EXPECT_EQ(command.entries.date, "24.12.2026");
+    EXPECT_EQ(command.entries.firm, "Zimmerei Groß");
+    EXPECT_EQ(command.entries.drawing_number, "DA-2026/07");
+    EXPECT_EQ(command.entries.revision, "B");
     const CommandLine plain = parsed({"--sheet", "A.DAT"});
-    EXPECT_EQ(plain.entries.project + plain.entries.client + plain.entries.drawn_by + plain.entries.date, "");
+    EXPECT_EQ(plain.entries.project + plain.entries.client + plain.entries.drawn_by + plain.entries.date +
+                  plain.entries.firm + plain.entries.drawing_number + plain.entries.revision,
+              "");
 }
 
 TEST(CommandLine, WrongUseOfTheTitleOptionsIsAUsageError) {
@@ -209,6 +215,15 @@ TEST(CommandLine, WrongUseOfTheTitleOptionsIsAUsageError) {
          "Text nicht lesbar im Zeichensatz der Umgebung (LANG) bei --datum"},
         {{"--sheet", "A.DAT", "--datum", too_long}, "--datum", "Text länger als 30 Zeichen bei"},
         {{"--sheet", "A.DAT", "--bearbeiter", too_wide}, "--bearbeiter", "Text zu breit für sein Feld im Schriftfeld bei"},
+        {{"--sheet", "A.DAT", "--index", too_wide}, "--index", "Text zu breit für sein Feld im Schriftfeld bei"},
+        {{"--sheet", "A.DAT", "--zeichnung", too_long}, "--zeichnung", "Text länger als 30 Zeichen bei"},
+        {{"--sheet", "A.DAT", "--firma", std::string(FIRM_TEXT_LIMIT + 1, 'F')}, "--firma", "Text länger als 50 Zeichen bei"},
+        {{"--sheet", "A.DAT", "--firma", "A\rB"}, "A\rB", "Steuerzeichen im Text bei --firma"},
+        {{"--sheet", "A.DAT", "--zeichnung"}, "--zeichnung", "kein Text angegeben bei"},
+        {{"--sheet", "A.DAT", "--index", "1", "--index", "2"}, "--index", "doppelte Option"},
+        {{"--export", "A.DAT", "-o", "B.dxf", "--firma", "X"}, nullptr, "--firma gilt nur für --sheet"},
+        {{"--sheet", "A.DAT", "--zeichnung", "M\xfcller"}, "M\xfcller",
+         "Text nicht lesbar im Zeichensatz der Umgebung (LANG) bei --zeichnung"},
     };
     for (const auto& c : cases) {
         const CommandLine command = parsed(c.words);

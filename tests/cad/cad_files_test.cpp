@@ -1,7 +1,6 @@
 // The roof for CAD: planes cut into triangles that cover them exactly, a DXF
 // document that a DXF reader takes, and an OBJ of the planes.
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -89,40 +88,35 @@ std::string read_back(const std::string& document) {
 
 bool dxf_reader_missing() { return run_process({PYTHON, "-c", "import ezdxf"}, {}).exit_status != 0; }
 
-std::string corner_text(const Point& c) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.2f,%.2f,%.2f", c.x, c.y, c.z);
-    return text;
-}
-
-// The lines the reader gives for the triangles of a plane.
-std::string face_lines(const std::vector<Point>& polygon, const std::string& layer) {
-    const std::vector<int> triangles = triangulate(polygon);
-    std::string lines;
-    for (std::size_t i = 0; i < triangles.size(); i += 3) {
-        const Point& last = polygon[triangles[i + 2]];
-        lines += "3DFACE " + layer + " " + corner_text(polygon[triangles[i]]) + " " +
-                 corner_text(polygon[triangles[i + 1]]) + " " + corner_text(last) + " " + corner_text(last) + "\n";
-    }
-    return lines;
-}
-
+// Each plane's faces lie in a block named after its number, inserted where
+// it was drawn; a triangle hides its diagonal (the 3DFACE flags: 1 the first
+// edge, 2 the second, 8 the last), never a side of its plane: here the
+// diagonals from (0,3,3) to (8,0,0) and from (0,6,0) to (8,0,0).
 TEST(DxfDocument, ADxfReaderTakesEveryFaceAndLineOnItsLayer) {
     if (dxf_reader_missing()) GTEST_SKIP() << "needs Debian's python3-ezdxf";
     const std::vector<Point> slope = {{0, 0, 0}, {8, 0, 0}, {8, 3, 3}, {0, 3, 3}};
     const std::vector<Point> base = {{0, 0, 0}, {0, 6, 0}, {8, 6, 0}, {8, 0, 0}};
     CadModel model;
-    add_plane_faces(model, slope, "DACHFLAECHEN");
-    add_plane_faces(model, base, "BODEN");
-    add_line(model, {0, 3, 3}, {8, 3, 3}, "KANTE_FIRST");
-    add_line(model, {-1.25, 0.01, 0}, {327.67, -327.68, 0}, "KANTE_TRAUFE");
-    EXPECT_EQ(model.faces.size(), 4u);
+    add_plane_faces(model, slope, {"DACHFLAECHEN", 30}, 1);
+    add_plane_faces(model, base, {"BODEN", 9}, 7);
+    add_plane_faces(model, {{0, 0, 1}, {1, 0, 1}, {0, 1, 1}}, {"WAENDE", 8}, 0);
+    add_line(model, {0, 3, 3}, {8, 3, 3}, {"KANTE_FIRST", 1});
+    add_line(model, {-1.25, 0.01, 0}, {327.67, -327.68, 0}, {"KANTE_TRAUFE", 255});
+    EXPECT_EQ(model.faces.size(), 5u);
     EXPECT_EQ(read_back(dxf_document(model)),
               "version AC1009\n"
-              "layers BODEN DACHFLAECHEN KANTE_FIRST KANTE_TRAUFE\n" +
-                  face_lines(slope, "DACHFLAECHEN") + face_lines(base, "BODEN") +
-                  "LINE KANTE_FIRST 0.00,3.00,3.00 8.00,3.00,3.00\n"
-                  "LINE KANTE_TRAUFE -1.25,0.01,0.00 327.67,-327.68,0.00\n");
+              "audit 0 errors 0 fixes\n"
+              "layers BODEN DACHFLAECHEN KANTE_FIRST KANTE_TRAUFE WAENDE\n"
+              "colours BODEN=9 DACHFLAECHEN=30 KANTE_FIRST=1 KANTE_TRAUFE=255 WAENDE=8\n"
+              "INSERT DACHFLAECHEN EBENE_1 at 0.00,0.00,0.00\n"
+              "3DFACE DACHFLAECHEN 0.00,3.00,3.00 0.00,0.00,0.00 8.00,0.00,0.00 8.00,0.00,0.00 flags=8 in=EBENE_1\n"
+              "3DFACE DACHFLAECHEN 8.00,0.00,0.00 8.00,3.00,3.00 0.00,3.00,3.00 0.00,3.00,3.00 flags=8 in=EBENE_1\n"
+              "INSERT BODEN EBENE_7 at 0.00,0.00,0.00\n"
+              "3DFACE BODEN 8.00,0.00,0.00 0.00,0.00,0.00 0.00,6.00,0.00 0.00,6.00,0.00 flags=8 in=EBENE_7\n"
+              "3DFACE BODEN 0.00,6.00,0.00 8.00,6.00,0.00 8.00,0.00,0.00 8.00,0.00,0.00 flags=8 in=EBENE_7\n"
+              "3DFACE WAENDE 0.00,0.00,1.00 1.00,0.00,1.00 0.00,1.00,1.00 0.00,1.00,1.00 flags=0 in=-\n"
+              "LINE KANTE_FIRST 0.00,3.00,3.00 8.00,3.00,3.00\n"
+              "LINE KANTE_TRAUFE -1.25,0.01,0.00 327.67,-327.68,0.00\n");
 }
 
 // A roof of five points: a square base and its apex, and a plane that names
@@ -143,7 +137,7 @@ struct Pyramid {
     }
 };
 
-TEST(ObjDocument, HoldsEveryPointAndEveryPlaneAsAFace) {
+TEST(ObjDocument, HoldsEveryPointAndEveryPlaneAsTriangles) {
     const Pyramid pyramid;
     EXPECT_EQ(obj_document(pyramid.roof, {"DACHFLAECHEN", "BODEN", "DACHFLAECHEN"}),
               "# TIRK: Dachebenen, Meter, Z nach oben\n"
@@ -153,7 +147,7 @@ TEST(ObjDocument, HoldsEveryPointAndEveryPlaneAsAFace) {
               "v 0.0000 4.0000 0.0000\n"
               "v 2.0000 2.0000 3.0000\n"
               "g Ebene_1 DACHFLAECHEN\nf 1 2 5\n"
-              "g Ebene_2 BODEN\nf 4 3 2 1\n"
+              "g Ebene_2 BODEN\nf 1 4 3\nf 3 2 1\n"
               "g Ebene_3 DACHFLAECHEN\nf 2 3 5\n");
 }
 

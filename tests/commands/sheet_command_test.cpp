@@ -73,7 +73,8 @@ TEST(SheetCommand, ALongSheetWritesAnSvgFileForEachPage) {
         const std::string svg = read_file(dir + "GROSS-" + std::to_string(page) + ".svg");
         EXPECT_EQ(svg.rfind("<?xml", 0), 0u) << page;
         EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n") << page;
-        EXPECT_NE(svg.find(" (Fortsetzung)<"), std::string::npos) << page;
+        // A page of views, or one where tables or findings go on.
+        EXPECT_TRUE(svg.find(" (Fortsetzung)<") != std::string::npos || svg.find(">Ansicht") != std::string::npos) << page;
         EXPECT_NE(svg.find("<title>Dachvolumen-Berechnung GROSS · Blatt " + std::to_string(page) + " von " +
                            std::to_string(pages) + "</title>"),
                   std::string::npos)
@@ -293,13 +294,13 @@ TEST(SheetCommand, LeavesTheEditedTablesAlone) {
 TEST(SheetCommand, TitleBlockCarriesTheEntriesOrLeavesTheirFieldsEmpty) {
     const std::string dir = make_temp_dir();
     const TitleEntries entries = {"Neubau Müller & Söhne – Ärztehaus", "Bäckerei <Groß> Überlingen", "René Weiß",
-                                  "1. Advent 2026, 500 €"};
+                                  "1. Advent 2026, 500 €", "Zimmerei <Kühn>", "Z-12/3", "A & B"};
     ASSERT_EQ(write_sheet_of_file((SAMPLES + "BEISPIEL.DAT").c_str(), (dir + "mit.svg").c_str(), entries, stderr),
               SHEET_DONE);
     ASSERT_EQ(sheet(SAMPLES + "BEISPIEL.DAT", (dir + "ohne.svg").c_str()).status, SHEET_DONE);
     const std::string with = read_file(dir + "mit.svg"), without = read_file(dir + "ohne.svg");
     for (const char* text : {">Neubau Müller &amp; Söhne – Ärztehaus<", ">Bäckerei &lt;Groß&gt; Überlingen<",
-                             ">René Weiß<", ">1. Advent 2026, 500 €<"}) {
+                             ">René Weiß<", ">1. Advent 2026, 500 €<", ">Zimmerei &lt;Kühn&gt;<", ">Z-12/3<", ">A &amp; B<"}) {
         EXPECT_NE(with.find(text), std::string::npos) << text;
         EXPECT_EQ(without.find(text), std::string::npos) << text;
     }

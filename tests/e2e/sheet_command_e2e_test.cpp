@@ -147,7 +147,8 @@ TEST(SheetCommandProgram, TitleBlockOptionsFillTheBlockOrAreRefusedWithTwo) {
     const ProcessResult checked = run_process({XMLLINT, "--noout", "--nonet", "-"}, {}, r.out);
     EXPECT_EQ(checked.exit_status, 0) << checked.err;
     const ProcessResult help = run_tirk_command({"--help"});
-    for (const char* option : {"[--projekt TEXT]", "[--bauherr TEXT]", "[--bearbeiter TEXT]", "[--datum TEXT]"})
+    for (const char* option : {"[--projekt TEXT]", "[--bauherr TEXT]", "[--bearbeiter TEXT]", "[--datum TEXT]",
+                               "[--firma TEXT]", "[--zeichnung TEXT]", "[--index TEXT]"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
 
     ScratchDir dir("sheet");

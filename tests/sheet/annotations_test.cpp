@@ -269,7 +269,7 @@ TEST(Annotations, FitTheRoomBesideARoofThatFillsItsRectangle) {
     }
 }
 
-// Every text of the sheet's annotations, in every frame, on a few sheets:
+// Every text of the sheet's annotations, in every frame of every page, on a few sheets:
 // inside its frame and overlapping no other text of its frame, at 1.8 mm or more.
 TEST(Annotations, StandInsideTheirFramesClearOfEveryOtherText) {
     const SheetInput inputs[] = {sample_sheet("BEISPIEL"), sample_sheet("EINFACH"),
@@ -277,20 +277,22 @@ TEST(Annotations, StandInsideTheirFramesClearOfEveryOtherText) {
                                  model_sheet(moved(hip_roof(12.0, 8.0, 3.0, 0.0), {288.0, 40.0, 0.0})),
                                  model_sheet(lean_to(6.0, 4.0, 2.5, 4.0))};
     for (const SheetInput& input : inputs) {
-        const Page page = sheet_pages(input).front();
+        // The elevations may stand on a page after the plan's.
         int annotations = 0;
-        for (const PageElement& e : page.elements) {
-            if (e.classes != CLASS_MEASURE) continue;
-            ++annotations;
-            ASSERT_GE(e.clip, 0) << e.text;
-            Rect box{};
-            ASSERT_TRUE(element_box(e, box));
-            EXPECT_GE(box.height, 1.8) << e.text;
-            EXPECT_TRUE(box_inside(box, page.clips[e.clip])) << e.text;
-            for (const PageElement& other : page.elements) {
-                Rect other_box{};
-                if (&other == &e || other.clip != e.clip || !element_box(other, other_box)) continue;
-                EXPECT_FALSE(boxes_overlap(box, other_box)) << e.text << " and " << other.text;
+        for (const Page& page : sheet_pages(input)) {
+            for (const PageElement& e : page.elements) {
+                if (e.classes != CLASS_MEASURE) continue;
+                ++annotations;
+                ASSERT_GE(e.clip, 0) << e.text;
+                Rect box{};
+                ASSERT_TRUE(element_box(e, box));
+                EXPECT_GE(box.height, 1.8) << e.text;
+                EXPECT_TRUE(box_inside(box, page.clips[e.clip])) << e.text;
+                for (const PageElement& other : page.elements) {
+                    Rect other_box{};
+                    if (&other == &e || other.clip != e.clip || !element_box(other, other_box)) continue;
+                    EXPECT_FALSE(boxes_overlap(box, other_box)) << e.text << " and " << other.text;
+                }
             }
         }
         EXPECT_GE(annotations, 2 + 2 * 2) << input.title.data_set;  // two dimensions, two marks per elevation at least

@@ -60,13 +60,17 @@ std::vector<NamedSheet> long_findings_sheets() {
 
 // BEISPIEL with a findings box taller than the title block, and a cube
 // small enough for its axonometry to stand above the findings box, with
-// more findings than the page holds; and the sheets of many findings.
+// more findings than the page holds; a hall and a house whose plans have
+// the first page; and the sheets of many findings.
 std::vector<NamedSheet> sheets() {
     std::vector<NamedSheet> all{{"BEISPIEL", sample_sheet("BEISPIEL")},
                                 {"WINKEL", sample_sheet("WINKEL", L_ROOF_DIR)},
                                 {"GROSS", largest_sheet()},
                                 {"BEFUNDE", with_findings(sample_sheet("BEISPIEL"), 12)},
-                                {"WUERFEL", with_findings(model_sheet(box(1, 1, 1)), 60)}};
+                                {"WUERFEL", with_findings(model_sheet(box(1, 1, 1)), 60)},
+                                // the plan on a page of its own, its elevations under it or after it
+                                {"HALLE", with_findings(model_sheet(hip_roof(40, 12, 2.2, 0)), 3)},
+                                {"HAUS 14 x 11", model_sheet(hip_roof(14, 11, 6.5, 0))}};
     for (NamedSheet& sheet : long_findings_sheets()) all.push_back(std::move(sheet));
     return all;
 }
@@ -191,7 +195,23 @@ TEST(SheetPages, NoTwoFramesOrBlocksOverlap) {
         SCOPED_TRACE(sheet.name);
         const SheetLayout layout = sheet_layout(sheet.input);
         const SheetRegions& r = layout.first;
-        std::vector<Rect> blocks(std::begin(r.frames), std::end(r.frames));
+        // The frames of each page; those of the first with its blocks.
+        std::vector<std::vector<Rect>> page_frames(static_cast<std::size_t>(layout.pages));
+        for (int v = 0; v < VIEW_COUNT; ++v) {
+            ASSERT_GE(r.frame_pages[v], 0);
+            ASSERT_LE(r.frame_pages[v], layout.view_pages);
+            page_frames[r.frame_pages[v]].push_back(r.frames[v]);
+        }
+        for (int p = 1; p <= layout.view_pages; ++p) {
+            EXPECT_FALSE(page_frames[p].empty()) << "page " << p + 1 << " of views holds none";
+            for (std::size_t a = 0; a < page_frames[p].size(); ++a) {
+                EXPECT_TRUE(rect_inside(page_frames[p][a], INNER_AREA)) << "page " << p + 1;
+                EXPECT_FALSE(rects_overlap(page_frames[p][a], r.title)) << "page " << p + 1;
+                for (std::size_t b = a + 1; b < page_frames[p].size(); ++b)
+                    EXPECT_FALSE(rects_overlap(page_frames[p][a], page_frames[p][b])) << "page " << p + 1;
+            }
+        }
+        std::vector<Rect> blocks = page_frames[0];
         blocks.push_back(r.findings);
         blocks.push_back(r.title);
         EXPECT_EQ(r.title.x + r.title.width, FRAME_LEFT + FRAME_WIDTH);
@@ -205,8 +225,10 @@ TEST(SheetPages, NoTwoFramesOrBlocksOverlap) {
         ASSERT_LT(static_cast<int>(layout.findings_pages.size()), layout.pages);
         for (std::size_t p = 0; p < pages.size(); ++p) {
             EXPECT_TRUE(has_title_block(pages[p])) << "page " << p + 1;
-            const bool holds_findings = p == 0 || p <= layout.findings_pages.size();
-            const Rect findings_box = p == 0 ? r.findings : holds_findings ? layout.findings_pages[p - 1].box : Rect{};
+            const int findings_page = static_cast<int>(p) - first_findings_page(layout);
+            const bool holds_findings =
+                p == 0 || (findings_page >= 0 && findings_page < static_cast<int>(layout.findings_pages.size()));
+            const Rect findings_box = p == 0 ? r.findings : holds_findings ? layout.findings_pages[findings_page].box : Rect{};
             std::vector<Rect> cells, texts;
             for (const PageElement& element : pages[p].elements) {
                 if (element.shape == PageShape::TEXT && has_class(element.classes, CLASS_TABLE)) {
@@ -218,9 +240,11 @@ TEST(SheetPages, NoTwoFramesOrBlocksOverlap) {
                 EXPECT_TRUE(holds_findings && rect_inside(texts.back(), findings_box)) << "page " << p + 1 << " " << element.text;
             }
             if (p > 0) {
-                EXPECT_TRUE(holds_findings || !cells.empty()) << "a further page holds tables or findings";
+                EXPECT_TRUE(holds_findings || !cells.empty() || !page_frames[p].empty())
+                    << "a further page holds tables, findings or views";
             }
             std::vector<Rect> page_blocks = p == 0 ? blocks : std::vector<Rect>{r.title};
+            if (p > 0) page_blocks.insert(page_blocks.end(), page_frames[p].begin(), page_frames[p].end());
             if (p > 0 && holds_findings) {
                 EXPECT_TRUE(rect_inside(findings_box, INNER_AREA)) << "page " << p + 1;
                 EXPECT_FALSE(rects_overlap(findings_box, r.title)) << "page " << p + 1;
@@ -281,13 +305,15 @@ TEST(SheetPages, FindingsBoxIsAsTallAsItsLines) {
 // frame and its last line counts the rest and says where they go on.
 TEST(SheetPages, FindingsBeyondThePagesRoomAreCounted) {
     const SheetInput input = with_findings(sample_sheet("EINFACH"), 100);
-    const SheetRegions r = sheet_layout(input).first;
+    const SheetLayout layout = sheet_layout(input);
+    const SheetRegions& r = layout.first;
     const Rect& plan = r.frames[VIEW_PLAN];
     EXPECT_NEAR(r.findings.y, plan.y + plan.height + FRAME_GAP, 1e-9);
     const FindingLines lines = finding_lines_of(sheet_pages(input).front());
     ASSERT_GT(lines.texts.size(), 10u);
     const int shown = static_cast<int>(lines.texts.size()) - 1;
-    EXPECT_EQ(lines.texts.back(), "... und " + std::to_string(100 - shown) + " weitere Befunde auf Blatt 2");
+    EXPECT_EQ(lines.texts.back(), "... und " + std::to_string(100 - shown) + " weitere Befunde auf Blatt " +
+                                      std::to_string(first_findings_page(layout) + 1));
     EXPECT_LE(lines.last_baseline, r.findings.y + r.findings.height);
     // The box holds these lines, and would have to be taller for one more.
     EXPECT_LE(findings_height(shown + 1), r.findings.height + 0.01);
@@ -329,13 +355,18 @@ TEST(SheetPages, FindingsThatDoNotFitGoOnOverTheFurtherPages) {
                     ++titles;
                 }
             }
-            EXPECT_EQ(titles, p <= layout.findings_pages.size() ? 1 : 0);
+            const std::size_t findings_page = p - first_findings_page(layout) + 1;
+            EXPECT_EQ(titles, p == 0 || (p >= static_cast<std::size_t>(first_findings_page(layout)) &&
+                                         findings_page <= layout.findings_pages.size())
+                                  ? 1
+                                  : 0);
         }
         // The first page's last line comes after the findings it shows.
         const int shown = findings_shown(static_cast<int>(findings.size()), layout.first.findings);
         ASSERT_GT(shown, 0);
         ASSERT_EQ(seen.size(), findings.size() + 1);
-        EXPECT_EQ(seen[shown], "... und " + std::to_string(findings.size() - shown) + " weitere Befunde auf Blatt 2");
+        EXPECT_EQ(seen[shown], "... und " + std::to_string(findings.size() - shown) + " weitere Befunde auf Blatt " +
+                                   std::to_string(first_findings_page(layout) + 1));
         seen.erase(seen.begin() + shown);
         for (std::size_t i = 0; i < findings.size(); ++i) ASSERT_EQ(seen[i], cp437_to_utf8(findings[i])) << i;
     }
@@ -361,7 +392,8 @@ TEST(SheetPages, LongFindingsTakeTheBoxAcrossThePage) {
 }
 
 // The largest data set: its tables go on over further pages with their
-// headings repeated, every row once; the views stand on the first page only.
+// headings repeated, every row once; the views stand on the first page and
+// the pages of views after it only.
 TEST(SheetPages, TablesOfTheLargestDataSetGoOnOverFurtherPages) {
     const std::vector<Page> pages = sheet_pages(largest_sheet());
     ASSERT_GE(pages.size(), 2u);
@@ -378,12 +410,15 @@ TEST(SheetPages, TablesOfTheLargestDataSetGoOnOverFurtherPages) {
             if (element.anchor == PageAnchor::START && std::regex_match(element.text, std::regex("[0-9]+")))
                 ++plane_rows[element.text];
         }
-        if (p > 0) {
+        // Views on the first page and on those of the views that the first
+        // has no room for; on every other page tables going on.
+        const SheetLayout layout = sheet_layout(largest_sheet());
+        if (p > static_cast<std::size_t>(layout.view_pages)) {
             EXPECT_GT(continued, 0) << "page " << p + 1;
             EXPECT_GT(column_heads, 0) << "page " << p + 1;
             EXPECT_EQ(views, 0) << "page " << p + 1;
         } else {
-            EXPECT_GT(views, 0);
+            EXPECT_GT(views, 0) << "page " << p + 1;
         }
     }
     ASSERT_EQ(point_rows.size(), 99u);

@@ -1,6 +1,9 @@
 // The sheet as a PDF: true A4 landscape, its texts extractable as typed with
 // every German character, drawn from the same page description as the SVG,
 // everything inside the drawing frame's margins.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -13,13 +16,18 @@
 #include "platform/cp437_text.h"
 #include "sheet/layout.h"
 #include "sheet/sheet.h"
+#include "page/page_style.h"
+#include "roof/roof_shapes.h"
 #include "sheet/sheet_fixtures.h"
+#include "sheet/sheet_test_shapes.h"
 
 namespace {
 
 const char* const PDFINFO = "/usr/bin/pdfinfo";
 const char* const PDFTOTEXT = "/usr/bin/pdftotext";
 const std::string L_ROOF = std::string(TIRK_SOURCE_DIR) + "/tests/sheet/WINKEL.DAT";
+const std::string INK_COUNTER = std::string(TIRK_SOURCE_DIR) + "/tests/sheet/png_ink.py";
+const std::string TEXT_COMPARE = std::string(TIRK_SOURCE_DIR) + "/tests/sheet/sheet_text_compare.py";
 
 bool reader_missing() { return run_process({PDFINFO, "-v"}, {}).exit_status != 0; }
 
@@ -76,6 +84,112 @@ TEST(SheetPdf, HoldsEveryTextThatTheSvgHolds) {
     EXPECT_GT(texts, 60);
 }
 
+// A hip roof 10 x 8 m whose long south slope is listed the wrong way round:
+// the sheet hatches it.
+RoofModel one_plane_reversed() {
+    RoofModel model = hip_roof(10.0, 8.0, 3.0, 4.0);
+    std::reverse(model.planes[1].begin(), model.planes[1].end());
+    return model;
+}
+
+// The red ink of a square of the page, `side` millimetres wide about
+// `centre`, as poppler renders a PDF at 1200 dpi (fine enough that the
+// smoothing of the lines' edges weighs little): its red pixels.
+int red_pixels(const std::string& pdf_path, Paper centre, double side) {
+    const double dots_per_mm = 1200 / 25.4;
+    const std::string png = pdf_path + ".png";
+    const auto at = [&](double mm) { return std::to_string(static_cast<int>(mm * dots_per_mm)); };
+    const ProcessResult rendered =
+        run_process({"/usr/bin/pdftoppm", "-r", "1200", "-png", "-singlefile", "-x", at(centre.x - side / 2), "-y",
+                     at(centre.y - side / 2), "-W", at(side), "-H", at(side), pdf_path, pdf_path},
+                    {});
+    EXPECT_EQ(rendered.exit_status, 0) << rendered.err;
+    const ProcessResult counted = run_process({"/usr/bin/python3", INK_COUNTER, png}, {});
+    EXPECT_EQ(counted.exit_status, 0) << counted.err;
+    int ink = 0, red = 0, total = 0;
+    std::sscanf(counted.out.c_str(), "ink %d red %d total %d", &ink, &red, &total);
+    return red;
+}
+
+// The hatching of a plane to reverse covers as much of it in the PDF as in
+// the SVG: the SVG turned into a PDF by librsvg and both rendered alike, a
+// square inside the hatched plane holds as much red within a tenth.
+TEST(SheetPdf, HatchesAsTheSvgDoes) {
+    if (reader_missing() || run_process({"/usr/bin/rsvg-convert", "--version"}, {}).exit_status != 0)
+        GTEST_SKIP() << "needs Debian's poppler-utils and librsvg2-bin";
+    const SheetInput input = model_sheet(one_plane_reversed());
+    // The largest hatched polygon, and a square about its corners' average.
+    const std::vector<Page> pages = sheet_pages(input);
+    double widest = 0;
+    Paper centre{};
+    for (const PageElement& element : pages.front().elements) {
+        if (element.classes.find(CLASS_HATCHED) == std::string::npos) continue;
+        double left = 1e9, right = -1e9, x = 0, y = 0;
+        for (const Paper& p : element.points) left = std::min(left, p.x), right = std::max(right, p.x), x += p.x, y += p.y;
+        if (right - left <= widest) continue;
+        widest = right - left;
+        centre = {x / element.points.size(), y / element.points.size()};
+    }
+    ASSERT_GT(widest, 30.0);
+    const std::string dir = make_temp_dir();
+    std::ofstream(dir + "blatt.pdf", std::ios::binary) << sheet_pdf(input);
+    std::ofstream(dir + "blatt.svg", std::ios::binary) << sheet_svg(input);
+    const ProcessResult converted =
+        run_process({"/usr/bin/rsvg-convert", "-f", "pdf", "-o", dir + "svg.pdf", dir + "blatt.svg"}, {});
+    ASSERT_EQ(converted.exit_status, 0) << converted.err;
+    // Off the centre, where the plane's label stands.
+    const Paper square{centre.x, centre.y + 6.0};
+    const int pdf_red = red_pixels(dir + "blatt.pdf", square, 4.0);
+    const int svg_red = red_pixels(dir + "svg.pdf", square, 4.0);
+    std::filesystem::remove_all(dir);
+    EXPECT_GT(pdf_red, 5000);
+    EXPECT_NEAR(pdf_red, svg_red, pdf_red / 10) << "the PDF has " << pdf_red << " red pixels, the SVG " << svg_red;
+}
+
+// The SVG and the PDF of a family of sheets, text by text: the same
+// content (blanks included), type size, weight, type, colour, baseline and
+// anchor point, read back from the files by tests/sheet/sheet_text_compare.py.
+TEST(SheetPdf, EveryTextStandsAsInTheSvg) {
+    if (reader_missing()) GTEST_SKIP() << "needs Debian's poppler-utils";
+    SheetInput long_entries = sample_sheet("BEISPIEL");
+    // Entries long enough to be set smaller than the title block's type.
+    long_entries.title.entries = {"Neubau eines Einfamilienhauses mit Doppelgarage und Carport, Flurstück 1234/5",
+                                  "Familie Mustermann-Schulze-Oberhausen und Partner", "Dipl.-Ing. Waltraud Großmann",
+                                  "24.12.2026", "Ingenieurbüro für Holzbau Weißenfels & Partner mbB",
+                                  "WE-2026-0417-DA-003", "C – 12.01.2027 Gaube Süd"};
+    const struct {
+        const char* title;
+        SheetInput input;
+    } cases[] = {
+        {"BEISPIEL, long entries", long_entries},
+        {"EINFACH", sample_sheet("EINFACH")},
+        {"WINKEL", sample_sheet("WINKEL", L_ROOF_DIR)},
+        {"pyramid", model_sheet(pyramid(8.0, 8.0, {4.0, 4.0, 5.0}))},
+        {"mansard", model_sheet(mansard(12.0, 9.0, 1.0, 3.0, 4.5, 1.5))},
+        // the plan on a page of its own, the elevations under it or after it
+        {"hall", model_sheet(hip_roof(40.0, 12.0, 2.2, 0.0))},
+        {"house 14 x 11 at 50 degrees", model_sheet(hip_roof(14.0, 11.0, 6.55, 0.0))},
+        {"reversed plane", model_sheet(one_plane_reversed())},
+        {"largest", largest_sheet()},
+        {"largest, checked", checked_largest_sheet()},
+    };
+    for (const auto& c : cases) {
+        const std::string dir = make_temp_dir();
+        std::ofstream(dir + "blatt.pdf", std::ios::binary) << sheet_pdf(c.input);
+        std::vector<std::string> command = {"/usr/bin/python3", TEXT_COMPARE, dir + "blatt.pdf"};
+        const std::vector<std::string> svg_pages = sheet_svg_pages(c.input);
+        for (std::size_t i = 0; i < svg_pages.size(); ++i) {
+            command.push_back(dir + "blatt-" + std::to_string(i + 1) + ".svg");
+            std::ofstream(command.back(), std::ios::binary) << svg_pages[i];
+        }
+        const ProcessResult compared = run_process(command, {});
+        std::filesystem::remove_all(dir);
+        EXPECT_EQ(compared.exit_status, 0) << c.title << "\n" << compared.out << compared.err;
+        EXPECT_EQ(compared.out.rfind("texts ", 0), 0u) << c.title;
+        EXPECT_GT(std::atoi(compared.out.c_str() + 6), 60) << c.title << ": too few texts compared";
+    }
+}
+
 bool inside(const Paper& p, const Rect& r) {
     return p.x >= r.x - 1e-9 && p.x <= r.x + r.width + 1e-9 && p.y >= r.y - 1e-9 && p.y <= r.y + r.height + 1e-9;
 }
@@ -115,7 +229,9 @@ TEST(SheetPdf, HoldsEveryPageOfALongSheet) {
     ASSERT_GE(pages, 2);
     const std::string path = written_pdf(input);
     const std::string info = run_process({PDFINFO, path}, {}).out;
-    const std::string second = run_process({PDFTOTEXT, "-raw", "-f", "2", "-l", "2", path, "-"}, {}).out;
+    // The first page after those of the views.
+    const std::string next = std::to_string(first_findings_page(sheet_layout(input)) + 1);
+    const std::string second = run_process({PDFTOTEXT, "-raw", "-f", next, "-l", next, path, "-"}, {}).out;
     std::filesystem::remove_all(std::filesystem::path(path).parent_path());
     EXPECT_NE(info.find("Pages:           " + std::to_string(pages) + "\n"), std::string::npos) << info;
     EXPECT_NE(info.find("Page size:       841.89 x 595.28 pts (A4)"), std::string::npos) << info;
@@ -157,7 +273,8 @@ TEST(SheetPdf, HoldsEveryFindingOnceAndInOrder) {
         ASSERT_EQ(numbers.size(), 150u);
         for (int i = 0; i < 150; ++i) EXPECT_EQ(numbers[i], i + 1);
         const int last_on_first = occurrences(first, "Befund #");
-        EXPECT_NE(first.find("... und " + std::to_string(150 - last_on_first) + " weitere Befunde auf Blatt 2"),
+        EXPECT_NE(first.find("... und " + std::to_string(150 - last_on_first) + " weitere Befunde auf Blatt " +
+                             std::to_string(first_findings_page(layout) + 1)),
                   std::string::npos)
             << first;
     }
@@ -185,18 +302,20 @@ TEST(SheetPdf, HoldsTheEntriesOfTheTitleBlockAsTyped) {
     if (reader_missing()) GTEST_SKIP() << "needs Debian's poppler-utils";
     const std::string dir = make_temp_dir();
     const TitleEntries entries = {"Ärztehaus Übach, Anbau Größe – Süd, 12 000 €", "Familie Özdemir-Müller", "René Weiß",
-                                  "24.12.2026"};
+                                  "24.12.2026", "Holzbau Jäger & Söhne", "DA-2026-07", "B – Gaube ergänzt"};
     std::FILE* err = std::tmpfile();
     ASSERT_EQ(write_sheet_of_file(L_ROOF.c_str(), (dir + "winkel.pdf").c_str(), entries, err), SHEET_DONE);
     std::fclose(err);
     const ReadBack read = read_back(dir + "winkel.pdf");
-    for (const std::string& text : {entries.project, entries.client, entries.drawn_by, entries.date,
-                                    std::string("Bauvorhaben"), std::string("Gezeichnet"), std::string("Maßstab")})
+    for (const std::string& text : {entries.project, entries.client, entries.drawn_by, entries.date, entries.firm,
+                                    entries.drawing_number, entries.revision, std::string("Bauvorhaben"),
+                                    std::string("Gezeichnet"), std::string("Maßstab"), std::string("Firma"),
+                                    std::string("Zeichnungsnummer"), std::string("Änderung")})
         EXPECT_NE(read.text.find(text), std::string::npos) << text << "\n" << read.text;
     EXPECT_NE(read.text.find("Datum\n24.12.2026\n"), std::string::npos) << "--datum in place of the file's date";
 
     std::FILE* more = std::tmpfile();
-    ASSERT_EQ(write_sheet_of_file(L_ROOF.c_str(), (dir + "polen.pdf").c_str(), {"", "Łukasz Dvořák", "", ""}, more),
+    ASSERT_EQ(write_sheet_of_file(L_ROOF.c_str(), (dir + "polen.pdf").c_str(), {"", "Łukasz Dvořák", "", "", "", "", ""}, more),
               SHEET_DONE);
     std::fclose(more);
     const ReadBack polish = read_back(dir + "polen.pdf");

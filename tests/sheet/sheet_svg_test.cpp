@@ -170,14 +170,18 @@ TEST_F(SheetDocument, FindingsBeyondTheBoxAreCountedAndGoOn) {
     int shown = 0;
     while (svg.find(">Befund " + std::to_string(shown + 1) + "<") != std::string::npos) ++shown;
     EXPECT_GT(shown, 2);
-    EXPECT_NE(svg.find(">... und " + std::to_string(60 - shown) + " weitere Befunde auf Blatt 2<"), std::string::npos)
+    // They go on after the pages of the views that the first has no room for.
+    const int next = first_findings_page(sheet_layout(input));
+    EXPECT_NE(svg.find(">... und " + std::to_string(60 - shown) + " weitere Befunde auf Blatt " +
+                       std::to_string(next + 1) + "<"),
+              std::string::npos)
         << shown;
     const std::vector<std::string> documents = sheet_svg_pages(input);
-    ASSERT_EQ(documents.size(), 2u);
-    EXPECT_NE(documents[1].find(">Prüfung des Dachkörpers (Fortsetzung)<"), std::string::npos);
+    ASSERT_EQ(documents.size(), static_cast<std::size_t>(next) + 1);
+    EXPECT_NE(documents[next].find(">Prüfung des Dachkörpers (Fortsetzung)<"), std::string::npos);
     for (int i = 1; i <= 60; ++i)
-        EXPECT_NE(documents[i <= shown ? 0 : 1].find(">Befund " + std::to_string(i) + "<"), std::string::npos) << i;
-    EXPECT_EQ(documents[1].find(">Befund " + std::to_string(shown) + "<"), std::string::npos);
+        EXPECT_NE(documents[i <= shown ? 0 : next].find(">Befund " + std::to_string(i) + "<"), std::string::npos) << i;
+    EXPECT_EQ(documents[next].find(">Befund " + std::to_string(shown) + "<"), std::string::npos);
 }
 
 TEST(SvgText, NumbersHaveAFullStopAndNoNegativeZero) {

@@ -26,3 +26,25 @@ inline RoofModel lean_to(double length, double width, double low, double high) {
     model.planes = {{1, 4, 3, 2}, {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 4, 8, 7}, {4, 1, 5, 8}, {5, 6, 7, 8}};
     return model;
 }
+
+// A mansard hip roof over length x width, its base at the eaves (Z = 0):
+// steep lower planes up to the break, set in by `inset` at `break_height`,
+// then shallow upper planes to the ridge along X at `ridge`, whose ends are
+// set back by `hip` from the break's ends.
+inline RoofModel mansard(double length, double width, double inset, double break_height, double ridge, double hip) {
+    RoofModel model;
+    const double left = inset, right = length - inset, front = inset, back = width - inset;
+    model.points = {{0, 0, 0},
+                    {length, 0, 0},
+                    {length, width, 0},
+                    {0, width, 0},
+                    {left, front, break_height},
+                    {right, front, break_height},
+                    {right, back, break_height},
+                    {left, back, break_height},
+                    {left + hip, width / 2, ridge},
+                    {right - hip, width / 2, ridge}};
+    model.planes = {{1, 4, 3, 2}, {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 4, 8, 7}, {4, 1, 5, 8},
+                    {5, 6, 10, 9}, {7, 8, 9, 10}, {8, 5, 9}, {6, 7, 10}};
+    return model;
+}

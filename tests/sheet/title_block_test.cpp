@@ -115,7 +115,7 @@ TEST(TitleBlock, EveryFieldHasItsBoxAndItsLabelAboveTheValue) {
 
 TEST(TitleBlock, WithoutEntriesTheirFieldsStayEmptyToFillInByHand) {
     const Page page = block_of(plain_title());
-    for (TitleFieldName empty : {FIELD_PROJECT, FIELD_CLIENT, FIELD_DRAWN_BY})
+    for (TitleFieldName empty : {FIELD_PROJECT, FIELD_CLIENT, FIELD_DRAWN_BY, FIELD_FIRM, FIELD_DRAWING_NUMBER, FIELD_REVISION})
         EXPECT_EQ(values_in(page, empty), std::vector<std::string>{}) << TITLE_FIELDS[empty].label;
     EXPECT_EQ(values_in(page, FIELD_DATE), std::vector<std::string>{"22.12.2026"}) << "the data file's date";
     EXPECT_EQ(values_in(page, FIELD_TITLE),
@@ -128,8 +128,12 @@ TEST(TitleBlock, WithoutEntriesTheirFieldsStayEmptyToFillInByHand) {
 
 TEST(TitleBlock, EntriesStandInTheirFields) {
     SheetTitle title = plain_title();
-    title.entries = {"Neubau Wohnhaus Größe, Am Hang 3", "Familie Öztürk", "J. Weiß", "24.12.2026"};
+    title.entries = {"Neubau Wohnhaus Größe, Am Hang 3", "Familie Öztürk", "J. Weiß", "24.12.2026",
+                     "Zimmerei Groß & Söhne GmbH", "2026-017-DA-01", "B – Gaube ergänzt"};
     const Page page = block_of(title);
+    EXPECT_EQ(values_in(page, FIELD_FIRM), std::vector<std::string>{"Zimmerei Groß & Söhne GmbH"});
+    EXPECT_EQ(values_in(page, FIELD_DRAWING_NUMBER), std::vector<std::string>{"2026-017-DA-01"});
+    EXPECT_EQ(values_in(page, FIELD_REVISION), std::vector<std::string>{"B – Gaube ergänzt"});
     EXPECT_EQ(values_in(page, FIELD_PROJECT), std::vector<std::string>{"Neubau Wohnhaus Größe, Am Hang 3"});
     EXPECT_EQ(values_in(page, FIELD_CLIENT), std::vector<std::string>{"Familie Öztürk"});
     EXPECT_EQ(values_in(page, FIELD_DRAWN_BY), std::vector<std::string>{"J. Weiß"});
@@ -165,13 +169,17 @@ TEST(TitleBlock, EveryTextFitsItsBoxAtAReadableSize) {
     const TitleEntries cases[] = {
         {},
         {"Neubau Einfamilienhaus mit Einliegerwohnung, Hauptstraße 12, 12345 Musterstadt", "Erbengemeinschaft Müller",
-         "Dipl.-Ing. Jürgen Weiß", "24. Dezember 2026"},
+         "Dipl.-Ing. Jürgen Weiß", "24. Dezember 2026", "Ingenieurbüro für Holzbau Weißenfels & Partner mbB",
+         "WE-2026-0417-DA-003", "C – 12.01.2027 Gaube Süd"},
         {full("W", PROJECT_TEXT_LIMIT), full("W", CLIENT_TEXT_LIMIT), full("W", DRAWN_BY_TEXT_LIMIT),
-         full("W", DATE_TEXT_LIMIT)},
+         full("W", DATE_TEXT_LIMIT), full("W", FIRM_TEXT_LIMIT), full("W", DRAWING_NUMBER_TEXT_LIMIT),
+         full("W", REVISION_TEXT_LIMIT)},
         {full("M", PROJECT_TEXT_LIMIT), full("Ä", CLIENT_TEXT_LIMIT), full("@", DRAWN_BY_TEXT_LIMIT),
-         full("m", DATE_TEXT_LIMIT)},
+         full("m", DATE_TEXT_LIMIT), full("Ö", FIRM_TEXT_LIMIT), full("M", DRAWING_NUMBER_TEXT_LIMIT),
+         full("@", REVISION_TEXT_LIMIT)},
         {full("t", PROJECT_TEXT_LIMIT), full("€", CLIENT_TEXT_LIMIT), full("–", DRAWN_BY_TEXT_LIMIT),
-         full("ß", DATE_TEXT_LIMIT)},
+         full("ß", DATE_TEXT_LIMIT), full("t", FIRM_TEXT_LIMIT), full("€", DRAWING_NUMBER_TEXT_LIMIT),
+         full("–", REVISION_TEXT_LIMIT)},
     };
     for (const TitleEntries& entries : cases) {
         SheetTitle title = plain_title();

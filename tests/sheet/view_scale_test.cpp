@@ -2,7 +2,9 @@
 // at which they fit, and every view inside its frame.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <iterator>
+#include <string>
 
 #include "sheet/sheet_fixtures.h"
 #include "sheet/layout.h"
@@ -13,19 +15,23 @@
 namespace {
 
 // Whether the view frames stand inside the drawing frame, clear of one
-// another, of the findings box and the title block, and leave the tables a
-// strip as wide as the widest table at the smallest type; each wide enough
-// for its caption, the axonometry at least its least size each way.
+// another on their page, of the first page's findings box and of the title
+// block; on a sheet whose views all stand on the first page, they leave the
+// tables a strip as wide as the widest table at the smallest type; each
+// wide enough for its caption, the axonometry at least its least size each
+// way.
 bool frames_fit(const SheetLayout& layout, const SheetContent& content) {
     const SheetRegions& r = layout.first;
     const double strip_left = INNER_AREA.x + INNER_AREA.width - table_strip_width(content) - AREA_GAP;
     for (int v = 0; v < VIEW_COUNT; ++v) {
         const Rect& frame = r.frames[v];
-        if (!rect_inside(frame, INNER_AREA) || rects_overlap(frame, r.findings) || rects_overlap(frame, r.title)) return false;
-        if (r.frames[v].x + r.frames[v].width > strip_left + 1e-9) return false;
+        const bool first = r.frame_pages[v] == 0;
+        if (!rect_inside(frame, INNER_AREA) || (first && rects_overlap(frame, r.findings)) || rects_overlap(frame, r.title))
+            return false;
+        if (layout.view_pages == 0 && r.frames[v].x + r.frames[v].width > strip_left + 1e-9) return false;
         if (r.frames[v].width < MIN_FRAME_WIDTH - 1e-9) return false;
         for (int w = v + 1; w < VIEW_COUNT; ++w)
-            if (rects_overlap(r.frames[v], r.frames[w])) return false;
+            if (r.frame_pages[v] == r.frame_pages[w] && rects_overlap(r.frames[v], r.frames[w])) return false;
     }
     const Rect& axonometry = r.frames[VIEW_AXONOMETRIC];
     return axonometry.width >= MIN_AXONOMETRY_SIZE - 1e-9 && axonometry.height >= MIN_AXONOMETRY_SIZE - 1e-9;
@@ -46,8 +52,9 @@ void expect_views_inside_frames(const SheetInput& input, const SheetRegions& reg
     }
 }
 
-// The chosen scale is the list's largest at which the frames fit the page:
-// they fit at it, and at the next larger one they would not.
+// The chosen scale is the list's largest at which the frames fit: they fit
+// at it, and at the next larger one they would fit neither the first page
+// nor, from 1:100 on, with the plan's page.
 void expect_largest_fitting_scale(const SheetInput& input) {
     const SheetContent content = sheet_content(input);
     const SheetLayout layout = lay_out_sheet(content);
@@ -56,6 +63,10 @@ void expect_largest_fitting_scale(const SheetInput& input) {
     EXPECT_TRUE(frames_fit(layout, content)) << "1:" << *chosen;
     if (chosen != std::begin(SCALE_DENOMINATORS)) {
         EXPECT_FALSE(frames_fit(lay_out_sheet_at(content, chosen[-1]), content)) << "1:" << chosen[-1] << " would fit as well";
+        if (chosen[-1] >= PLAN_PAGE_FROM) {
+            EXPECT_FALSE(frames_fit(lay_out_plan_page_at(content, chosen[-1]), content))
+                << "1:" << chosen[-1] << " would fit with the plan's page";
+        }
     }
     expect_views_inside_frames(input, layout.first);
 }
@@ -77,19 +88,52 @@ TEST_P(ScaleChoice, LargestScaleAtWhichTheFramesFit) {
 
 // The drawing area is 261 by 149 mm above the title block of 35 mm, less the
 // tables' strip (about 37 mm) and a frame's padding and caption (6 by 14.5 mm
-// a view): the cube's 50 mm at 1:20; the house's 12 + 9 m with their frames
-// take 225 mm at 1:100, more than the 220 mm left; the tower's 60 m take 120 mm at
-// 1:500, too tall with the captions and the axonometry's frame below; the
-// cube of the whole coordinate range, 655 m, is 65.5 mm a view at 1:10000,
-// and the plan under the front elevation with their frames take 163 mm.
+// a view): the cube's 50 mm at 1:20 on one page. From 1:100 on the plan may
+// have the first page alone: the house's 12 x 9 m plan at 1:100 (137 by 107
+// mm with its frame), its elevations on the next page; the building's 100 x
+// 40 m plan at 1:500; the tower's plan fits at any scale, but its front
+// elevation, 60 m high, fits a page at 1:500 only (132 mm with its frame);
+// the cube of the whole coordinate range, 655 m, at 1:5000 (148 mm).
 INSTANTIATE_TEST_SUITE_P(
     Solids, ScaleChoice,
     testing::Values(ScaleCase{"one_metre_cube", box(1, 1, 1), 20},
-                    ScaleCase{"house", moved(hip_roof(12.0, 9.0, 4.0, 2.0), {2, 3, 0}), 200},
-                    ScaleCase{"hundred_metre_building", box(100, 40, 20), 1000},
-                    ScaleCase{"tall_narrow_tower", box(2, 2, 60), 1000},
-                    ScaleCase{"corners_of_the_coordinate_range", moved(box(655.35, 655.35, 655.35), {-327.68, -327.68, -327.68}), 20000}),
+                    ScaleCase{"house", moved(hip_roof(12.0, 9.0, 4.0, 2.0), {2, 3, 0}), 100},
+                    ScaleCase{"hundred_metre_building", box(100, 40, 20), 500},
+                    ScaleCase{"tall_narrow_tower", box(2, 2, 60), 500},
+                    ScaleCase{"corners_of_the_coordinate_range", moved(box(655.35, 655.35, 655.35), {-327.68, -327.68, -327.68}), 5000}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Houses as they are built, gable and hip roofs from 25 to 50 degrees, the
+// base at the eaves, up to 14 m along X and 11 m across: all at 1:100, the
+// plan on the first page; a hall 40 x 12 m at 1:200, the largest scale at
+// which its plan fits the page (200 mm of the 261 across), where all on one
+// page would give 1:500.
+TEST(ScaleChoice, HousesGetOneToAHundred) {
+    const double pitches[] = {25, 30, 35, 45, 50};
+    const struct {
+        double length, width;
+    } sizes[] = {{8, 6}, {10, 8}, {11, 9}, {12, 9}, {12, 10}, {14, 11}};
+    for (const auto& size : sizes) {
+        for (double pitch : pitches) {
+            for (double hip : {0.0, 2.5}) {
+                const double height = size.width / 2 * std::tan(pitch * M_PI / 180);
+                SCOPED_TRACE(std::to_string(size.length) + " x " + std::to_string(size.width) + " at " +
+                             std::to_string(pitch) + (hip > 0 ? " hip" : " gable"));
+                const SheetInput input = model_sheet(hip_roof(size.length, size.width, height, hip));
+                const SheetLayout layout = sheet_layout(input);
+                EXPECT_EQ(layout.first.denominator, 100);
+                EXPECT_EQ(layout.first.frame_pages[VIEW_PLAN], 0);
+                expect_largest_fitting_scale(input);
+            }
+        }
+    }
+    const SheetInput hall = model_sheet(hip_roof(40.0, 12.0, 6.0 * std::tan(20 * M_PI / 180), 0.0));
+    const SheetLayout layout = sheet_layout(hall);
+    EXPECT_EQ(layout.first.denominator, 200);
+    EXPECT_EQ(layout.first.frame_pages[VIEW_PLAN], 0);
+    EXPECT_FALSE(views_fit(sheet_content(hall), 200)) << "all on one page at 1:200 as well";
+    expect_largest_fitting_scale(hall);
+}
 
 // BEISPIEL, 10 x 8 m, in plan at 1:100, the L-roof of 12 x 16 m at 1:200:
 // the frames are sized to the views, not the page cut in four.
