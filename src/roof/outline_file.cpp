@@ -1,6 +1,7 @@
 #include "roof/outline_file.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "platform/cp437.h"
@@ -37,17 +38,17 @@ bool read_number(std::string_view word, Number& number) {
     if (!word.empty() && (word[0] == '-' || word[0] == '+')) ++i;
     long long whole = 0;
     int whole_digits = 0, fraction_digits = 0;
-    double fraction = 0.0, scale = 0.1;
     int cents = 0;      // the first two decimals
     int next_digit = 0; // the third decimal
     bool beyond = false;
-    for (; i < word.size() && is_digit(word[i]); ++i, ++whole_digits)
-        if (whole_digits < INTEGER_DIGITS_KEPT) whole = whole * 10 + (word[i] - '0');
+    int significant_digits = 0;  // of the whole part, from its first that is not 0
+    for (; i < word.size() && is_digit(word[i]); ++i, ++whole_digits) {
+        if (whole == 0 && word[i] == '0') continue;
+        if (++significant_digits <= INTEGER_DIGITS_KEPT) whole = whole * 10 + (word[i] - '0');
+    }
     if (i < word.size() && (word[i] == '.' || word[i] == ',')) {
         for (++i; i < word.size() && is_digit(word[i]); ++i, ++fraction_digits) {
             const int digit = word[i] - '0';
-            fraction += digit * scale;
-            scale /= 10.0;
             if (fraction_digits < 2) cents = cents * 10 + digit;
             else if (fraction_digits == 2) next_digit = digit;
             if (fraction_digits >= 2 && digit != 0) beyond = true;
@@ -56,12 +57,16 @@ bool read_number(std::string_view word, Number& number) {
     if (i != word.size() || whole_digits + fraction_digits == 0) return false;
     if (fraction_digits == 1) cents *= 10;
     const Centimetres magnitude = whole * 100 + cents + (next_digit >= 5 ? 1 : 0);
-    number.value = (negative ? -1.0 : 1.0) * (static_cast<double>(whole) + fraction);
+    // The value as typed, to the nearest double.
+    std::string plain(word.substr(word[0] == '+' ? 1 : 0));
+    for (char& c : plain)
+        if (c == ',') c = '.';
+    number.value = negative ? -HUGE_VAL : HUGE_VAL;  // where it is too large for a double
+    std::from_chars(plain.data(), plain.data() + plain.size(), number.value);
     number.centimetres = negative ? -magnitude : magnitude;
     number.rounded = beyond;
-    number.in_range = whole_digits <= INTEGER_DIGITS_KEPT && number.centimetres >= LOWEST_CENTIMETRES &&
+    number.in_range = significant_digits <= INTEGER_DIGITS_KEPT && number.centimetres >= LOWEST_CENTIMETRES &&
                       number.centimetres <= HIGHEST_CENTIMETRES;
-    if (whole_digits > INTEGER_DIGITS_KEPT) number.value = negative ? -HUGE_VAL : HUGE_VAL;
     return true;
 }
 
@@ -144,9 +149,9 @@ bool fail(Reading& reading, OutlineProblemKind kind, int other_line = 0, std::st
 
 // The word at `index` as a number; names what is wrong when it is none.
 bool number_at(Reading& reading, const std::vector<std::string_view>& words, std::size_t index, Number& number) {
-    if (index >= words.size()) return fail(reading, OUTLINE_MISSING_NUMBER, 0, words[index - 1]);
+    if (index >= words.size()) return fail(reading, OUTLINE_FILE_MISSING_NUMBER, 0, words[index - 1]);
     if (read_number(words[index], number)) return true;
-    return fail(reading, word_kind(words[index]) == WORD_OTHER ? OUTLINE_NOT_A_WORD : OUTLINE_MISPLACED_WORD, 0,
+    return fail(reading, word_kind(words[index]) == WORD_OTHER ? OUTLINE_FILE_NOT_A_WORD : OUTLINE_FILE_MISPLACED_WORD, 0,
                 words[index]);
 }
 
@@ -155,7 +160,7 @@ bool centimetres_at(Reading& reading, const std::vector<std::string_view>& words
                     Centimetres& value) {
     Number number;
     if (!number_at(reading, words, index, number)) return false;
-    if (!number.in_range) return fail(reading, OUTLINE_OUT_OF_RANGE, 0, words[index]);
+    if (!number.in_range) return fail(reading, OUTLINE_FILE_OUT_OF_RANGE, 0, words[index]);
     if (number.rounded && (reading.result.rounded_lines.empty() || reading.result.rounded_lines.back() != reading.line))
         reading.result.rounded_lines.push_back(reading.line);
     value = number.centimetres;
@@ -165,7 +170,7 @@ bool centimetres_at(Reading& reading, const std::vector<std::string_view>& words
 bool pitch_at(Reading& reading, const std::vector<std::string_view>& words, std::size_t index, double& pitch) {
     Number number;
     if (!number_at(reading, words, index, number)) return false;
-    if (!(number.value > 0.0 && number.value < 90.0)) return fail(reading, OUTLINE_PITCH_RANGE, 0, words[index]);
+    if (!(number.value > 0.0 && number.value < 90.0)) return fail(reading, OUTLINE_FILE_PITCH_RANGE, 0, words[index]);
     pitch = number.value;
     return true;
 }
@@ -173,7 +178,7 @@ bool pitch_at(Reading& reading, const std::vector<std::string_view>& words, std:
 // Nothing may follow the words a statement takes.
 bool ends_at(Reading& reading, const std::vector<std::string_view>& words, std::size_t count) {
     if (words.size() <= count) return true;
-    return fail(reading, word_kind(words[count]) == WORD_OTHER ? OUTLINE_NOT_A_WORD : OUTLINE_MISPLACED_WORD, 0,
+    return fail(reading, word_kind(words[count]) == WORD_OTHER ? OUTLINE_FILE_NOT_A_WORD : OUTLINE_FILE_MISPLACED_WORD, 0,
                 words[count]);
 }
 
@@ -191,15 +196,15 @@ bool read_side(Reading& reading, const std::vector<std::string_view>& words, Out
             side.kind = SIDE_HALF_HIP;
             Centimetres height = 0;
             if (!centimetres_at(reading, words, 3, height)) return false;
-            if (height < 1) return fail(reading, OUTLINE_HALF_HIP_HEIGHT, 0, words[3]);
+            if (height < 1) return fail(reading, OUTLINE_FILE_HALF_HIP_HEIGHT, 0, words[3]);
             side.half_hip_height = metres(height);
             named = words.size() > 4;
             if (named && !pitch_at(reading, words, 4, side.pitch_degrees)) return false;
             return ends_at(reading, words, 5);
         }
         case WORD_EAVE_HEIGHT:
-        case WORD_PITCH: return fail(reading, OUTLINE_MISPLACED_WORD, 0, words[2]);
-        case WORD_OTHER: return fail(reading, OUTLINE_NOT_A_WORD, 0, words[2]);
+        case WORD_PITCH: return fail(reading, OUTLINE_FILE_MISPLACED_WORD, 0, words[2]);
+        case WORD_OTHER: return fail(reading, OUTLINE_FILE_NOT_A_WORD, 0, words[2]);
     }
     return false;
 }
@@ -218,10 +223,10 @@ bool check_side(Reading& reading, std::size_t from, std::size_t to) {
     const std::vector<int>& lines = reading.result.corner_lines;
     if (a.typed_x == b.typed_x && a.typed_y == b.typed_y) {
         reading.line = std::max(lines[from], lines[to]);
-        return fail(reading, OUTLINE_DOUBLED_CORNER, std::min(lines[from], lines[to]));
+        return fail(reading, OUTLINE_FILE_DOUBLED_CORNER, std::min(lines[from], lines[to]));
     }
     reading.line = lines[from];
-    return fail(reading, OUTLINE_SHORT_SIDE, lines[to]);
+    return fail(reading, OUTLINE_FILE_SHORT_SIDE, lines[to]);
 }
 
 bool read_corner(Reading& reading, const std::vector<std::string_view>& words) {
@@ -235,7 +240,7 @@ bool read_corner(Reading& reading, const std::vector<std::string_view>& words) {
     OutlineSide side;
     bool named = false;
     if (!read_side(reading, words, side, named)) return false;
-    if (reading.corners.size() == MAX_POINTS) return fail(reading, OUTLINE_TOO_MANY_CORNERS);
+    if (reading.corners.size() == MAX_POINTS) return fail(reading, OUTLINE_FILE_TOO_MANY_CORNERS);
     reading.corners.push_back(corner);
     reading.side_named.push_back(named);
     reading.result.outline.sides.push_back(side);
@@ -244,7 +249,7 @@ bool read_corner(Reading& reading, const std::vector<std::string_view>& words) {
     if (last > 0 && !check_side(reading, last - 1, last)) return false;
     for (std::size_t i = 0; i < last; ++i)
         if (reading.corners[i].x == corner.x && reading.corners[i].y == corner.y)
-            return fail(reading, OUTLINE_DOUBLED_CORNER, reading.result.corner_lines[i]);
+            return fail(reading, OUTLINE_FILE_DOUBLED_CORNER, reading.result.corner_lines[i]);
     return true;
 }
 
@@ -252,7 +257,7 @@ bool read_statement(Reading& reading, const std::vector<std::string_view>& words
     switch (word_kind(words[0])) {
         case WORD_NUMBER: return read_corner(reading, words);
         case WORD_EAVE_HEIGHT: {
-            if (reading.eave_height_line != 0) return fail(reading, OUTLINE_TWO_EAVE_HEIGHTS, reading.eave_height_line);
+            if (reading.eave_height_line != 0) return fail(reading, OUTLINE_FILE_TWO_EAVE_HEIGHTS, reading.eave_height_line);
             Centimetres height = 0;
             if (!centimetres_at(reading, words, 1, height) || !ends_at(reading, words, 2)) return false;
             reading.result.outline.eave_height = metres(height);
@@ -260,13 +265,13 @@ bool read_statement(Reading& reading, const std::vector<std::string_view>& words
             return true;
         }
         case WORD_PITCH:
-            if (reading.pitch_line != 0) return fail(reading, OUTLINE_TWO_PITCHES, reading.pitch_line);
+            if (reading.pitch_line != 0) return fail(reading, OUTLINE_FILE_TWO_PITCHES, reading.pitch_line);
             if (!pitch_at(reading, words, 1, reading.pitch) || !ends_at(reading, words, 2)) return false;
             reading.pitch_line = reading.line;
             return true;
         case WORD_GABLE:
-        case WORD_HALF_HIP: return fail(reading, OUTLINE_MISPLACED_WORD, 0, words[0]);
-        case WORD_OTHER: return fail(reading, OUTLINE_NOT_A_WORD, 0, words[0]);
+        case WORD_HALF_HIP: return fail(reading, OUTLINE_FILE_MISPLACED_WORD, 0, words[0]);
+        case WORD_OTHER: return fail(reading, OUTLINE_FILE_NOT_A_WORD, 0, words[0]);
     }
     return false;
 }
@@ -314,7 +319,7 @@ bool check_sides_apart(Reading& reading) {
             else found = meeting(c[i], c[i + 1], c[j], c[(j + 1) % n]);
             if (found == APART) continue;
             reading.line = reading.result.corner_lines[j];
-            return fail(reading, found == CROSSING ? OUTLINE_SIDES_CROSS : OUTLINE_SIDES_TOUCH,
+            return fail(reading, found == CROSSING ? OUTLINE_FILE_SIDES_CROSS : OUTLINE_FILE_SIDES_TOUCH,
                         reading.result.corner_lines[i]);
         }
     }
@@ -329,20 +334,20 @@ bool give_pitches(Reading& reading) {
         OutlineSide& side = outline.sides[i];
         if (side.kind != SIDE_GABLE && !reading.side_named[i]) {
             reading.line = reading.result.corner_lines[i];
-            if (reading.pitch_line == 0) return fail(reading, OUTLINE_NO_PITCH);
+            if (reading.pitch_line == 0) return fail(reading, OUTLINE_FILE_NO_PITCH);
             side.pitch_degrees = reading.pitch;
         }
         any_roof = any_roof || side.kind != SIDE_GABLE;
     }
     reading.line = reading.result.corner_lines.back();
-    return any_roof || fail(reading, OUTLINE_ONLY_GABLES);
+    return any_roof || fail(reading, OUTLINE_FILE_ONLY_GABLES);
 }
 
 // The outline as a whole, once every line is read.
 bool finish(Reading& reading, int last_line) {
     const std::size_t n = reading.corners.size();
     reading.line = last_line;
-    if (n < 3) return fail(reading, OUTLINE_TOO_FEW_CORNERS);
+    if (n < 3) return fail(reading, OUTLINE_FILE_TOO_FEW_CORNERS);
     if (!check_side(reading, n - 1, 0) || !check_sides_apart(reading) || !give_pitches(reading)) return false;
     for (const Corner& corner : reading.corners) reading.result.outline.corners.push_back({metres(corner.x), metres(corner.y)});
     return true;
@@ -375,14 +380,14 @@ OutlineRead read_outline_text(std::string_view text) {
 
 OutlineRead read_outline_file(const char* path) {
     ClosingFile file(open_ordinary_file(path));
-    OutlineRead refused{false, Outline{{}, {}, 0.0}, {}, {}, OutlineProblem{OUTLINE_NOT_OPENED, 0, 0, ""}};
+    OutlineRead refused{false, Outline{{}, {}, 0.0}, {}, {}, OutlineProblem{OUTLINE_FILE_NOT_OPENED, 0, 0, ""}};
     if (file.file == nullptr) return refused;
     std::string text;
     char block[4096];
     std::size_t got = 0;
     while ((got = std::fread(block, 1, sizeof block, file.file)) > 0) {
         text.append(block, got);
-        if (text.size() > OUTLINE_FILE_LIMIT) return refused.problem.kind = OUTLINE_TOO_LARGE, refused;
+        if (text.size() > OUTLINE_FILE_LIMIT) return refused.problem.kind = OUTLINE_FILE_TOO_LARGE, refused;
     }
     if (std::ferror(file.file)) return refused;
     return read_outline_text(text);

@@ -35,24 +35,24 @@
 // The kinds of problem that make a file no outline, in the order a reading
 // meets them.
 enum OutlineProblemKind {
-    OUTLINE_NOT_OPENED,        // no ordinary file could be opened (line 0)
-    OUTLINE_TOO_LARGE,         // more than OUTLINE_FILE_LIMIT bytes (line 0)
-    OUTLINE_NOT_A_WORD,        // word: neither a number nor a keyword
-    OUTLINE_MISPLACED_WORD,    // word: a keyword or number where none belongs
-    OUTLINE_MISSING_NUMBER,    // word: the word that wants a number after it
-    OUTLINE_TWO_EAVE_HEIGHTS,  // a second `Traufhöhe`; other_line: the first
-    OUTLINE_TWO_PITCHES,       // a second `Neigung`; other_line: the first
-    OUTLINE_OUT_OF_RANGE,      // word: a coordinate or height beyond the data file's ±327.67 m
-    OUTLINE_PITCH_RANGE,       // word: a pitch not more than 0 and less than 90 degrees
-    OUTLINE_HALF_HIP_HEIGHT,   // word: a half-hip's height not at least 1 cm
-    OUTLINE_TOO_MANY_CORNERS,  // the 100th corner: more corners than a data file has points
-    OUTLINE_DOUBLED_CORNER,    // the corner was typed before, in other_line
-    OUTLINE_SHORT_SIDE,        // the side of this line ends less than 1 cm away, in other_line
-    OUTLINE_TOO_FEW_CORNERS,   // fewer than 3 corners (line: the file's last line)
-    OUTLINE_SIDES_CROSS,       // this line's side crosses the side of other_line
-    OUTLINE_SIDES_TOUCH,       // this line's side touches or overlaps the side of other_line
-    OUTLINE_NO_PITCH,          // this line's side names no pitch, and no `Neigung` was given
-    OUTLINE_ONLY_GABLES,       // every side is a gable wall: no roof (line: the last corner)
+    OUTLINE_FILE_NOT_OPENED,        // no ordinary file could be opened (line 0)
+    OUTLINE_FILE_TOO_LARGE,         // more than OUTLINE_FILE_LIMIT bytes (line 0)
+    OUTLINE_FILE_NOT_A_WORD,        // word: neither a number nor a keyword
+    OUTLINE_FILE_MISPLACED_WORD,    // word: a keyword or number where none belongs
+    OUTLINE_FILE_MISSING_NUMBER,    // word: the word that wants a number after it
+    OUTLINE_FILE_TWO_EAVE_HEIGHTS,  // a second `Traufhöhe`; other_line: the first
+    OUTLINE_FILE_TWO_PITCHES,       // a second `Neigung`; other_line: the first
+    OUTLINE_FILE_OUT_OF_RANGE,      // word: a coordinate or height beyond the data file's ±327.67 m
+    OUTLINE_FILE_PITCH_RANGE,       // word: a pitch not more than 0 and less than 90 degrees
+    OUTLINE_FILE_HALF_HIP_HEIGHT,   // word: a half-hip's height not at least 1 cm
+    OUTLINE_FILE_TOO_MANY_CORNERS,  // the 100th corner: more corners than a data file has points
+    OUTLINE_FILE_DOUBLED_CORNER,    // the corner was typed before, in other_line
+    OUTLINE_FILE_SHORT_SIDE,        // the side of this line ends less than 1 cm away, in other_line
+    OUTLINE_FILE_TOO_FEW_CORNERS,   // fewer than 3 corners (line: the file's last line)
+    OUTLINE_FILE_SIDES_CROSS,       // this line's side crosses the side of other_line
+    OUTLINE_FILE_SIDES_TOUCH,       // this line's side touches or overlaps the side of other_line
+    OUTLINE_FILE_NO_PITCH,          // this line's side names no pitch, and no `Neigung` was given
+    OUTLINE_FILE_ONLY_GABLES,       // every side is a gable wall: no roof (line: the last corner)
 };
 
 // Why a file is no outline. `line` counts from 1 (0: the file as a whole);

@@ -114,50 +114,50 @@ struct Refusal {
 // and its German text.
 TEST(OutlineFile, EachRefusalNamesItsLine) {
     const Refusal refusals[] = {
-        {"Neigung 45\n0 0\n8 0 Gibel\n8 6\n", OUTLINE_NOT_A_WORD, 3, 0, "Gibel", "weder Zahl noch Schlüsselwort:"},
-        {"Neigung 45\nHaus\n", OUTLINE_NOT_A_WORD, 2, 0, "Haus", "weder Zahl noch Schlüsselwort:"},
-        {"Neigung 45\n0 0 1.2.3\n", OUTLINE_NOT_A_WORD, 2, 0, "1.2.3", "weder Zahl noch Schlüsselwort:"},
-        {"0 0 1e3\n", OUTLINE_NOT_A_WORD, 1, 0, "1e3", "weder Zahl noch Schlüsselwort:"},
-        {"Neigung 45\n\n0 0x\n", OUTLINE_NOT_A_WORD, 3, 0, "0x", "weder Zahl noch Schlüsselwort:"},
-        {"Neigung 45\nGiebel\n", OUTLINE_MISPLACED_WORD, 2, 0, "Giebel", "hier nicht erwartet:"},
-        {"0 0 Giebel 45\n", OUTLINE_MISPLACED_WORD, 1, 0, "45", "hier nicht erwartet:"},
-        {"0 0 Neigung\n", OUTLINE_MISPLACED_WORD, 1, 0, "Neigung", "hier nicht erwartet:"},
-        {"Traufhöhe 2 3\n", OUTLINE_MISPLACED_WORD, 1, 0, "3", "hier nicht erwartet:"},
-        {"Traufhöhe\n", OUTLINE_MISSING_NUMBER, 1, 0, "Traufhöhe", "Zahl fehlt nach"},
-        {"Neigung 45\n0\n", OUTLINE_MISSING_NUMBER, 2, 0, "0", "Zahl fehlt nach"},
-        {"0 0 Krüppelwalm\n", OUTLINE_MISSING_NUMBER, 1, 0, "Krüppelwalm", "Zahl fehlt nach"},
-        {"Traufhöhe 2\n# \nTraufhoehe 3\n", OUTLINE_TWO_EAVE_HEIGHTS, 3, 1, "", "Traufhöhe doppelt (Zeile 1)"},
-        {"Neigung 45\nneigung 30\n", OUTLINE_TWO_PITCHES, 2, 1, "", "Neigung doppelt (Zeile 1)"},
-        {"Neigung 45\n0 327.675\n", OUTLINE_OUT_OF_RANGE, 2, 0, "327.675",
+        {"Neigung 45\n0 0\n8 0 Gibel\n8 6\n", OUTLINE_FILE_NOT_A_WORD, 3, 0, "Gibel", "weder Zahl noch Schlüsselwort:"},
+        {"Neigung 45\nHaus\n", OUTLINE_FILE_NOT_A_WORD, 2, 0, "Haus", "weder Zahl noch Schlüsselwort:"},
+        {"Neigung 45\n0 0 1.2.3\n", OUTLINE_FILE_NOT_A_WORD, 2, 0, "1.2.3", "weder Zahl noch Schlüsselwort:"},
+        {"0 0 1e3\n", OUTLINE_FILE_NOT_A_WORD, 1, 0, "1e3", "weder Zahl noch Schlüsselwort:"},
+        {"Neigung 45\n\n0 0x\n", OUTLINE_FILE_NOT_A_WORD, 3, 0, "0x", "weder Zahl noch Schlüsselwort:"},
+        {"Neigung 45\nGiebel\n", OUTLINE_FILE_MISPLACED_WORD, 2, 0, "Giebel", "hier nicht erwartet:"},
+        {"0 0 Giebel 45\n", OUTLINE_FILE_MISPLACED_WORD, 1, 0, "45", "hier nicht erwartet:"},
+        {"0 0 Neigung\n", OUTLINE_FILE_MISPLACED_WORD, 1, 0, "Neigung", "hier nicht erwartet:"},
+        {"Traufhöhe 2 3\n", OUTLINE_FILE_MISPLACED_WORD, 1, 0, "3", "hier nicht erwartet:"},
+        {"Traufhöhe\n", OUTLINE_FILE_MISSING_NUMBER, 1, 0, "Traufhöhe", "Zahl fehlt nach"},
+        {"Neigung 45\n0\n", OUTLINE_FILE_MISSING_NUMBER, 2, 0, "0", "Zahl fehlt nach"},
+        {"0 0 Krüppelwalm\n", OUTLINE_FILE_MISSING_NUMBER, 1, 0, "Krüppelwalm", "Zahl fehlt nach"},
+        {"Traufhöhe 2\n# \nTraufhoehe 3\n", OUTLINE_FILE_TWO_EAVE_HEIGHTS, 3, 1, "", "Traufhöhe doppelt (Zeile 1)"},
+        {"Neigung 45\nneigung 30\n", OUTLINE_FILE_TWO_PITCHES, 2, 1, "", "Neigung doppelt (Zeile 1)"},
+        {"Neigung 45\n0 327.675\n", OUTLINE_FILE_OUT_OF_RANGE, 2, 0, "327.675",
          "außerhalb der ±327,67 m einer Datendatei:"},
-        {"Neigung 45\n-327.685 0\n", OUTLINE_OUT_OF_RANGE, 2, 0, "-327.685",
+        {"Neigung 45\n-327.685 0\n", OUTLINE_FILE_OUT_OF_RANGE, 2, 0, "-327.685",
          "außerhalb der ±327,67 m einer Datendatei:"},
-        {"Traufhöhe 123456789012345678901234567890\n", OUTLINE_OUT_OF_RANGE, 1, 0,
+        {"Traufhöhe 123456789012345678901234567890\n", OUTLINE_FILE_OUT_OF_RANGE, 1, 0,
          "123456789012345678901234567890", "außerhalb der ±327,67 m einer Datendatei:"},
-        {"0 0 90\n", OUTLINE_PITCH_RANGE, 1, 0, "90", "Neigung nicht über 0 und unter 90 Grad:"},
-        {"Neigung 0\n", OUTLINE_PITCH_RANGE, 1, 0, "0", "Neigung nicht über 0 und unter 90 Grad:"},
-        {"Neigung -30\n", OUTLINE_PITCH_RANGE, 1, 0, "-30", "Neigung nicht über 0 und unter 90 Grad:"},
-        {"0 0 Krüppelwalm 1 95\n", OUTLINE_PITCH_RANGE, 1, 0, "95", "Neigung nicht über 0 und unter 90 Grad:"},
-        {"0 0 Krüppelwalm 0.004\n", OUTLINE_HALF_HIP_HEIGHT, 1, 0, "0.004", "Höhe des Krüppelwalms unter 1 cm:"},
-        {"Neigung 45\n0 0\n8 0\n0 0\n", OUTLINE_DOUBLED_CORNER, 4, 2, "", "Ecke doppelt (Zeile 2)"},
-        {"Neigung 45\n0 0\n8 0\n8 6\n0.004 -0.003\n", OUTLINE_DOUBLED_CORNER, 5, 2, "", "Ecke doppelt (Zeile 2)"},
-        {"Neigung 45\n0 0\n8 0\n8 0\n", OUTLINE_DOUBLED_CORNER, 4, 3, "", "Ecke doppelt (Zeile 3)"},
-        {"Neigung 45\n0 0\n8 0\n8.006 0.006\n", OUTLINE_SHORT_SIDE, 3, 4, "", "Seite kürzer als 1 cm (bis Zeile 4)"},
-        {"Neigung 45\n0 0\n8 0\n8 6\n0.005 0.008\n", OUTLINE_SHORT_SIDE, 5, 2, "",
+        {"0 0 90\n", OUTLINE_FILE_PITCH_RANGE, 1, 0, "90", "Neigung nicht über 0 und unter 90 Grad:"},
+        {"Neigung 0\n", OUTLINE_FILE_PITCH_RANGE, 1, 0, "0", "Neigung nicht über 0 und unter 90 Grad:"},
+        {"Neigung -30\n", OUTLINE_FILE_PITCH_RANGE, 1, 0, "-30", "Neigung nicht über 0 und unter 90 Grad:"},
+        {"0 0 Krüppelwalm 1 95\n", OUTLINE_FILE_PITCH_RANGE, 1, 0, "95", "Neigung nicht über 0 und unter 90 Grad:"},
+        {"0 0 Krüppelwalm 0.004\n", OUTLINE_FILE_HALF_HIP_HEIGHT, 1, 0, "0.004", "Höhe des Krüppelwalms unter 1 cm:"},
+        {"Neigung 45\n0 0\n8 0\n0 0\n", OUTLINE_FILE_DOUBLED_CORNER, 4, 2, "", "Ecke doppelt (Zeile 2)"},
+        {"Neigung 45\n0 0\n8 0\n8 6\n0.004 -0.003\n", OUTLINE_FILE_DOUBLED_CORNER, 5, 2, "", "Ecke doppelt (Zeile 2)"},
+        {"Neigung 45\n0 0\n8 0\n8 0\n", OUTLINE_FILE_DOUBLED_CORNER, 4, 3, "", "Ecke doppelt (Zeile 3)"},
+        {"Neigung 45\n0 0\n8 0\n8.006 0.006\n", OUTLINE_FILE_SHORT_SIDE, 3, 4, "", "Seite kürzer als 1 cm (bis Zeile 4)"},
+        {"Neigung 45\n0 0\n8 0\n8 6\n0.005 0.008\n", OUTLINE_FILE_SHORT_SIDE, 5, 2, "",
          "Seite kürzer als 1 cm (bis Zeile 2)"},
-        {"", OUTLINE_TOO_FEW_CORNERS, 1, 0, "", "weniger als 3 Ecken"},
-        {"Neigung 45\n0 0\n8 0\n# zwei Ecken\n", OUTLINE_TOO_FEW_CORNERS, 4, 0, "", "weniger als 3 Ecken"},
-        {"Neigung 45\n0 0\n8 6\n8 0\n0 6\n", OUTLINE_SIDES_CROSS, 4, 2, "", "Seiten kreuzen sich (Zeile 2)"},
-        {"Neigung 45\n0 0\n8 0\n4 0\n4 6\n", OUTLINE_SIDES_TOUCH, 3, 2, "", "Seiten berühren sich (Zeile 2)"},
-        {"Neigung 45\n0 0\n8 0\n8 6\n4 0\n", OUTLINE_SIDES_TOUCH, 4, 2, "", "Seiten berühren sich (Zeile 2)"},
-        {"Neigung 45\n0 0\n8 0\n8 6\n1 6\n1 3\n3 3\n3 8\n0 8\n", OUTLINE_SIDES_CROSS, 7, 4, "",
+        {"", OUTLINE_FILE_TOO_FEW_CORNERS, 1, 0, "", "weniger als 3 Ecken"},
+        {"Neigung 45\n0 0\n8 0\n# zwei Ecken\n", OUTLINE_FILE_TOO_FEW_CORNERS, 4, 0, "", "weniger als 3 Ecken"},
+        {"Neigung 45\n0 0\n8 6\n8 0\n0 6\n", OUTLINE_FILE_SIDES_CROSS, 4, 2, "", "Seiten kreuzen sich (Zeile 2)"},
+        {"Neigung 45\n0 0\n8 0\n4 0\n4 6\n", OUTLINE_FILE_SIDES_TOUCH, 3, 2, "", "Seiten berühren sich (Zeile 2)"},
+        {"Neigung 45\n0 0\n8 0\n8 6\n4 0\n", OUTLINE_FILE_SIDES_TOUCH, 4, 2, "", "Seiten berühren sich (Zeile 2)"},
+        {"Neigung 45\n0 0\n8 0\n8 6\n1 6\n1 3\n3 3\n3 8\n0 8\n", OUTLINE_FILE_SIDES_CROSS, 7, 4, "",
          "Seiten kreuzen sich (Zeile 4)"},
-        {"Neigung 45\n0 0\n4 0\n8 0\n", OUTLINE_SIDES_TOUCH, 4, 2, "", "Seiten berühren sich (Zeile 2)"},
-        {"0 0 45\n8 0\n8 6 45\n0 6 Giebel\n", OUTLINE_NO_PITCH, 2, 0, "",
+        {"Neigung 45\n0 0\n4 0\n8 0\n", OUTLINE_FILE_SIDES_TOUCH, 4, 2, "", "Seiten berühren sich (Zeile 2)"},
+        {"0 0 45\n8 0\n8 6 45\n0 6 Giebel\n", OUTLINE_FILE_NO_PITCH, 2, 0, "",
          "Seite ohne Neigung, und keine Zeile \"Neigung W\""},
-        {"0 0 Krüppelwalm 1\n8 0 45\n8 6 45\n", OUTLINE_NO_PITCH, 1, 0, "",
+        {"0 0 Krüppelwalm 1\n8 0 45\n8 6 45\n", OUTLINE_FILE_NO_PITCH, 1, 0, "",
          "Seite ohne Neigung, und keine Zeile \"Neigung W\""},
-        {"Neigung 45\n0 0 Giebel\n8 0 Giebel\n8 6 Giebel\n", OUTLINE_ONLY_GABLES, 4, 0, "",
+        {"Neigung 45\n0 0 Giebel\n8 0 Giebel\n8 6 Giebel\n", OUTLINE_FILE_ONLY_GABLES, 4, 0, "",
          "jede Seite ein Giebel: kein Dach"},
     };
     for (const Refusal& r : refusals) {
@@ -177,7 +177,7 @@ TEST(OutlineFile, MoreCornersThanADataFileHasPointsAreRefusedAtTheHundredth) {
     for (int i = 0; i < 100; ++i) text += std::to_string(i) + " " + std::to_string(i * i % 7) + "\n";
     const OutlineRead read = read_outline_text(text);
     ASSERT_FALSE(read.read);
-    EXPECT_EQ(read.problem.kind, OUTLINE_TOO_MANY_CORNERS);
+    EXPECT_EQ(read.problem.kind, OUTLINE_FILE_TOO_MANY_CORNERS);
     EXPECT_EQ(read.problem.line, 101);
 }
 
@@ -186,13 +186,13 @@ TEST(OutlineFile, AFileThatCannotBeAnOutline) {
     char dir_template[] = "/tmp/tirk-outline-XXXXXX";
     ASSERT_NE(mkdtemp(dir_template), nullptr);
     const std::string dir = dir_template;
-    EXPECT_EQ(read_outline_file((dir + "/FEHLT.txt").c_str()).problem.kind, OUTLINE_NOT_OPENED);
-    EXPECT_EQ(read_outline_file(dir.c_str()).problem.kind, OUTLINE_NOT_OPENED);
+    EXPECT_EQ(read_outline_file((dir + "/FEHLT.txt").c_str()).problem.kind, OUTLINE_FILE_NOT_OPENED);
+    EXPECT_EQ(read_outline_file(dir.c_str()).problem.kind, OUTLINE_FILE_NOT_OPENED);
     const std::string large = dir + "/GROSS.txt";
     std::ofstream(large) << std::string(OUTLINE_FILE_LIMIT + 1, '#');
     const OutlineRead too_large = read_outline_file(large.c_str());
     EXPECT_FALSE(too_large.read);
-    EXPECT_EQ(too_large.problem.kind, OUTLINE_TOO_LARGE);
+    EXPECT_EQ(too_large.problem.kind, OUTLINE_FILE_TOO_LARGE);
     EXPECT_EQ(too_large.problem.line, 0);
     const std::string einfach = dir + "/EINFACH.txt";
     std::ofstream(einfach) << EINFACH;
