@@ -3,6 +3,7 @@
 // each, pitches between 0 and 90 degrees, at least one side that is no
 // gable, no two sides crossing or touching) and reads back the same when
 // written out again; a refusal names a line of the file and has its text.
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -43,10 +44,18 @@ void check_sound(const OutlineRead& read) {
     if (!any_roof) finding("an outline of gables only");
 }
 
+// A pitch in the shortest digits that read back as the same double, without
+// an exponent, which the outline file does not take.
+std::string pitch_text(double degrees) {
+    char digits[400];
+    const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, degrees, std::chars_format::fixed);
+    return std::string(digits, end.ptr);
+}
+
 // The outline written as an outline file, every value as it was read.
 std::string outline_text(const Outline& outline) {
     std::string text;
-    char line[160];
+    char line[600];
     std::snprintf(line, sizeof line, "Traufhöhe %.2f\n", outline.eave_height);
     text += line;
     for (std::size_t i = 0; i < outline.corners.size(); ++i) {
@@ -54,9 +63,9 @@ std::string outline_text(const Outline& outline) {
         int used = std::snprintf(line, sizeof line, "%.2f %.2f", outline.corners[i].x, outline.corners[i].y);
         if (side.kind == SIDE_GABLE) std::snprintf(line + used, sizeof line - used, " Giebel\n");
         else if (side.kind == SIDE_HALF_HIP)
-            std::snprintf(line + used, sizeof line - used, " Krüppelwalm %.2f %.17g\n", side.half_hip_height,
-                          side.pitch_degrees);
-        else std::snprintf(line + used, sizeof line - used, " %.17g\n", side.pitch_degrees);
+            std::snprintf(line + used, sizeof line - used, " Krüppelwalm %.2f %s\n", side.half_hip_height,
+                          pitch_text(side.pitch_degrees).c_str());
+        else std::snprintf(line + used, sizeof line - used, " %s\n", pitch_text(side.pitch_degrees).c_str());
         text += line;
     }
     return text;
