@@ -1,0 +1,193 @@
+#include "roof/outline_roof.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <tuple>
+
+#include "platform/cp437.h"
+#include "roof/outline_shape.h"
+#include "roof/outline_skeleton.h"
+#include "roof/plane_pieces.h"
+#include "roof/plane_text.h"
+#include "roof/roof_check.h"
+#include "roof/table_steps.h"
+
+namespace {
+
+// Heights of the skeleton closer than this are one height: they come from
+// one event, reached along different ways of arithmetic.
+constexpr double SAME_HEIGHT = 1e-6;
+// The largest number of hundredths a point column holds.
+constexpr long long COLUMN_LIMIT = 32767;
+
+OutlineRoofResult refusal(OutlineRoofProblem kind, int side, int other, const char* format) {
+    char text[120];
+    std::snprintf(text, sizeof text, format, side + 1, other + 1);
+    return OutlineRoofResult{kind, side, other, text};
+}
+
+// The outline counter-clockwise: `order[k]` is the corner of the outline as
+// given that stands at place k, and side k runs from place k to k + 1.
+struct Turned {
+    std::vector<CentimetrePoint> corners;
+    std::vector<OutlineSide> sides;
+    std::vector<int> given_side;  // the side of the outline as given that side k is
+};
+
+Turned counter_clockwise(const Outline& outline) {
+    Turned t;
+    t.corners = centimetre_corners(outline);
+    const std::size_t n = t.corners.size();
+    long long twice_area = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const CentimetrePoint &a = t.corners[i], &b = t.corners[(i + 1) % n];
+        twice_area += a.x * b.y - b.x * a.y;
+    }
+    t.sides = outline.sides;
+    for (std::size_t i = 0; i < n; ++i) t.given_side.push_back(static_cast<int>(i));
+    if (twice_area < 0) {
+        std::reverse(t.corners.begin(), t.corners.end());
+        // The side from place k to k + 1 is the side given from corner
+        // n - 2 - k to n - 1 - k, run the other way.
+        for (std::size_t k = 0; k < n; ++k) {
+            const std::size_t given = (2 * n - 2 - k) % n;
+            t.sides[k] = outline.sides[given];
+            t.given_side[k] = static_cast<int>(given);
+        }
+    }
+    return t;
+}
+
+Skeleton skeleton_of(const Turned& t) {
+    const std::size_t n = t.corners.size();
+    std::vector<SkeletonCorner> corners;
+    std::vector<SkeletonSide> sides;
+    for (std::size_t i = 0; i < n; ++i) {
+        const CentimetrePoint &a = t.corners[i], &b = t.corners[(i + 1) % n];
+        corners.push_back(SkeletonCorner{a.x / 100.0, a.y / 100.0, b.x - a.x, b.y - a.y});
+        const OutlineSide& s = t.sides[i];
+        const double run = s.kind == SIDE_GABLE ? 0.0 : 1.0 / std::tan(s.pitch_degrees * M_PI / 180.0);
+        if (s.kind == SIDE_HALF_HIP) sides.push_back(SkeletonSide{0.0, s.half_hip_height, run});
+        else sides.push_back(SkeletonSide{run, HUGE_VAL, run});
+    }
+    return weighted_skeleton(corners, sides);
+}
+
+// The heights of the skeleton's nodes with those of one event made equal.
+std::vector<double> joined_heights(const std::vector<SkeletonNode>& nodes) {
+    std::vector<std::size_t> order(nodes.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return nodes[a].h < nodes[b].h; });
+    std::vector<double> heights(nodes.size());
+    double group = 0.0;
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        const double h = nodes[order[k]].h;
+        if (k == 0 || h - nodes[order[k - 1]].h > SAME_HEIGHT) group = h;
+        heights[order[k]] = group;
+    }
+    return heights;
+}
+
+// The body in whole centimetres: its points and its planes as lists of them.
+struct Body {
+    std::vector<CentimetreCorner> points;
+    std::vector<std::vector<int>> planes;
+};
+
+bool rounded_body(const Skeleton& skeleton, const Turned& t, double eave_height, Body& body) {
+    const std::vector<double> heights = joined_heights(skeleton.nodes);
+    std::map<std::tuple<long long, long long, long long>, int> numbers;
+    std::vector<int> point_of(skeleton.nodes.size(), -1);
+    const long long eave = std::llround(eave_height * 100.0);
+    auto point = [&](std::size_t node) {
+        if (point_of[node] >= 0) return point_of[node];
+        const SkeletonNode& s = skeleton.nodes[node];
+        const CentimetreCorner c{std::llround(s.x * 100.0), std::llround(s.y * 100.0),
+                                 eave + std::llround(heights[node] * 100.0)};
+        auto [at, added] = numbers.try_emplace({c.x, c.y, c.z}, static_cast<int>(body.points.size()));
+        if (added) body.points.push_back(c);
+        return point_of[node] = at->second;
+    };
+    for (std::size_t i = 0; i < t.corners.size(); ++i) point(i);
+    for (const SkeletonFace& face : skeleton.faces) {
+        std::vector<int> list;
+        for (int node : face.nodes) {
+            const int p = point(static_cast<std::size_t>(node));
+            if (list.empty() || list.back() != p) list.push_back(p);
+        }
+        while (list.size() > 1 && list.front() == list.back()) list.pop_back();
+        if (list.size() >= 3) body.planes.push_back(list);
+    }
+    std::vector<int> base;
+    for (std::size_t i = t.corners.size(); i-- > 0;) base.push_back(point(i));
+    body.planes.push_back(base);
+    for (const CentimetreCorner& c : body.points)
+        if (std::llabs(c.z) > COLUMN_LIMIT || std::llabs(c.x) > COLUMN_LIMIT || std::llabs(c.y) > COLUMN_LIMIT)
+            return false;
+    return true;
+}
+
+std::vector<std::vector<int>> cut_planes(const Body& body) {
+    std::vector<std::vector<int>> pieces;
+    for (const std::vector<int>& plane : body.planes)
+        for (std::vector<int>& piece : plane_pieces(body.points, plane)) pieces.push_back(std::move(piece));
+    return pieces;
+}
+
+bool fill_tables(const Body& body, const std::vector<std::vector<int>>& planes, RoofTables& roof) {
+    int16_t current = 0;
+    for (const CentimetreCorner& c : body.points) {
+        next_point(roof, current);
+        if (current == 0 || roof.point_count != static_cast<int16_t>(&c - body.points.data() + 1)) return false;
+        *roof.points[current] = Point{c.x / 100.0, c.y / 100.0, c.z / 100.0};
+    }
+    current = 0;
+    for (const std::vector<int>& plane : planes) {
+        next_plane(roof, current);
+        if (current == 0 || roof.plane_count != static_cast<int16_t>(&plane - planes.data() + 1)) return false;
+        Plane* record = roof.planes[current];
+        std::snprintf(record->plane_text, PLANE_TEXT_SIZE, "%s", plane_text_of(plane).c_str());
+        char note[PLANE_NOTE_SIZE];
+        if (!parse_plane_text(roof, record, note)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+OutlineRoofResult build_outline_roof(const Outline& outline, RoofTables& roof) {
+    release_roof(roof);
+    OutlineRoofResult checked = check_outline(outline);
+    if (checked.problem != OUTLINE_ROOF_BUILT) return checked;
+    const Turned turned = counter_clockwise(outline);
+    const Skeleton skeleton = skeleton_of(turned);
+    if (skeleton.outcome == SKELETON_COLLINEAR_SPEEDS) {
+        const int n = static_cast<int>(turned.sides.size());
+        int a = turned.given_side[skeleton.side], b = turned.given_side[(skeleton.side + 1) % n];
+        if ((a + 1) % n != b) std::swap(a, b);
+        return refusal(OUTLINE_COLLINEAR_PITCHES, a, b,
+                       "Seite %d und Seite %d liegen in einer Geraden, aber verschieden geneigt.");
+    }
+    if (skeleton.outcome != SKELETON_BUILT)
+        return refusal(OUTLINE_UNSOLVED, -1, -1, "Das Dach lässt sich nicht ausmitteln."_cp);
+    Body body;
+    if (!rounded_body(skeleton, turned, outline.eave_height, body))
+        return refusal(OUTLINE_HEIGHT_OUT_OF_RANGE, -1, -1, "Das Dach reicht über 327,67 m hinaus."_cp);
+    if (body.points.size() > static_cast<std::size_t>(MAX_POINTS))
+        return refusal(OUTLINE_TOO_MANY_POINTS, -1, -1, "Das Dach braucht mehr als 99 Punkte.");
+    const std::vector<std::vector<int>> planes = cut_planes(body);
+    if (planes.size() > static_cast<std::size_t>(MAX_PLANES))
+        return refusal(OUTLINE_TOO_MANY_PLANES, -1, -1, "Das Dach braucht mehr als 299 Ebenen.");
+    if (!fill_tables(body, planes, roof)) {
+        release_roof(roof);
+        return refusal(OUTLINE_NO_MEMORY, -1, -1, "Kein Speicher für das Dach vorhanden."_cp);
+    }
+    if (!check_roof(roof).empty()) {
+        release_roof(roof);
+        return refusal(OUTLINE_NOT_WRITABLE, -1, -1,
+                       "Das Dach lässt sich nicht zentimetergenau schreiben."_cp);
+    }
+    return OutlineRoofResult{OUTLINE_ROOF_BUILT, -1, -1, ""};
+}
