@@ -20,7 +20,7 @@ struct OptionWord {
 constexpr OptionWord OPTION_WORDS[] = {
     {"--help", SHOW_USAGE, false},   {"-h", SHOW_USAGE, false},      {"--version", SHOW_VERSION, false},
     {"--check", CHECK_FILES, true}, {"--sheet", WRITE_SHEET, true},  {"--export", EXPORT_CAD, true},
-    {"--quantities", TAKE_OFF, true},
+    {"--quantities", TAKE_OFF, true}, {"--roof", ROOF_OF_OUTLINE, true},
 };
 
 constexpr char OUTPUT_OPTION[] = "-o";
@@ -78,6 +78,19 @@ constexpr char USAGE_TEXT[] =
     "als eine Tabelle für die Tabellenkalkulation (Semikolon, Dezimalkomma,\n"
     "UTF-8). -o AUS schreibt nach AUS statt auf die Standardausgabe.\n"
     "\n"
+    "--roof liest die Umrissdatei UMRISS und schreibt das Dach darüber als\n"
+    "Datendatei: ohne -o neben UMRISS, mit .DAT statt der Endung im Namen\n"
+    "(HAUS.txt gibt HAUS.DAT). Eine Zeile je Angabe, # beginnt eine Bemerkung:\n"
+    "  Traufhöhe Z            Höhe der Traufe in Metern (sonst 0)\n"
+    "  Neigung W              Neigung in Grad jeder Seite ohne eigene\n"
+    "  X Y                    eine Ecke in Metern; dahinter, was die Seite bis\n"
+    "  X Y W                  zur nächsten Ecke ist: ohne Angabe die Neigung,\n"
+    "  X Y Giebel             eine eigene Neigung W, ein Giebel oder ein\n"
+    "  X Y Krüppelwalm H [W]  Krüppelwalm, die Giebelwand H Meter hoch.\n"
+    "Die letzte Ecke schließt an die erste an. Dezimalpunkt oder -komma; was\n"
+    "über den Zentimeter hinausgeht, wird gerundet (mit Hinweis). Ein Fehler\n"
+    "nennt seine Zeile; dann wird nichts geschrieben. Mehr in: man tirk\n"
+    "\n"
     "Umgebung:\n"
     "  TIRK_TEXT  das Verzeichnis der Hilfedatei und der Datensätze; ohne\n"
     "             TIRK_TEXT gilt das aktuelle Verzeichnis\n"
@@ -93,10 +106,11 @@ constexpr char USAGE_TEXT[] =
     "               (Fenster geschlossen, SIGHUP, SIGTERM, Strg-C)\n"
     "\n"
     "Rückgabewert: 0 ohne Befund (--check, --quantities) oder wenn das Blatt oder\n"
-    "die Datei geschrieben ist (--sheet, --export); 1 bei einem Befund der\n"
+    "die Datei geschrieben ist (--sheet, --export, --roof); 1 bei einem Befund der\n"
     "Dachprüfung (--check, --quantities); 2 wenn eine Datei nicht gelesen oder\n"
-    "geschrieben werden konnte, die Ausgabe nicht geschrieben werden konnte oder\n"
-    "der Aufruf falsch ist.\n"
+    "geschrieben werden konnte, die Ausgabe nicht geschrieben werden konnte, der\n"
+    "Umriss falsch ist oder sein Dach nicht in eine Datendatei passt, oder der\n"
+    "Aufruf falsch ist.\n"
     "\n"
     "Die Tasten erklären die Hilfeseiten im Programm (F7); mehr in: man tirk\n";
 
@@ -192,15 +206,16 @@ bool read_words(int argc, char** argv, Words& words, CommandLine& error) {
 // What the words ask for, once every word is known to be right.
 CommandLine form_of(const Words& words) {
     if (words.form == RUN_INTERACTIVE && !words.files.empty()) return usage_error("überzähliges Argument", words.files[0]);
-    if (words.output != nullptr && words.form != WRITE_SHEET && words.form != TAKE_OFF && words.form != EXPORT_CAD)
-        return usage_error("-o gilt nur für --sheet, --export und --quantities", nullptr);
+    if (words.output != nullptr && words.form != WRITE_SHEET && words.form != TAKE_OFF && words.form != EXPORT_CAD &&
+        words.form != ROOF_OF_OUTLINE)
+        return usage_error("-o gilt nur für --sheet, --export, --quantities und --roof", nullptr);
     if (words.csv && words.form != TAKE_OFF) return usage_error("--csv gilt nur für --quantities", nullptr);
     if (words.title_word != nullptr && words.form != WRITE_SHEET)
         return usage_error(std::string(words.title_word) + " gilt nur für --sheet", nullptr);
     if (words.text != RUN_INTERACTIVE) return CommandLine{words.text, {}, "", nullptr, nullptr};
     if (words.form != RUN_INTERACTIVE && words.files.empty())
         return usage_error("keine Datei angegeben bei", words.form_word);
-    const bool one_file = words.form == WRITE_SHEET || words.form == EXPORT_CAD;
+    const bool one_file = words.form == WRITE_SHEET || words.form == EXPORT_CAD || words.form == ROOF_OF_OUTLINE;
     if (one_file && words.files.size() > 1) return usage_error("überzähliges Argument", words.files[1]);
     // The CAD file has no place of its own: its name says its format.
     if (words.form == EXPORT_CAD && words.output == nullptr)

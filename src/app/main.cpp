@@ -1,6 +1,7 @@
 // TIRK: volume of a roof space, on a full-screen text terminal, or from the
 // command line the roof check and the take-off of data files and the
-// drawing sheet of one and its roof for CAD.
+// drawing sheet of one and its roof for CAD, and the roof worked out from
+// a building's outline.
 #include <cstdio>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "app/export_command.h"
 #include "app/main_loop.h"
 #include "app/quantities_command.h"
+#include "app/roof_command.h"
 #include "app/sheet_command.h"
 #include "app/startup.h"
 #include "platform/console_text.h"
@@ -54,6 +56,7 @@ int run_command(const CommandLine& command) {
         case WRITE_SHEET: return write_sheet_of_file(command.files[0], command.output, command.entries, stderr);
         case EXPORT_CAD: return export_roof_of_file(command.files[0], command.output, stderr);
         case TAKE_OFF: return write_quantities_of_files(command.files, command.csv, command.output, stderr);
+        case ROOF_OF_OUTLINE: return write_roof_of_outline(command.files[0], command.output, stderr);
         case USAGE_ERROR: report_usage_error(command); return 2;
     }
     return 2;
