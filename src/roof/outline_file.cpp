@@ -147,12 +147,19 @@ bool fail(Reading& reading, OutlineProblemKind kind, int other_line = 0, std::st
     return false;
 }
 
+// A word where it cannot stand: no number or keyword at all, or one that
+// belongs elsewhere.
+bool fail_on_word(Reading& reading, std::string_view word) {
+    const OutlineProblemKind kind =
+        word_kind(word) == WORD_OTHER ? OUTLINE_FILE_NOT_A_WORD : OUTLINE_FILE_MISPLACED_WORD;
+    return fail(reading, kind, 0, word);
+}
+
 // The word at `index` as a number; names what is wrong when it is none.
 bool number_at(Reading& reading, const std::vector<std::string_view>& words, std::size_t index, Number& number) {
     if (index >= words.size()) return fail(reading, OUTLINE_FILE_MISSING_NUMBER, 0, words[index - 1]);
     if (read_number(words[index], number)) return true;
-    return fail(reading, word_kind(words[index]) == WORD_OTHER ? OUTLINE_FILE_NOT_A_WORD : OUTLINE_FILE_MISPLACED_WORD, 0,
-                words[index]);
+    return fail_on_word(reading, words[index]);
 }
 
 // A length or height to the centimetre, within the data file's range.
@@ -178,8 +185,7 @@ bool pitch_at(Reading& reading, const std::vector<std::string_view>& words, std:
 // Nothing may follow the words a statement takes.
 bool ends_at(Reading& reading, const std::vector<std::string_view>& words, std::size_t count) {
     if (words.size() <= count) return true;
-    return fail(reading, word_kind(words[count]) == WORD_OTHER ? OUTLINE_FILE_NOT_A_WORD : OUTLINE_FILE_MISPLACED_WORD, 0,
-                words[count]);
+    return fail_on_word(reading, words[count]);
 }
 
 double metres(Centimetres value) { return static_cast<double>(value) / 100.0; }
@@ -203,8 +209,8 @@ bool read_side(Reading& reading, const std::vector<std::string_view>& words, Out
             return ends_at(reading, words, 5);
         }
         case WORD_EAVE_HEIGHT:
-        case WORD_PITCH: return fail(reading, OUTLINE_FILE_MISPLACED_WORD, 0, words[2]);
-        case WORD_OTHER: return fail(reading, OUTLINE_FILE_NOT_A_WORD, 0, words[2]);
+        case WORD_PITCH:
+        case WORD_OTHER: return fail_on_word(reading, words[2]);
     }
     return false;
 }
@@ -257,7 +263,8 @@ bool read_statement(Reading& reading, const std::vector<std::string_view>& words
     switch (word_kind(words[0])) {
         case WORD_NUMBER: return read_corner(reading, words);
         case WORD_EAVE_HEIGHT: {
-            if (reading.eave_height_line != 0) return fail(reading, OUTLINE_FILE_TWO_EAVE_HEIGHTS, reading.eave_height_line);
+            if (reading.eave_height_line != 0)
+                return fail(reading, OUTLINE_FILE_TWO_EAVE_HEIGHTS, reading.eave_height_line);
             Centimetres height = 0;
             if (!centimetres_at(reading, words, 1, height) || !ends_at(reading, words, 2)) return false;
             reading.result.outline.eave_height = metres(height);
@@ -270,8 +277,8 @@ bool read_statement(Reading& reading, const std::vector<std::string_view>& words
             reading.pitch_line = reading.line;
             return true;
         case WORD_GABLE:
-        case WORD_HALF_HIP: return fail(reading, OUTLINE_FILE_MISPLACED_WORD, 0, words[0]);
-        case WORD_OTHER: return fail(reading, OUTLINE_FILE_NOT_A_WORD, 0, words[0]);
+        case WORD_HALF_HIP:
+        case WORD_OTHER: return fail_on_word(reading, words[0]);
     }
     return false;
 }
@@ -349,7 +356,8 @@ bool finish(Reading& reading, int last_line) {
     reading.line = last_line;
     if (n < 3) return fail(reading, OUTLINE_FILE_TOO_FEW_CORNERS);
     if (!check_side(reading, n - 1, 0) || !check_sides_apart(reading) || !give_pitches(reading)) return false;
-    for (const Corner& corner : reading.corners) reading.result.outline.corners.push_back({metres(corner.x), metres(corner.y)});
+    for (const Corner& corner : reading.corners)
+        reading.result.outline.corners.push_back({metres(corner.x), metres(corner.y)});
     return true;
 }
 

@@ -13,7 +13,8 @@ namespace {
 TEST(RoofCommandEndToEnd, TheRoofOfAnOutlineLoadsInTheProgram) {
     ScratchDir dir("roof");
     ASSERT_FALSE(dir.path.empty());
-    std::ofstream(dir.path + "/HAUS.txt", std::ios::binary) << "# EINFACH\nNeigung 45\n0 0\n8 0 Giebel\n8 6\n0 6 Giebel\n";
+    std::ofstream(dir.path + "/HAUS.txt", std::ios::binary)
+        << "# EINFACH\nNeigung 45\n0 0\n8 0 Giebel\n8 6\n0 6 Giebel\n";
     const ProcessResult run = run_tirk_command({"--roof", dir.path + "/HAUS.txt"});
     ASSERT_EQ(run.exit_status, 0) << run.err;
     EXPECT_EQ(run.out + run.err, "");

@@ -146,7 +146,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     const OutlineRead read = read_outline_text(text);
     if (!read.read) {
-        if (read.problem.line < 1 || read.problem.line > line_count(text)) finding("a refusal naming no line of the file");
+        if (read.problem.line < 1 || read.problem.line > line_count(text))
+            finding("a refusal naming no line of the file");
         if (outline_problem_text(read.problem).empty()) finding("a refusal without its text");
         return 0;
     }
