@@ -20,6 +20,11 @@ TEST(RoofCommandEndToEnd, TheRoofOfAnOutlineLoadsInTheProgram) {
     EXPECT_EQ(run.out + run.err, "");
     ASSERT_TRUE(file_exists(dir.path + "/HAUS.DAT"));
 
+    // "-o -": the same data file on standard output.
+    const ProcessResult piped = run_tirk_command({"--roof", dir.path + "/HAUS.txt", "-o", "-"});
+    EXPECT_EQ(piped.exit_status, 0) << piped.err;
+    EXPECT_EQ(piped.out, read_whole_file(dir.path + "/HAUS.DAT"));
+
     TerminalSession term;
     ASSERT_TRUE(start_tirk(term, dir.path));
     file_command_from_main_menu(term, "F2", "HAUS");
