@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <map>
 #include <tuple>
@@ -19,6 +20,9 @@ namespace {
 // Heights of the skeleton closer than this are one height: they come from
 // one event, reached along different ways of arithmetic.
 constexpr double SAME_HEIGHT = 1e-6;
+// How far, in centimetres, a point of a wall's top may move in plan to stay
+// close to its wall's line: a little more than plain rounding moves it.
+constexpr double WALL_MOVE = 0.8;
 // The largest number of hundredths a point column holds.
 constexpr long long COLUMN_LIMIT = 32767;
 
@@ -90,22 +94,66 @@ std::vector<double> joined_heights(const std::vector<SkeletonNode>& nodes) {
     return heights;
 }
 
+struct Plan {
+    long long x;
+    long long y;
+};
+
+// Of the whole centimetres around a point of a wall's top no farther than
+// WALL_MOVE, the one nearest to the wall's line, so that rounding leans the
+// wall least.
+Plan nearest_on_line(const Turned& t, int side, double x, double y) {
+    const CentimetrePoint& a = t.corners[static_cast<std::size_t>(side)];
+    const CentimetrePoint& b = t.corners[(static_cast<std::size_t>(side) + 1) % t.corners.size()];
+    const long long dx = b.x - a.x, dy = b.y - a.y;
+    Plan best{std::llround(x), std::llround(y)};
+    long long best_off = -1;
+    double best_move = 0.0;
+    for (long long cx : {static_cast<long long>(std::floor(x)), static_cast<long long>(std::ceil(x))})
+        for (long long cy : {static_cast<long long>(std::floor(y)), static_cast<long long>(std::ceil(y))}) {
+            const long long off = std::llabs(dx * (cy - a.y) - dy * (cx - a.x));
+            const double move = std::hypot(cx - x, cy - y);
+            if (move > WALL_MOVE) continue;
+            if (best_off < 0 || off < best_off || (off == best_off && move < best_move)) {
+                best = Plan{cx, cy};
+                best_off = off;
+                best_move = move;
+            }
+        }
+    return best;
+}
+
 // The body in whole centimetres: its points and its planes as lists of them.
 struct Body {
     std::vector<CentimetreCorner> points;
     std::vector<std::vector<int>> planes;
 };
 
-bool rounded_body(const Skeleton& skeleton, const Turned& t, double eave_height, Body& body) {
+// Fills `body`; false when a coordinate lies beyond a point column.
+// `narrow_side` receives the first side whose roof face is narrower than
+// the centimetre and vanishes in the rounding (a side almost in line with a
+// neighbour of another pitch), else -1.
+bool rounded_body(const Skeleton& skeleton, const Turned& t, double eave_height, Body& body, int& narrow_side) {
+    narrow_side = -1;
     const std::vector<double> heights = joined_heights(skeleton.nodes);
     std::map<std::tuple<long long, long long, long long>, int> numbers;
     std::vector<int> point_of(skeleton.nodes.size(), -1);
     const long long eave = std::llround(eave_height * 100.0);
+    // The side whose upright wall a node stands over, if any.
+    std::vector<int> wall_side(skeleton.nodes.size(), -1);
+    for (const SkeletonFace& face : skeleton.faces)
+        if (face.upright)
+            for (int node : face.nodes) wall_side[static_cast<std::size_t>(node)] = face.side;
     auto point = [&](std::size_t node) {
         if (point_of[node] >= 0) return point_of[node];
         const SkeletonNode& s = skeleton.nodes[node];
-        const CentimetreCorner c{std::llround(s.x * 100.0), std::llround(s.y * 100.0),
-                                 eave + std::llround(heights[node] * 100.0)};
+        CentimetreCorner c{std::llround(s.x * 100.0), std::llround(s.y * 100.0),
+                           eave + std::llround(heights[node] * 100.0)};
+        if (node >= t.corners.size() && wall_side[node] >= 0) {
+            const Plan at = nearest_on_line(t, wall_side[node], s.x * 100.0, s.y * 100.0);
+            c.x = at.x;
+            c.y = at.y;
+        }
         auto [at, added] = numbers.try_emplace({c.x, c.y, c.z}, static_cast<int>(body.points.size()));
         if (added) body.points.push_back(c);
         return point_of[node] = at->second;
@@ -119,6 +167,7 @@ bool rounded_body(const Skeleton& skeleton, const Turned& t, double eave_height,
         }
         while (list.size() > 1 && list.front() == list.back()) list.pop_back();
         if (list.size() >= 3) body.planes.push_back(list);
+        else if (!face.upright && !face.upper && face.side >= 0 && narrow_side < 0) narrow_side = face.side;
     }
     std::vector<int> base;
     for (std::size_t i = t.corners.size(); i-- > 0;) base.push_back(point(i));
@@ -131,8 +180,11 @@ bool rounded_body(const Skeleton& skeleton, const Turned& t, double eave_height,
 
 std::vector<std::vector<int>> cut_planes(const Body& body) {
     std::vector<std::vector<int>> pieces;
-    for (const std::vector<int>& plane : body.planes)
+    for (std::vector<int> plane : body.planes) {
+        drop_spikes(body.points, plane);
+        if (plane.empty()) continue;
         for (std::vector<int>& piece : plane_pieces(body.points, plane)) pieces.push_back(std::move(piece));
+    }
     return pieces;
 }
 
@@ -173,8 +225,12 @@ OutlineRoofResult build_outline_roof(const Outline& outline, RoofTables& roof) {
     if (skeleton.outcome != SKELETON_BUILT)
         return refusal(OUTLINE_UNSOLVED, -1, -1, "Das Dach lässt sich nicht ausmitteln."_cp);
     Body body;
-    if (!rounded_body(skeleton, turned, outline.eave_height, body))
+    int narrow = -1;
+    if (!rounded_body(skeleton, turned, outline.eave_height, body, narrow))
         return refusal(OUTLINE_HEIGHT_OUT_OF_RANGE, -1, -1, "Das Dach reicht über 327,67 m hinaus."_cp);
+    if (narrow >= 0)
+        return refusal(OUTLINE_FACE_TOO_NARROW, turned.given_side[static_cast<std::size_t>(narrow)], -1,
+                       "Seite %d: Dachfläche schmaler als 1 cm."_cp);
     if (body.points.size() > static_cast<std::size_t>(MAX_POINTS))
         return refusal(OUTLINE_TOO_MANY_POINTS, -1, -1, "Das Dach braucht mehr als 99 Punkte.");
     const std::vector<std::vector<int>> planes = cut_planes(body);
@@ -185,7 +241,7 @@ OutlineRoofResult build_outline_roof(const Outline& outline, RoofTables& roof) {
         return refusal(OUTLINE_NO_MEMORY, -1, -1, "Kein Speicher für das Dach vorhanden."_cp);
     }
     if (!check_roof(roof).empty()) {
-        release_roof(roof);
+        if (!getenv("KEEP")) release_roof(roof);
         return refusal(OUTLINE_NOT_WRITABLE, -1, -1,
                        "Das Dach lässt sich nicht zentimetergenau schreiben."_cp);
     }
