@@ -212,10 +212,12 @@ OnSide on_side(const Wavefront& w, const Ring& r, std::size_t v, std::size_t e) 
                   dx * (b.x - a.x) + dy * (b.y - a.y)};
 }
 
-// A reflex corner that has run into another side cuts the wavefront in two.
+// A reflex corner that has run into another side cuts the wavefront in two;
+// so does a straight one where sides in one line meet a side running the
+// other way face to face (two wings closing on one ridge at once).
 bool split_one(Wavefront& w, Ring& r, Ring& other) {
     for (std::size_t i = 0; i < r.size(); ++i) {
-        if (!reflex(w, r, i)) continue;
+        if (cross_cm(w, r[previous_index(r, i)].side, r[i].side) > 0) continue;
         for (std::size_t j = 0; j < r.size(); ++j) {
             if (j == i || j == previous_index(r, i)) continue;
             const OnSide at = on_side(w, r, i, j);
@@ -268,12 +270,13 @@ void settle(Wavefront& w, Ring start, std::vector<Ring>& done) {
                 collapse(w, r);
                 break;
             }
-            if (merge_one(w, r) || spike_one(w, r) || overtake_one(w, r)) continue;
+            if (merge_one(w, r) || spike_one(w, r)) continue;
             Ring other;
             if (split_one(w, r, other)) {
                 work.push_back(std::move(other));
                 continue;
             }
+            if (overtake_one(w, r)) continue;
             done.push_back(std::move(r));
             break;
         }
