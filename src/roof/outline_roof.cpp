@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <map>
 #include <tuple>
@@ -11,6 +12,7 @@
 #include "roof/outline_skeleton.h"
 #include "roof/plane_pieces.h"
 #include "roof/plane_text.h"
+#include "roof/quantities.h"
 #include "roof/roof_check.h"
 #include "roof/table_steps.h"
 
@@ -19,6 +21,9 @@ namespace {
 // Heights of the skeleton closer than this are one height: they come from
 // one event, reached along different ways of arithmetic.
 constexpr double SAME_HEIGHT = 1e-6;
+// How far, in centimetres, a point of a wall's top may move in plan to stay
+// close to its wall's line: a little more than plain rounding moves it.
+constexpr double WALL_MOVE = 0.8;
 // The largest number of hundredths a point column holds.
 constexpr long long COLUMN_LIMIT = 32767;
 
@@ -90,50 +95,165 @@ std::vector<double> joined_heights(const std::vector<SkeletonNode>& nodes) {
     return heights;
 }
 
+struct Plan {
+    long long x;
+    long long y;
+};
+
+// Of the whole centimetres around a point of a wall's top no farther than
+// WALL_MOVE, the one nearest to the wall's line, so that rounding leans the
+// wall least.
+Plan nearest_on_line(const Turned& t, int side, double x, double y) {
+    const CentimetrePoint& a = t.corners[static_cast<std::size_t>(side)];
+    const CentimetrePoint& b = t.corners[(static_cast<std::size_t>(side) + 1) % t.corners.size()];
+    const long long dx = b.x - a.x, dy = b.y - a.y;
+    Plan best{std::llround(x), std::llround(y)};
+    long long best_off = -1;
+    double best_move = 0.0;
+    for (long long cx : {static_cast<long long>(std::floor(x)), static_cast<long long>(std::ceil(x))})
+        for (long long cy : {static_cast<long long>(std::floor(y)), static_cast<long long>(std::ceil(y))}) {
+            const long long off = std::llabs(dx * (cy - a.y) - dy * (cx - a.x));
+            const double move = std::hypot(cx - x, cy - y);
+            if (move > WALL_MOVE) continue;
+            if (best_off < 0 || off < best_off || (off == best_off && move < best_move)) {
+                best = Plan{cx, cy};
+                best_off = off;
+                best_move = move;
+            }
+        }
+    return best;
+}
+
 // The body in whole centimetres: its points and its planes as lists of them.
+enum PlaneRole { ROLE_ROOF, ROLE_WALL, ROLE_BASE };
+
 struct Body {
     std::vector<CentimetreCorner> points;
     std::vector<std::vector<int>> planes;
+    std::vector<PlaneRole> roles;  // per plane
 };
 
-bool rounded_body(const Skeleton& skeleton, const Turned& t, double eave_height, Body& body) {
+// The planes of the body cut into the pieces a data file holds, each with
+// the role of the plane it comes from.
+struct Pieces {
+    std::vector<std::vector<int>> planes;
+    std::vector<PlaneRole> roles;
+};
+
+// Points that the check takes for one corner (at most its centimetre
+// apart) become the first of them: each point's new number, the points
+// that stay renumbered in order, the others dropped from `points`.
+std::vector<int> one_corner_each(std::vector<CentimetreCorner>& points) {
+    std::vector<int> number(points.size(), -1);
+    std::vector<CentimetreCorner> kept;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        for (std::size_t k = 0; k < kept.size() && number[i] < 0; ++k) {
+            const long long dx = points[i].x - kept[k].x, dy = points[i].y - kept[k].y, dz = points[i].z - kept[k].z;
+            if (dx * dx + dy * dy + dz * dz <= 1) number[i] = static_cast<int>(k);
+        }
+        if (number[i] < 0) {
+            number[i] = static_cast<int>(kept.size());
+            kept.push_back(points[i]);
+        }
+    }
+    points = std::move(kept);
+    return number;
+}
+
+// Fills `body`; false when a coordinate lies beyond a point column.
+// `narrow_side` receives the first side whose roof face is narrower than
+// the centimetre and vanishes in the rounding (a side almost in line with a
+// neighbour of another pitch), else -1.
+bool rounded_body(const Skeleton& skeleton, const Turned& t, double eave_height, Body& body, int& narrow_side) {
+    narrow_side = -1;
     const std::vector<double> heights = joined_heights(skeleton.nodes);
     std::map<std::tuple<long long, long long, long long>, int> numbers;
     std::vector<int> point_of(skeleton.nodes.size(), -1);
     const long long eave = std::llround(eave_height * 100.0);
+    // The side whose upright wall a node stands over, if any.
+    std::vector<int> wall_side(skeleton.nodes.size(), -1);
+    for (const SkeletonFace& face : skeleton.faces)
+        if (face.upright)
+            for (int node : face.nodes) wall_side[static_cast<std::size_t>(node)] = face.side;
     auto point = [&](std::size_t node) {
         if (point_of[node] >= 0) return point_of[node];
         const SkeletonNode& s = skeleton.nodes[node];
-        const CentimetreCorner c{std::llround(s.x * 100.0), std::llround(s.y * 100.0),
-                                 eave + std::llround(heights[node] * 100.0)};
+        CentimetreCorner c{std::llround(s.x * 100.0), std::llround(s.y * 100.0),
+                           eave + std::llround(heights[node] * 100.0)};
+        if (node >= t.corners.size() && wall_side[node] >= 0) {
+            const Plan at = nearest_on_line(t, wall_side[node], s.x * 100.0, s.y * 100.0);
+            c.x = at.x;
+            c.y = at.y;
+        }
         auto [at, added] = numbers.try_emplace({c.x, c.y, c.z}, static_cast<int>(body.points.size()));
         if (added) body.points.push_back(c);
         return point_of[node] = at->second;
     };
     for (std::size_t i = 0; i < t.corners.size(); ++i) point(i);
+    for (const SkeletonFace& face : skeleton.faces)
+        for (int node : face.nodes) point(static_cast<std::size_t>(node));
+    const std::vector<int> number = one_corner_each(body.points);
     for (const SkeletonFace& face : skeleton.faces) {
         std::vector<int> list;
         for (int node : face.nodes) {
-            const int p = point(static_cast<std::size_t>(node));
+            const int p = number[static_cast<std::size_t>(point(static_cast<std::size_t>(node)))];
             if (list.empty() || list.back() != p) list.push_back(p);
         }
         while (list.size() > 1 && list.front() == list.back()) list.pop_back();
-        if (list.size() >= 3) body.planes.push_back(list);
+        if (list.size() >= 3) {
+            body.planes.push_back(list);
+            body.roles.push_back(face.upright ? ROLE_WALL : ROLE_ROOF);
+        } else if (!face.upright && !face.upper && face.side >= 0 && narrow_side < 0) narrow_side = face.side;
     }
     std::vector<int> base;
-    for (std::size_t i = t.corners.size(); i-- > 0;) base.push_back(point(i));
+    for (std::size_t i = t.corners.size(); i-- > 0;) base.push_back(number[static_cast<std::size_t>(point(i))]);
     body.planes.push_back(base);
+    body.roles.push_back(ROLE_BASE);
     for (const CentimetreCorner& c : body.points)
         if (std::llabs(c.z) > COLUMN_LIMIT || std::llabs(c.x) > COLUMN_LIMIT || std::llabs(c.y) > COLUMN_LIMIT)
             return false;
     return true;
 }
 
-std::vector<std::vector<int>> cut_planes(const Body& body) {
-    std::vector<std::vector<int>> pieces;
-    for (const std::vector<int>& plane : body.planes)
-        for (std::vector<int>& piece : plane_pieces(body.points, plane)) pieces.push_back(std::move(piece));
+Pieces cut_planes(const Body& body) {
+    Pieces pieces;
+    for (std::size_t i = 0; i < body.planes.size(); ++i) {
+        std::vector<int> plane = body.planes[i];
+        drop_spikes(body.points, plane);
+        if (plane.empty()) continue;
+        for (std::vector<int>& piece : plane_pieces(body.points, plane)) {
+            pieces.planes.push_back(std::move(piece));
+            pieces.roles.push_back(body.roles[i]);
+        }
+    }
     return pieces;
+}
+
+// Whether the take-off sees the body as built: every piece of a roof face a
+// roof plane, of a wall a wall, of the base a floor; the eaves exactly the
+// pitched sides; no edge it cannot name.
+bool takes_off_as_built(const RoofTables& roof, const Pieces& pieces, const Turned& t, double eave_height) {
+    const Takeoff takeoff = take_off(roof);
+    std::vector<int> kind_of(pieces.planes.size() + 1, -1);
+    for (const PlaneFigures& figures : takeoff.planes) kind_of[static_cast<std::size_t>(figures.number)] = figures.kind;
+    for (std::size_t i = 0; i < pieces.roles.size(); ++i) {
+        const int wanted = pieces.roles[i] == ROLE_ROOF ? PLANE_ROOF : pieces.roles[i] == ROLE_WALL ? PLANE_WALL : PLANE_FLOOR;
+        if (kind_of[i + 1] != wanted) return false;
+    }
+    double pitched = 0.0, eaves = 0.0;
+    for (std::size_t i = 0; i < t.corners.size(); ++i) {
+        const CentimetrePoint &a = t.corners[i], &b = t.corners[(i + 1) % t.corners.size()];
+        if (t.sides[i].kind == SIDE_PITCHED)
+            pitched += std::hypot(static_cast<double>(b.x - a.x), static_cast<double>(b.y - a.y)) / 100.0;
+    }
+    const double eave = std::llround(eave_height * 100.0) / 100.0;
+    for (const RoofEdge& edge : takeoff.edges) {
+        if (edge.kind == EDGE_UNCLEAR) return false;
+        if (edge.kind == EDGE_TRAUFE && std::fabs(roof.points[edge.from]->z - eave) < SAME_HEIGHT &&
+            std::fabs(roof.points[edge.to]->z - eave) < SAME_HEIGHT)
+            eaves += edge.length;
+    }
+    return std::fabs(eaves - pitched) < SAME_HEIGHT;
 }
 
 bool fill_tables(const Body& body, const std::vector<std::vector<int>>& planes, RoofTables& roof) {
@@ -173,19 +293,24 @@ OutlineRoofResult build_outline_roof(const Outline& outline, RoofTables& roof) {
     if (skeleton.outcome != SKELETON_BUILT)
         return refusal(OUTLINE_UNSOLVED, -1, -1, "Das Dach lässt sich nicht ausmitteln."_cp);
     Body body;
-    if (!rounded_body(skeleton, turned, outline.eave_height, body))
+    int narrow = -1;
+    if (!rounded_body(skeleton, turned, outline.eave_height, body, narrow))
         return refusal(OUTLINE_HEIGHT_OUT_OF_RANGE, -1, -1, "Das Dach reicht über 327,67 m hinaus."_cp);
+    if (narrow >= 0)
+        return refusal(OUTLINE_FACE_TOO_NARROW, turned.given_side[static_cast<std::size_t>(narrow)], -1,
+                       "Seite %d: Dachfläche schmaler als 1 cm."_cp);
     if (body.points.size() > static_cast<std::size_t>(MAX_POINTS))
         return refusal(OUTLINE_TOO_MANY_POINTS, -1, -1, "Das Dach braucht mehr als 99 Punkte.");
-    const std::vector<std::vector<int>> planes = cut_planes(body);
+    const Pieces pieces = cut_planes(body);
+    const std::vector<std::vector<int>>& planes = pieces.planes;
     if (planes.size() > static_cast<std::size_t>(MAX_PLANES))
         return refusal(OUTLINE_TOO_MANY_PLANES, -1, -1, "Das Dach braucht mehr als 299 Ebenen.");
     if (!fill_tables(body, planes, roof)) {
         release_roof(roof);
         return refusal(OUTLINE_NO_MEMORY, -1, -1, "Kein Speicher für das Dach vorhanden."_cp);
     }
-    if (!check_roof(roof).empty()) {
-        release_roof(roof);
+    if (!check_roof(roof).empty() || !takes_off_as_built(roof, pieces, turned, outline.eave_height)) {
+        if (!getenv("KEEP")) release_roof(roof);
         return refusal(OUTLINE_NOT_WRITABLE, -1, -1,
                        "Das Dach lässt sich nicht zentimetergenau schreiben."_cp);
     }

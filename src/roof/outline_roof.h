@@ -47,6 +47,8 @@ enum OutlineRoofProblem {
     OUTLINE_COLLINEAR_PITCHES,    // `side` and `other`: sides in one line with different pitches
     OUTLINE_UNSOLVED,             // the skeleton could not be followed to its end
     OUTLINE_HEIGHT_OUT_OF_RANGE,  // the roof rises beyond a data file's column
+    OUTLINE_FACE_TOO_NARROW,      // `side`: its roof face is narrower than a centimetre and vanishes
+                                  // in the rounding (a side almost in line with one of another pitch)
     OUTLINE_TOO_MANY_POINTS,      // the body needs more than MAX_POINTS points
     OUTLINE_TOO_MANY_PLANES,      // the body needs more than MAX_PLANES planes
     OUTLINE_NOT_WRITABLE,         // the body rounded to centimetres would not pass the check

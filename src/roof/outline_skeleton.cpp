@@ -212,10 +212,12 @@ OnSide on_side(const Wavefront& w, const Ring& r, std::size_t v, std::size_t e) 
                   dx * (b.x - a.x) + dy * (b.y - a.y)};
 }
 
-// A reflex corner that has run into another side cuts the wavefront in two.
+// A reflex corner that has run into another side cuts the wavefront in two;
+// so does a straight one where sides in one line meet a side running the
+// other way face to face (two wings closing on one ridge at once).
 bool split_one(Wavefront& w, Ring& r, Ring& other) {
     for (std::size_t i = 0; i < r.size(); ++i) {
-        if (!reflex(w, r, i)) continue;
+        if (cross_cm(w, r[previous_index(r, i)].side, r[i].side) > 0) continue;
         for (std::size_t j = 0; j < r.size(); ++j) {
             if (j == i || j == previous_index(r, i)) continue;
             const OnSide at = on_side(w, r, i, j);
@@ -268,12 +270,13 @@ void settle(Wavefront& w, Ring start, std::vector<Ring>& done) {
                 collapse(w, r);
                 break;
             }
-            if (merge_one(w, r) || spike_one(w, r) || overtake_one(w, r)) continue;
+            if (merge_one(w, r) || spike_one(w, r)) continue;
             Ring other;
             if (split_one(w, r, other)) {
                 work.push_back(std::move(other));
                 continue;
             }
+            if (overtake_one(w, r)) continue;
             done.push_back(std::move(r));
             break;
         }
@@ -371,6 +374,25 @@ void force(const Wavefront& w, std::vector<Ring>& rings, const Step& step) {
     }
 }
 
+// A ring whose sides all stand still (walls on every side, nothing left to
+// move in) closes with a level roof at the present height.
+bool standing_still(const Wavefront& w, const Ring& r) {
+    for (const Vertex& v : r)
+        if (speed(w, v.face) != 0.0 || w.upper_face[v.side] >= 0) return false;
+    return true;
+}
+
+void close_level(Wavefront& w, Ring& r) {
+    const int level = static_cast<int>(w.faces.size());
+    w.faces.push_back(FaceRecord{-1, false, 0.0, {}});
+    for (std::size_t i = 0; i < r.size(); ++i) pin(w, r[i], r[previous_index(r, i)].face);
+    for (std::size_t i = 0; i < r.size(); ++i) {
+        const std::size_t j = next_index(r, i);
+        add_half(w, r[i].face, r[j].node, r[i].node);
+        add_half(w, level, r[i].node, r[j].node);
+    }
+}
+
 bool run(Wavefront& w) {
     const std::size_t n = w.corners.size();
     Ring start;
@@ -380,6 +402,13 @@ bool run(Wavefront& w) {
     settle(w, std::move(start), rings);
     for (int step_count = 0; !rings.empty(); ++step_count) {
         if (w.failed || step_count > MOST_STEPS) return false;
+        std::vector<Ring> moving;
+        for (Ring& r : rings) {
+            if (standing_still(w, r)) close_level(w, r);
+            else moving.push_back(std::move(r));
+        }
+        rings = std::move(moving);
+        if (rings.empty()) break;
         std::vector<std::vector<Velocity>> v(rings.size());
         Step best;
         for (std::size_t k = 0; k < rings.size(); ++k) {
@@ -480,7 +509,7 @@ Skeleton weighted_skeleton(const std::vector<SkeletonCorner>& corners, const std
         return result;
     }
     for (const FaceRecord& face : w.faces) {
-        SkeletonFace out{face.side, face.upper, face.speed == 0.0, {}};
+        SkeletonFace out{face.side, face.upper, face.speed == 0.0 && face.side >= 0, {}};
         if (!face_loop(w, face, face.upper ? -1 : face.side, out.nodes)) {
             result.outcome = SKELETON_FAILED;
             return result;

@@ -32,7 +32,8 @@ struct SkeletonNode {
 // outside the body (from above for a roof face, from outside the building
 // for an upright one).
 struct SkeletonFace {
-    int side;             // the side of the outline that sweeps it
+    int side;             // the side of the outline that sweeps it; -1 for a level roof closing a
+                          // part of the plan that walls surround on every side
     bool upper;           // a half-hip's hip face above its gable wall
     bool upright;         // the side stands still while it is swept: a wall
     std::vector<int> nodes;

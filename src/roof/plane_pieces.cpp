@@ -4,9 +4,20 @@
 #include <cstdlib>
 #include <string>
 
+#include <cmath>
+
 #include "roof/plane_flatness.h"
+#include "roof/plane_measure.h"
 
 namespace {
+
+// Flat enough for the check, with room for the error of its arithmetic.
+constexpr double FLATNESS_MARGIN = FLATNESS_TOLERANCE - 1e-6;
+// Centimetres within which the check takes a corner to lie on an edge.
+constexpr double SPIKE_WIDTH = 1.0;
+// Centimetres a seam keeps from every other corner of its plane: more than
+// the check's centimetre within which it would join them.
+constexpr double SEAM_CLEARANCE = 2.0;
 
 struct Flat {
     long long u;
@@ -82,6 +93,50 @@ bool is_diagonal(const std::vector<Flat>& polygon, std::size_t a, std::size_t b)
     return inside(polygon, middle);
 }
 
+// How far the corners lie from the plane through their centre with their
+// Newell normal, the plane the check measures against; -1 without area.
+double off_mean_plane(const std::vector<Point>& corners, const Point* left_out, const Point& measured) {
+    std::vector<const Point*> rest;
+    for (const Point& p : corners)
+        if (&p != left_out) rest.push_back(&p);
+    const Vector3 n = newell_normal(rest);
+    const double length = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
+    if (length < 1e-9) return -1.0;
+    double cx = 0, cy = 0, cz = 0;
+    for (const Point* p : rest) cx += p->x, cy += p->y, cz += p->z;
+    const double count = static_cast<double>(rest.size());
+    cx /= count, cy /= count, cz /= count;
+    double largest = std::fabs(((measured.x - cx) * n.x + (measured.y - cy) * n.y + (measured.z - cz) * n.z) / length);
+    for (const Point* p : rest)
+        largest = std::max(largest, std::fabs(((p->x - cx) * n.x + (p->y - cy) * n.y + (p->z - cz) * n.z) / length));
+    return largest;
+}
+
+// Whether the piece fits a plane line and is flat to the check whichever
+// corner it would blame: every corner lies within the tolerance of the
+// plane of the others, and the others within it of their own plane.
+// How far the other corners of the polygon lie from the diagonal from
+// corner a to corner b, in centimetres: a seam that passes within the check's
+// centimetre of a corner would be split there.
+double clearance(const std::vector<CentimetreCorner>& points, const std::vector<int>& corners, std::size_t a,
+                 std::size_t b) {
+    const CentimetreCorner &p = points[corners[a]], &q = points[corners[b]];
+    const double dx = static_cast<double>(q.x - p.x), dy = static_cast<double>(q.y - p.y),
+                 dz = static_cast<double>(q.z - p.z);
+    const double length2 = dx * dx + dy * dy + dz * dz;
+    double least = HUGE_VAL;
+    for (std::size_t c = 0; c < corners.size(); ++c) {
+        if (c == a || c == b) continue;
+        const CentimetreCorner& r = points[corners[c]];
+        const double rx = static_cast<double>(r.x - p.x), ry = static_cast<double>(r.y - p.y),
+                     rz = static_cast<double>(r.z - p.z);
+        const double t = std::clamp((rx * dx + ry * dy + rz * dz) / length2, 0.0, 1.0);
+        least = std::min(least, std::sqrt((rx - t * dx) * (rx - t * dx) + (ry - t * dy) * (ry - t * dy) +
+                                          (rz - t * dz) * (rz - t * dz)));
+    }
+    return least;
+}
+
 bool fits(const std::vector<CentimetreCorner>& points, const std::vector<int>& corners) {
     if (plane_text_of(corners).size() > static_cast<std::size_t>(PLANE_TEXT_MAX)) return false;
     if (corners.size() <= 3) return true;
@@ -90,9 +145,11 @@ bool fits(const std::vector<CentimetreCorner>& points, const std::vector<int>& c
         const CentimetreCorner& p = points[index];
         metres.push_back(Point{p.x / 100.0, p.y / 100.0, p.z / 100.0});
     }
-    std::vector<const Point*> outline;
-    for (const Point& p : metres) outline.push_back(&p);
-    return planes_not_flat({outline}).empty();
+    for (const Point& corner : metres) {
+        const double off = off_mean_plane(metres, &corner, corner);
+        if (off < 0 || off > FLATNESS_MARGIN) return false;
+    }
+    return true;
 }
 
 void cut(const std::vector<CentimetreCorner>& points, const std::vector<int>& corners,
@@ -104,11 +161,14 @@ void cut(const std::vector<CentimetreCorner>& points, const std::vector<int>& co
     const std::vector<Flat> polygon = flattened(points, corners);
     const std::size_t n = corners.size();
     std::size_t best_a = 0, best_b = 0, best_size = n + 1;
+    double best_clearance = 0.0;
     for (std::size_t a = 0; a < n; ++a)
         for (std::size_t b = a + 2; b < n; ++b) {
             const std::size_t larger = std::max(b - a + 1, n - (b - a) + 1);
-            if (larger >= best_size || !is_diagonal(polygon, a, b)) continue;
-            best_a = a, best_b = b, best_size = larger;
+            if (larger > best_size || !is_diagonal(polygon, a, b)) continue;
+            const double room = clearance(points, corners, a, b);
+            if (room < SEAM_CLEARANCE || (larger == best_size && room <= best_clearance)) continue;
+            best_a = a, best_b = b, best_size = larger, best_clearance = room;
         }
     if (best_size > n) {
         pieces.push_back(corners);
@@ -121,7 +181,34 @@ void cut(const std::vector<CentimetreCorner>& points, const std::vector<int>& co
     cut(points, second, pieces);
 }
 
+// The distance of r from the segment p-q, in centimetres.
+double segment_distance(const CentimetreCorner& p, const CentimetreCorner& q, const CentimetreCorner& r) {
+    const double dx = static_cast<double>(q.x - p.x), dy = static_cast<double>(q.y - p.y),
+                 dz = static_cast<double>(q.z - p.z);
+    const double rx = static_cast<double>(r.x - p.x), ry = static_cast<double>(r.y - p.y),
+                 rz = static_cast<double>(r.z - p.z);
+    const double length2 = dx * dx + dy * dy + dz * dz;
+    const double t = length2 > 0 ? std::clamp((rx * dx + ry * dy + rz * dz) / length2, 0.0, 1.0) : 0.0;
+    return std::sqrt((rx - t * dx) * (rx - t * dx) + (ry - t * dy) * (ry - t * dy) + (rz - t * dz) * (rz - t * dz));
+}
+
 }  // namespace
+
+void drop_spikes(const std::vector<CentimetreCorner>& points, std::vector<int>& corners) {
+    for (std::size_t i = 0; corners.size() >= 3 && i < corners.size();) {
+        const std::size_t n = corners.size();
+        const CentimetreCorner& u = points[corners[(i + n - 1) % n]];
+        const CentimetreCorner& v = points[corners[i]];
+        const CentimetreCorner& w = points[corners[(i + 1) % n]];
+        if (segment_distance(u, v, w) <= SPIKE_WIDTH || segment_distance(v, w, u) <= SPIKE_WIDTH) {
+            corners.erase(corners.begin() + static_cast<long>(i));
+            i = 0;
+        } else {
+            ++i;
+        }
+    }
+    if (corners.size() < 3) corners.clear();
+}
 
 std::string plane_text_of(const std::vector<int>& corners) {
     std::string text;

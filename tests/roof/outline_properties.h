@@ -272,9 +272,10 @@ inline std::vector<std::string> roof_faults(const Outline& outline, const RoofTa
     for (const RoofFinding& f : check_roof(roof))
         fault("the check finds kind " + std::to_string(f.kind) + " at plane " + std::to_string(f.plane));
 
-    // A point may lie off a slanting side's line by the rounding to whole
-    // centimetres: half a centimetre each way.
-    const double ROUNDING = 0.0071;
+    // A point may lie off its place by the rounding to whole centimetres:
+    // half a centimetre each way, a point of a wall's top up to 0.8 cm in
+    // plan to keep the wall upright.
+    const double ROUNDING = 0.008;
     for (int16_t i = 1; i <= roof.point_count; ++i) {
         const Point& p = *roof.points[i];
         if (!inside(Plan{p.x, p.y}, polygon) && boundary_distance(Plan{p.x, p.y}, polygon) > ROUNDING)

@@ -3,6 +3,7 @@
 // each also typed clockwise, and over a generated family of outlines.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <random>
 
 #include "roof/outline_properties.h"
@@ -124,5 +125,149 @@ INSTANTIATE_TEST_SUITE_P(Table, StandardShape, testing::ValuesIn(SHAPES), [](con
     for (const char* c = info.param.name; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
     return name;
 });
+
+}  // namespace
+
+namespace {
+
+// A generated family of simple outlines, from a fixed seed.
+class Family {
+  public:
+    explicit Family(unsigned seed) : random_(seed) {}
+
+    // An orthogonal outline: columns side by side, each from a bottom to a
+    // top height, neighbours overlapping; at most 48 corners.
+    std::vector<OutlineCorner> orthogonal() {
+        std::vector<OutlineCorner> corners = columns();
+        drop_collinear(corners);
+        return corners;
+    }
+
+  private:
+    std::vector<OutlineCorner> columns() {
+        const int columns = uniform(1, 12);
+        std::vector<double> x{0.0};
+        for (int i = 0; i < columns; ++i) x.push_back(x.back() + uniform(2, 12) * 0.5);
+        std::vector<double> bottom, top;
+        for (int i = 0; i < columns; ++i) {
+            double b, t;
+            do {
+                b = uniform(0, 10) * 0.5;
+                t = b + uniform(4, 16) * 0.5;
+            } while (i > 0 && (std::max(b, bottom.back()) >= std::min(t, top.back())));
+            bottom.push_back(b);
+            top.push_back(t);
+        }
+        std::vector<OutlineCorner> corners;
+        for (int i = 0; i < columns; ++i) {
+            corners.push_back({x[i], bottom[i]});
+            corners.push_back({x[i + 1], bottom[i]});
+        }
+        for (int i = columns - 1; i >= 0; --i) {
+            corners.push_back({x[i + 1], top[i]});
+            corners.push_back({x[i], top[i]});
+        }
+        return corners;
+    }
+
+  public:
+    // An outline seen whole from a point inside it: corners at rising
+    // angles and random distances, rounded to the centimetre.
+    std::vector<OutlineCorner> star() {
+        const int n = uniform(4, 48);
+        std::vector<double> angles;
+        for (int i = 0; i < n; ++i) angles.push_back(std::uniform_real_distribution<double>(0.0, 2 * PI)(random_));
+        std::sort(angles.begin(), angles.end());
+        std::vector<OutlineCorner> corners;
+        for (double a : angles) {
+            const double r = std::uniform_real_distribution<double>(3.0, 15.0)(random_);
+            corners.push_back({std::round(r * std::cos(a) * 100) / 100, std::round(r * std::sin(a) * 100) / 100});
+        }
+        return corners;
+    }
+
+    // Turned by a random angle about the origin and rounded again.
+    std::vector<OutlineCorner> turned(std::vector<OutlineCorner> corners) {
+        const double a = std::uniform_real_distribution<double>(0.0, 2 * PI)(random_);
+        for (OutlineCorner& c : corners)
+            c = {std::round((c.x * std::cos(a) - c.y * std::sin(a)) * 100) / 100,
+                 std::round((c.x * std::sin(a) + c.y * std::cos(a)) * 100) / 100};
+        return corners;
+    }
+
+    // Sides for the corners: one pitch for all or each its own, some gables
+    // and half-hips.
+    Outline with_sides(std::vector<OutlineCorner> corners) {
+        Outline outline{corners, {}, uniform(0, 500) / 100.0};
+        const bool one_pitch = uniform(0, 1) == 0;
+        const double pitch = uniform(15, 65);
+        const int gables = uniform(0, 3);  // in tenths
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            OutlineSide side{SIDE_PITCHED, one_pitch ? pitch : uniform(0, 2) == 0 ? 45.0 : uniform(15, 70), 0.0};
+            if (uniform(0, 9) < gables) side = OutlineSide{SIDE_GABLE, 0.0, 0.0};
+            else if (uniform(0, 19) == 0) side = OutlineSide{SIDE_HALF_HIP, side.pitch_degrees, uniform(5, 30) / 10.0};
+            outline.sides.push_back(side);
+        }
+        return outline;
+    }
+
+    int uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+
+    // Without corners in line with their neighbours, which the columns
+    // give where neighbours share a height.
+    static void drop_collinear(std::vector<OutlineCorner>& corners) {
+        for (std::size_t i = 0; i < corners.size() && corners.size() > 3;) {
+            const OutlineCorner &a = corners[(i + corners.size() - 1) % corners.size()], &b = corners[i],
+                                &c = corners[(i + 1) % corners.size()];
+            const long long cross = std::llround(((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) * 1e4);
+            if (cross == 0) corners.erase(corners.begin() + static_cast<long>(i));
+            else ++i;
+        }
+    }
+  private:
+    std::mt19937 random_;
+};
+
+// Refusals that a correct generator may give for a proper outline: the
+// roof does not fit a data file.
+bool fair_refusal(OutlineRoofProblem problem) {
+    return problem == OUTLINE_TOO_MANY_POINTS || problem == OUTLINE_TOO_MANY_PLANES ||
+           problem == OUTLINE_HEIGHT_OUT_OF_RANGE;
+}
+
+TEST(OutlineRoofFamily, EveryGeneratedOutlineGivesARoofOverIt) {
+    Family family(20270104);
+    int built = 0, refused = 0, failed = 0;
+    for (int k = 0; k < 3000 && failed < 2000; ++k) {
+        std::vector<OutlineCorner> corners;
+        switch (k % 4) {
+            case 0: corners = family.orthogonal(); break;
+            case 1: corners = family.turned(family.orthogonal()); break;
+            default: corners = family.star(); break;
+        }
+        Outline outline = family.with_sides(corners);
+        if (k % 8 >= 4) outline = clockwise(outline);
+        if (outline.corners.size() > 48 || check_outline(outline).problem != OUTLINE_ROOF_BUILT) continue;
+        BuiltRoof roof(outline);
+        if (roof.result.problem != OUTLINE_ROOF_BUILT) {
+            if (fair_refusal(roof.result.problem)) {
+                ++refused;
+                continue;
+            }
+            ++failed;
+            if (std::getenv("KEEP")) for (auto& f : check_roof(roof.roof)) std::printf("finding %d\n", f.kind);
+            ADD_FAILURE() << "case " << k << " refused: " << roof.result.problem << "\n" << (std::getenv("SHORT") ? "" : outline_text(outline));
+            continue;
+        }
+        const std::vector<std::string> faults = roof_faults(outline, roof.roof);
+        if (!faults.empty()) {
+            ++failed;
+            ADD_FAILURE() << "case " << k << ":\n" << faults_text(faults) << (std::getenv("SHORT") ? "" : outline_text(outline));
+        }
+        ++built;
+    }
+    EXPECT_GT(built, 2000);
+    EXPECT_LT(refused, built / 20) << "refused as too large for a data file";
+}
 
 }  // namespace
