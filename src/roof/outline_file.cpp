@@ -6,6 +6,7 @@
 
 #include "platform/cp437.h"
 #include "platform/files.h"
+#include "roof/outline_roof.h"
 #include "roof/roof_tables.h"
 
 namespace {
@@ -283,54 +284,17 @@ bool read_statement(Reading& reading, const std::vector<std::string_view>& words
     return false;
 }
 
-// Which way c lies from the line a -> b: > 0 left, < 0 right, 0 on it.
-Centimetres turn(const Corner& a, const Corner& b, const Corner& c) {
-    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-}
-
-int sign(Centimetres value) { return (value > 0) - (value < 0); }
-
-// Whether c, on the line through a and b, lies between them (ends included).
-bool within(const Corner& a, const Corner& b, const Corner& c) {
-    return std::min(a.x, b.x) <= c.x && c.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= c.y &&
-           c.y <= std::max(a.y, b.y);
-}
-
-enum Meeting { APART, CROSSING, TOUCHING };
-
-// How the sides a -> b and c -> d meet, neither sharing a corner with the other.
-Meeting meeting(const Corner& a, const Corner& b, const Corner& c, const Corner& d) {
-    const int d1 = sign(turn(a, b, c)), d2 = sign(turn(a, b, d));
-    const int d3 = sign(turn(c, d, a)), d4 = sign(turn(c, d, b));
-    if (d1 * d2 < 0 && d3 * d4 < 0) return CROSSING;
-    if ((d1 == 0 && within(a, b, c)) || (d2 == 0 && within(a, b, d)) || (d3 == 0 && within(c, d, a)) ||
-        (d4 == 0 && within(c, d, b)))
-        return TOUCHING;
-    return APART;
-}
-
-// Whether the sides a -> b and b -> c run back over each other.
-bool folds_back(const Corner& a, const Corner& b, const Corner& c) {
-    return turn(a, b, c) == 0 && (a.x - b.x) * (c.x - b.x) + (a.y - b.y) * (c.y - b.y) > 0;
-}
-
-// No side crosses or touches another, and neighbours meet only at their corner.
+// No side crosses or touches another, and neighbours meet only at their
+// corner: the generator's own test of the outline, on the corners in whole
+// centimetres, named by the lines of the two sides.
 bool check_sides_apart(Reading& reading) {
-    const std::vector<Corner>& c = reading.corners;
-    const std::size_t n = c.size();
-    for (std::size_t j = 0; j < n; ++j) {
-        for (std::size_t i = 0; i < j; ++i) {
-            Meeting found = APART;
-            if (i + 1 == j) found = folds_back(c[i], c[j], c[(j + 1) % n]) ? TOUCHING : APART;
-            else if (i == 0 && j == n - 1) found = folds_back(c[j], c[0], c[1]) ? TOUCHING : APART;
-            else found = meeting(c[i], c[i + 1], c[j], c[(j + 1) % n]);
-            if (found == APART) continue;
-            reading.line = reading.result.corner_lines[j];
-            return fail(reading, found == CROSSING ? OUTLINE_FILE_SIDES_CROSS : OUTLINE_FILE_SIDES_TOUCH,
-                        reading.result.corner_lines[i]);
-        }
-    }
-    return true;
+    const OutlineRoofResult checked = check_outline(reading.result.outline);
+    if (checked.problem != OUTLINE_SIDES_TOUCH) return true;
+    const std::vector<int>& lines = reading.result.corner_lines;
+    const auto first = static_cast<std::size_t>(std::min(checked.side, checked.other));
+    const auto second = static_cast<std::size_t>(std::max(checked.side, checked.other));
+    reading.line = lines[second];
+    return fail(reading, OUTLINE_FILE_SIDES_TOUCH, lines[first]);
 }
 
 // The pitch of `Neigung` for every side that names none; a roof at all.
@@ -355,10 +319,10 @@ bool finish(Reading& reading, int last_line) {
     const std::size_t n = reading.corners.size();
     reading.line = last_line;
     if (n < 3) return fail(reading, OUTLINE_FILE_TOO_FEW_CORNERS);
-    if (!check_side(reading, n - 1, 0) || !check_sides_apart(reading) || !give_pitches(reading)) return false;
+    if (!check_side(reading, n - 1, 0) || !give_pitches(reading)) return false;
     for (const Corner& corner : reading.corners)
         reading.result.outline.corners.push_back({metres(corner.x), metres(corner.y)});
-    return true;
+    return check_sides_apart(reading);
 }
 
 constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";

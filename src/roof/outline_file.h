@@ -49,10 +49,9 @@ enum OutlineProblemKind {
     OUTLINE_FILE_DOUBLED_CORNER,    // the corner was typed before, in other_line
     OUTLINE_FILE_SHORT_SIDE,        // the side of this line ends less than 1 cm away, in other_line
     OUTLINE_FILE_TOO_FEW_CORNERS,   // fewer than 3 corners (line: the file's last line)
-    OUTLINE_FILE_SIDES_CROSS,       // this line's side crosses the side of other_line
-    OUTLINE_FILE_SIDES_TOUCH,       // this line's side touches or overlaps the side of other_line
     OUTLINE_FILE_NO_PITCH,          // this line's side names no pitch, and no `Neigung` was given
     OUTLINE_FILE_ONLY_GABLES,       // every side is a gable wall: no roof (line: the last corner)
+    OUTLINE_FILE_SIDES_TOUCH,       // this line's side crosses, touches or overlaps the side of other_line
 };
 
 // Why a file is no outline. `line` counts from 1 (0: the file as a whole);
@@ -85,5 +84,5 @@ OutlineRead read_outline_text(std::string_view text);
 OutlineRead read_outline_file(const char* path);
 
 // The German text of a problem (UTF-8), without the line, the word and the
-// full stop: "Seiten kreuzen sich (Zeile 2)".
+// full stop: "Seiten kreuzen oder berühren sich (Zeile 2)".
 std::string outline_problem_text(const OutlineProblem& problem);

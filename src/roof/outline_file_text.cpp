@@ -30,10 +30,9 @@ std::string outline_problem_text(const OutlineProblem& problem) {
         case OUTLINE_FILE_SHORT_SIDE:
             return "Seite kürzer als 1 cm (bis Zeile " + std::to_string(problem.other_line) + ")";
         case OUTLINE_FILE_TOO_FEW_CORNERS: return "weniger als 3 Ecken";
-        case OUTLINE_FILE_SIDES_CROSS: return with_line("Seiten kreuzen sich", problem.other_line);
-        case OUTLINE_FILE_SIDES_TOUCH: return with_line("Seiten berühren sich", problem.other_line);
         case OUTLINE_FILE_NO_PITCH: return "Seite ohne Neigung, und keine Zeile \"Neigung W\"";
         case OUTLINE_FILE_ONLY_GABLES: return "jede Seite ein Giebel: kein Dach";
+        case OUTLINE_FILE_SIDES_TOUCH: return with_line("Seiten kreuzen oder berühren sich", problem.other_line);
     }
     return "";
 }

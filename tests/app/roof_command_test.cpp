@@ -190,8 +190,8 @@ TEST(RoofCommand, EachRefusalNamesItsLineAndLeavesTheFileAsItWas) {
         {"Neigung 45\n0 0\n8 0\n8 6\n8 0\n", ", Zeile 5: Ecke doppelt (Zeile 3)."},
         {"Neigung 45\n0 0\n8 0\n8 0.005\n", ", Zeile 3: Seite kürzer als 1 cm (bis Zeile 4)."},
         {"Neigung 45\n0 0\n8 0\n", ", Zeile 3: weniger als 3 Ecken."},
-        {"Neigung 45\n0 0\n8 6\n8 0\n0 6\n", ", Zeile 4: Seiten kreuzen sich (Zeile 2)."},
-        {"Neigung 45\n0 0\n8 0\n8 6\n4 0\n", ", Zeile 4: Seiten berühren sich (Zeile 2)."},
+        {"Neigung 45\n0 0\n8 6\n8 0\n0 6\n", ", Zeile 4: Seiten kreuzen oder berühren sich (Zeile 2)."},
+        {"Neigung 45\n0 0\n8 0\n8 6\n4 0\n", ", Zeile 4: Seiten kreuzen oder berühren sich (Zeile 2)."},
         {"0 0 45\n8 0\n8 6 45\n", ", Zeile 2: Seite ohne Neigung, und keine Zeile \"Neigung W\"."},
         {"0 0 Giebel\n8 0 Giebel\n8 6 Giebel\n", ", Zeile 3: jede Seite ein Giebel: kein Dach."},
         // What only the roof over the outline shows.

@@ -42,7 +42,7 @@ TEST(RoofCommandEndToEnd, AWrongOutlineIsRefusedWithItsLine) {
     std::ofstream(dir.path + "/HAUS.txt", std::ios::binary) << "Neigung 45\n0 0\n8 6\n8 0\n0 6\n";
     const ProcessResult run = run_tirk_command({"--roof", dir.path + "/HAUS.txt", "-o", dir.path + "/D.DAT"});
     EXPECT_EQ(run.exit_status, 2);
-    EXPECT_EQ(run.err, "TIRK: " + dir.path + "/HAUS.txt, Zeile 4: Seiten kreuzen sich (Zeile 2).\n");
+    EXPECT_EQ(run.err, "TIRK: " + dir.path + "/HAUS.txt, Zeile 4: Seiten kreuzen oder berühren sich (Zeile 2).\n");
     EXPECT_FALSE(file_exists(dir.path + "/D.DAT"));
 }
 
