@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <cstdio>
 #include <map>
 #include <tuple>
@@ -24,6 +23,10 @@ constexpr double SAME_HEIGHT = 1e-6;
 // How far, in centimetres, a point of a wall's top may move in plan to stay
 // close to its wall's line: a little more than plain rounding moves it.
 constexpr double WALL_MOVE = 0.8;
+// How far it may move when that leans a low wall by more than WALL_LEAN.
+constexpr double LOW_WALL_MOVE = 1.5;
+// A third of the degree within which the take-off calls a plane a wall.
+constexpr double WALL_LEAN = M_PI / 180.0 / 3.0;
 // The largest number of hundredths a point column holds.
 constexpr long long COLUMN_LIMIT = 32767;
 
@@ -100,27 +103,33 @@ struct Plan {
     long long y;
 };
 
-// Of the whole centimetres around a point of a wall's top no farther than
-// WALL_MOVE, the one nearest to the wall's line, so that rounding leans the
-// wall least.
-Plan nearest_on_line(const Turned& t, int side, double x, double y) {
+// The whole centimetre for a point of a wall's top, `height` centimetres
+// above the eaves: of those no farther than WALL_MOVE, the one nearest to
+// the wall's line, so that rounding leans the wall least; where that still
+// leans the wall by more than WALL_LEAN (a low point close to the foot),
+// the nearest to the line of those no farther than LOW_WALL_MOVE.
+Plan nearest_on_line(const Turned& t, int side, double x, double y, double height) {
     const CentimetrePoint& a = t.corners[static_cast<std::size_t>(side)];
     const CentimetrePoint& b = t.corners[(static_cast<std::size_t>(side) + 1) % t.corners.size()];
     const long long dx = b.x - a.x, dy = b.y - a.y;
+    const double length = std::hypot(static_cast<double>(dx), static_cast<double>(dy));
     Plan best{std::llround(x), std::llround(y)};
-    long long best_off = -1;
-    double best_move = 0.0;
-    for (long long cx : {static_cast<long long>(std::floor(x)), static_cast<long long>(std::ceil(x))})
-        for (long long cy : {static_cast<long long>(std::floor(y)), static_cast<long long>(std::ceil(y))}) {
-            const long long off = std::llabs(dx * (cy - a.y) - dy * (cx - a.x));
-            const double move = std::hypot(cx - x, cy - y);
-            if (move > WALL_MOVE) continue;
-            if (best_off < 0 || off < best_off || (off == best_off && move < best_move)) {
-                best = Plan{cx, cy};
-                best_off = off;
-                best_move = move;
+    for (double reach : {WALL_MOVE, LOW_WALL_MOVE}) {
+        double best_off = -1.0, best_move = 0.0;
+        for (long long cx = static_cast<long long>(std::floor(x)) - 1; cx <= static_cast<long long>(std::ceil(x)) + 1; ++cx)
+            for (long long cy = static_cast<long long>(std::floor(y)) - 1; cy <= static_cast<long long>(std::ceil(y)) + 1;
+                 ++cy) {
+                const double off = static_cast<double>(std::llabs(dx * (cy - a.y) - dy * (cx - a.x))) / length;
+                const double move = std::hypot(static_cast<double>(cx) - x, static_cast<double>(cy) - y);
+                if (move > reach) continue;
+                if (best_off < 0 || off < best_off || (off == best_off && move < best_move)) {
+                    best = Plan{cx, cy};
+                    best_off = off;
+                    best_move = move;
+                }
             }
-        }
+        if (best_off <= height * std::tan(WALL_LEAN)) break;
+    }
     return best;
 }
 
@@ -131,6 +140,7 @@ struct Body {
     std::vector<CentimetreCorner> points;
     std::vector<std::vector<int>> planes;
     std::vector<PlaneRole> roles;  // per plane
+    std::vector<double> pitches;   // per plane: the pitch of its face in degrees, -1 for walls and base
 };
 
 // The planes of the body cut into the pieces a data file holds, each with
@@ -138,6 +148,7 @@ struct Body {
 struct Pieces {
     std::vector<std::vector<int>> planes;
     std::vector<PlaneRole> roles;
+    std::vector<double> pitches;
 };
 
 // Points that the check takes for one corner (at most its centimetre
@@ -181,7 +192,7 @@ bool rounded_body(const Skeleton& skeleton, const Turned& t, double eave_height,
         CentimetreCorner c{std::llround(s.x * 100.0), std::llround(s.y * 100.0),
                            eave + std::llround(heights[node] * 100.0)};
         if (node >= t.corners.size() && wall_side[node] >= 0) {
-            const Plan at = nearest_on_line(t, wall_side[node], s.x * 100.0, s.y * 100.0);
+            const Plan at = nearest_on_line(t, wall_side[node], s.x * 100.0, s.y * 100.0, heights[node] * 100.0);
             c.x = at.x;
             c.y = at.y;
         }
@@ -203,12 +214,14 @@ bool rounded_body(const Skeleton& skeleton, const Turned& t, double eave_height,
         if (list.size() >= 3) {
             body.planes.push_back(list);
             body.roles.push_back(face.upright ? ROLE_WALL : ROLE_ROOF);
+            body.pitches.push_back(face.upright || face.side < 0 ? -1.0 : t.sides[static_cast<std::size_t>(face.side)].pitch_degrees);
         } else if (!face.upright && !face.upper && face.side >= 0 && narrow_side < 0) narrow_side = face.side;
     }
     std::vector<int> base;
     for (std::size_t i = t.corners.size(); i-- > 0;) base.push_back(number[static_cast<std::size_t>(point(i))]);
     body.planes.push_back(base);
     body.roles.push_back(ROLE_BASE);
+    body.pitches.push_back(-1.0);
     for (const CentimetreCorner& c : body.points)
         if (std::llabs(c.z) > COLUMN_LIMIT || std::llabs(c.x) > COLUMN_LIMIT || std::llabs(c.y) > COLUMN_LIMIT)
             return false;
@@ -222,8 +235,11 @@ Pieces cut_planes(const Body& body) {
         drop_spikes(body.points, plane);
         if (plane.empty()) continue;
         for (std::vector<int>& piece : plane_pieces(body.points, plane)) {
+            drop_spikes(body.points, piece);
+            if (piece.empty()) continue;
             pieces.planes.push_back(std::move(piece));
             pieces.roles.push_back(body.roles[i]);
+            pieces.pitches.push_back(body.pitches[i]);
         }
     }
     return pieces;
@@ -231,7 +247,9 @@ Pieces cut_planes(const Body& body) {
 
 // Whether the take-off sees the body as built: every piece of a roof face a
 // roof plane, of a wall a wall, of the base a floor; the eaves exactly the
-// pitched sides; no edge it cannot name.
+// pitched sides; no edge it cannot name, and no Knick between faces of one
+// pitch (which meet level only in a ridge or a valley: such a Knick comes
+// from rounding).
 bool takes_off_as_built(const RoofTables& roof, const Pieces& pieces, const Turned& t, double eave_height) {
     const Takeoff takeoff = take_off(roof);
     std::vector<int> kind_of(pieces.planes.size() + 1, -1);
@@ -248,6 +266,11 @@ bool takes_off_as_built(const RoofTables& roof, const Pieces& pieces, const Turn
     }
     const double eave = std::llround(eave_height * 100.0) / 100.0;
     for (const RoofEdge& edge : takeoff.edges) {
+        if (edge.kind == EDGE_KNICK && edge.plane_count == 2 &&
+            pieces.pitches[static_cast<std::size_t>(edge.planes[0] - 1)] ==
+                pieces.pitches[static_cast<std::size_t>(edge.planes[1] - 1)]) {
+            return false;
+        }
         if (edge.kind == EDGE_UNCLEAR) return false;
         if (edge.kind == EDGE_TRAUFE && std::fabs(roof.points[edge.from]->z - eave) < SAME_HEIGHT &&
             std::fabs(roof.points[edge.to]->z - eave) < SAME_HEIGHT)
@@ -310,7 +333,7 @@ OutlineRoofResult build_outline_roof(const Outline& outline, RoofTables& roof) {
         return refusal(OUTLINE_NO_MEMORY, -1, -1, "Kein Speicher für das Dach vorhanden."_cp);
     }
     if (!check_roof(roof).empty() || !takes_off_as_built(roof, pieces, turned, outline.eave_height)) {
-        if (!getenv("KEEP")) release_roof(roof);
+        release_roof(roof);
         return refusal(OUTLINE_NOT_WRITABLE, -1, -1,
                        "Das Dach lässt sich nicht zentimetergenau schreiben."_cp);
     }

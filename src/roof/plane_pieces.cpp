@@ -137,6 +137,22 @@ double clearance(const std::vector<CentimetreCorner>& points, const std::vector<
     return least;
 }
 
+// How round the part of the polygon from corner a to corner b (and back
+// along the diagonal) is: its area over its perimeter squared, largest for
+// a compact piece, near 0 for a sliver whose rounded corners tilt it.
+double roundness(const std::vector<Flat>& polygon, std::size_t a, std::size_t b) {
+    double twice_area = 0.0, perimeter = 0.0;
+    const std::size_t n = polygon.size();
+    for (std::size_t i = a;; i = (i + 1) % n) {
+        const std::size_t j = i == b ? a : (i + 1) % n;
+        const Flat &p = polygon[i], &q = polygon[j];
+        twice_area += static_cast<double>(p.u) * static_cast<double>(q.v) - static_cast<double>(q.u) * static_cast<double>(p.v);
+        perimeter += std::hypot(static_cast<double>(q.u - p.u), static_cast<double>(q.v - p.v));
+        if (i == b) break;
+    }
+    return perimeter > 0 ? std::fabs(twice_area) / (perimeter * perimeter) : 0.0;
+}
+
 bool fits(const std::vector<CentimetreCorner>& points, const std::vector<int>& corners) {
     if (plane_text_of(corners).size() > static_cast<std::size_t>(PLANE_TEXT_MAX)) return false;
     if (corners.size() <= 3) return true;
@@ -160,17 +176,16 @@ void cut(const std::vector<CentimetreCorner>& points, const std::vector<int>& co
     }
     const std::vector<Flat> polygon = flattened(points, corners);
     const std::size_t n = corners.size();
-    std::size_t best_a = 0, best_b = 0, best_size = n + 1;
-    double best_clearance = 0.0;
+    std::size_t best_a = 0, best_b = 0;
+    double best_shape = -1.0;
     for (std::size_t a = 0; a < n; ++a)
         for (std::size_t b = a + 2; b < n; ++b) {
-            const std::size_t larger = std::max(b - a + 1, n - (b - a) + 1);
-            if (larger > best_size || !is_diagonal(polygon, a, b)) continue;
-            const double room = clearance(points, corners, a, b);
-            if (room < SEAM_CLEARANCE || (larger == best_size && room <= best_clearance)) continue;
-            best_a = a, best_b = b, best_size = larger, best_clearance = room;
+            if (!is_diagonal(polygon, a, b) || clearance(points, corners, a, b) < SEAM_CLEARANCE) continue;
+            const double shape = std::min(roundness(polygon, a, b), roundness(polygon, b, a));
+            if (shape <= best_shape) continue;
+            best_a = a, best_b = b, best_shape = shape;
         }
-    if (best_size > n) {
+    if (best_shape < 0.0) {
         pieces.push_back(corners);
         return;
     }

@@ -17,8 +17,8 @@ struct CentimetreCorner {
 
 // The pieces of the polygon `corners` (indices into `points`, numbered from
 // 1 in the plane text) in its own order and orientation: the polygon itself
-// when it fits, else cut along diagonals between its corners, the most even
-// cut first, until every piece fits and is flat. A piece that cannot be cut
+// when it fits, else cut along diagonals between its corners, the cut that leaves
+// the roundest pieces first, until every piece fits and is flat. A piece that cannot be cut
 // (no diagonal inside it) is handed back as it is.
 std::vector<std::vector<int>> plane_pieces(const std::vector<CentimetreCorner>& points, const std::vector<int>& corners);
 

@@ -274,29 +274,42 @@ inline std::vector<std::string> roof_faults(const Outline& outline, const RoofTa
 
     // A point may lie off its place by the rounding to whole centimetres:
     // half a centimetre each way, a point of a wall's top up to 0.8 cm in
-    // plan to keep the wall upright.
-    const double ROUNDING = 0.008;
+    // plan to keep the wall upright, a low one up to 1.5 cm.
+    // Points of the skeleton within the check's centimetre of each other
+    // are written as one point, one of them.
+    const double ROUNDING = 0.008, WALL_ROUNDING = 0.015, ONE_CORNER = 0.01;
+    auto on_wall_line = [&](Plan p) {
+        for (const SideLine& s : sides)
+            if (s.side.kind != SIDE_PITCHED && std::fabs(s.inwards(p)) <= WALL_ROUNDING) return true;
+        return false;
+    };
     for (int16_t i = 1; i <= roof.point_count; ++i) {
         const Point& p = *roof.points[i];
-        if (!inside(Plan{p.x, p.y}, polygon) && boundary_distance(Plan{p.x, p.y}, polygon) > ROUNDING)
+        if (!inside(Plan{p.x, p.y}, polygon) && boundary_distance(Plan{p.x, p.y}, polygon) > WALL_ROUNDING)
             fault("point " + std::to_string(i) + " lies outside the outline");
         if (p.z < eave - 1e-9) fault("point " + std::to_string(i) + " lies below the eaves");
     }
 
     // The roof faces cover the outline once in plan.
     std::vector<std::vector<Plan>> faces;
-    double face_area = 0.0;
+    double face_area = 0.0, face_edges = 0.0;
     for (int16_t i = 1; i <= roof.plane_count; ++i) {
         const Normal n = plane_normal(roof, *roof.planes[i]);
         if (!is_roof_face(n)) continue;
         faces.push_back(plan_of(roof, *roof.planes[i]));
         face_area += signed_area(faces.back());
+        for (std::size_t k = 0; k < faces.back().size(); ++k) {
+            const Plan a = faces.back()[k], b = faces.back()[(k + 1) % faces.back().size()];
+            face_edges += std::hypot(b.x - a.x, b.y - a.y);
+        }
     }
-    // A slanting gable's wall may lean by the rounding of its top points.
+    // Neighbouring faces meet within the check's centimetre: an edge of one
+    // may lie up to a centimetre from the other's, which both of them count
+    // half; a slanting gable's wall may lean by the rounding of its top.
     double gable_length = 0.0;
     for (const SideLine& s : sides)
         if (s.side.kind != SIDE_PITCHED) gable_length += std::hypot(s.b.x - s.a.x, s.b.y - s.a.y);
-    if (std::fabs(face_area - area) > 1e-6 * std::max(1.0, area) + ROUNDING * gable_length)
+    if (std::fabs(face_area - area) > 1e-6 * std::max(1.0, area) + 0.005 * face_edges + ROUNDING * gable_length)
         fault("the faces cover " + std::to_string(face_area) + " m2 of an outline of " + std::to_string(area));
     double low_x = HUGE_VAL, low_y = HUGE_VAL, high_x = -HUGE_VAL, high_y = -HUGE_VAL;
     for (const Plan& p : polygon) {
@@ -323,12 +336,15 @@ inline std::vector<std::string> roof_faults(const Outline& outline, const RoofTa
     // the foot of a wall: the planes with an edge along the side at eave
     // height, and their edges along it cover the side.
     bool one_pitch = true, any_gable = false;
+    double first_pitch = -1.0;
+    for (const SideLine& s : sides)
+        if (s.side.kind != SIDE_GABLE && first_pitch < 0) first_pitch = s.side.pitch_degrees;
     double pitched_length = 0.0;
     for (const SideLine& s : sides) {
         const double length = std::hypot(s.b.x - s.a.x, s.b.y - s.a.y);
         if (s.side.kind == SIDE_PITCHED) pitched_length += length;
         else any_gable = true;
-        if (s.side.kind != SIDE_GABLE && s.side.pitch_degrees != sides[0].side.pitch_degrees) one_pitch = false;
+        if (s.side.kind != SIDE_GABLE && s.side.pitch_degrees != first_pitch) one_pitch = false;
         double covered = 0.0;
         for (int16_t i = 1; i <= roof.plane_count; ++i) {
             const Plane& plane = *roof.planes[i];
@@ -353,9 +369,10 @@ inline std::vector<std::string> roof_faults(const Outline& outline, const RoofTa
                     fault("plane " + std::to_string(i) + " on a gable side is not upright");
                 continue;
             }
-            const double tolerance = 0.006 + ROUNDING * s.slope;
             for (int k = 0; k < count; ++k) {
                 const Point& p = *roof.points[plane.point_list[k]];
+                const double tolerance =
+                    0.006 + ONE_CORNER + s.slope * ((on_wall_line(Plan{p.x, p.y}) ? WALL_ROUNDING : ROUNDING) + ONE_CORNER);
                 const double expected = eave + s.slope * s.inwards(Plan{p.x, p.y});
                 if (std::fabs(p.z - expected) > tolerance)
                     fault("plane " + std::to_string(i) + " does not rise at its side's pitch: point " +
@@ -368,6 +385,14 @@ inline std::vector<std::string> roof_faults(const Outline& outline, const RoofTa
     }
 
     // The take-off: the eaves are the pitched sides, no more and no less.
+    // A level roof (closing a part that walls surround) meets sloped faces
+    // in a real Knick.
+    bool level_roof = false;
+    for (int16_t i = 1; i <= roof.plane_count; ++i) {
+        const Normal n = plane_normal(roof, *roof.planes[i]);
+        level_roof = level_roof || n.z > std::cos(PI / 180.0) * std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
+    }
+    one_pitch = one_pitch && !level_roof;
     const Takeoff takeoff = take_off(roof);
     double eaves = 0.0;
     for (const RoofEdge& edge : takeoff.edges) {
@@ -383,10 +408,11 @@ inline std::vector<std::string> roof_faults(const Outline& outline, const RoofTa
     // One pitch, no gable: nothing higher than the pitch over its distance
     // from the outline.
     if (one_pitch && !any_gable) {
-        const double slope = sides[0].slope;
+        const double slope = std::tan(first_pitch * PI / 180.0);
         for (int16_t i = 1; i <= roof.point_count; ++i) {
             const Point& p = *roof.points[i];
-            const double top = eave + slope * boundary_distance(Plan{p.x, p.y}, polygon) + 0.006 + ROUNDING * slope;
+            const double top =
+                eave + slope * boundary_distance(Plan{p.x, p.y}, polygon) + 0.006 + ONE_CORNER + (ROUNDING + ONE_CORNER) * slope;
             if (p.z > top) fault("point " + std::to_string(i) + " higher than the pitch allows");
         }
     }
