@@ -40,6 +40,8 @@ constexpr char USAGE_TEXT[] =
     "                                   das Dach für CAD (DXF) oder 3-D (OBJ)\n"
     "        tirk --quantities [--csv] [-o AUS] DATEI ...\n"
     "                                   Aufmaß: Flächen, Kanten, Volumen\n"
+    "        tirk --roof UMRISS [-o AUS.DAT]\n"
+    "                                   das Dach aus dem Grundriss als Datendatei\n"
     "        tirk --help, -h            diese Hilfe\n"
     "        tirk --version             die Version\n"
     "Optionen und Dateien dürfen in beliebiger Folge stehen; nach -- ist jedes\n"
