@@ -1,4 +1,5 @@
 // Whether an outline can be worked out: its corners, sides and numbers.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -37,6 +38,14 @@ bool segments_meet(const CentimetrePoint& a, const CentimetrePoint& b, const Cen
     if (t1 != t2 && t3 != t4 && t1 != 0 && t2 != 0 && t3 != 0 && t4 != 0) return true;
     return (t1 == 0 && between(a, b, c)) || (t2 == 0 && between(a, b, d)) || (t3 == 0 && between(c, d, a)) ||
            (t4 == 0 && between(c, d, b));
+}
+
+// Whether p lies within a centimetre of the segment a-b.
+bool within_centimetre(const CentimetrePoint& a, const CentimetrePoint& b, const CentimetrePoint& p) {
+    const double dx = static_cast<double>(b.x - a.x), dy = static_cast<double>(b.y - a.y);
+    const double px = static_cast<double>(p.x - a.x), py = static_cast<double>(p.y - a.y);
+    const double t = std::clamp((px * dx + py * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+    return (px - t * dx) * (px - t * dx) + (py - t * dy) * (py - t * dy) <= 1.0;
 }
 
 }  // namespace
@@ -79,6 +88,18 @@ OutlineRoofResult check_outline(const Outline& outline) {
         for (int j = i + 1; j < n; ++j)
             if (p[i].x == p[j].x && p[i].y == p[j].y)
                 return problem(OUTLINE_DOUBLE_CORNER, i, j, "Ecke %d und Ecke %d liegen aufeinander.");
+    for (int i = 0; i < n; ++i) {
+        const CentimetrePoint &a = p[i], &b = p[(i + 1) % n];
+        const long long dx = b.x - a.x, dy = b.y - a.y;
+        if (dx * dx + dy * dy <= 1)
+            return problem(OUTLINE_SHORT_SIDE, i, -1, "Seite %d ist nicht länger als 1 cm."_cp);
+        // A corner within the check's centimetre of another side would be
+        // one point with it in the check's eyes.
+        for (int k = 0; k < n; ++k)
+            if (k != i && k != (i + 1) % n && within_centimetre(a, b, p[k]))
+                return problem(OUTLINE_SIDES_TOUCH, i, (k + n - 1) % n,
+                               "Seite %d und Seite %d kreuzen oder berühren sich."_cp);
+    }
     for (int i = 0; i < n; ++i) {
         const CentimetrePoint &a = p[i], &b = p[(i + 1) % n];
         for (int j = i + 1; j < n; ++j) {
