@@ -89,10 +89,12 @@ OutlineRoofResult check_outline(const Outline& outline) {
             if (p[i].x == p[j].x && p[i].y == p[j].y)
                 return problem(OUTLINE_DOUBLE_CORNER, i, j, "Ecke %d und Ecke %d liegen aufeinander.");
     for (int i = 0; i < n; ++i) {
-        const CentimetrePoint &a = p[i], &b = p[(i + 1) % n];
-        const long long dx = b.x - a.x, dy = b.y - a.y;
+        const long long dx = p[(i + 1) % n].x - p[i].x, dy = p[(i + 1) % n].y - p[i].y;
         if (dx * dx + dy * dy <= 1)
             return problem(OUTLINE_SHORT_SIDE, i, -1, "Seite %d ist nicht länger als 1 cm."_cp);
+    }
+    for (int i = 0; i < n; ++i) {
+        const CentimetrePoint &a = p[i], &b = p[(i + 1) % n];
         // A corner within the check's centimetre of another side would be
         // one point with it in the check's eyes.
         for (int k = 0; k < n; ++k)

@@ -147,7 +147,8 @@ double roundness(const std::vector<Flat>& polygon, std::size_t a, std::size_t b)
         const std::size_t j = i == b ? a : (i + 1) % n;
         const Flat &p = polygon[i], &q = polygon[j];
         twice_area += static_cast<double>(p.u) * static_cast<double>(q.v) - static_cast<double>(q.u) * static_cast<double>(p.v);
-        perimeter += std::hypot(static_cast<double>(q.u - p.u), static_cast<double>(q.v - p.v));
+        const double du = static_cast<double>(q.u - p.u), dv = static_cast<double>(q.v - p.v);
+        perimeter += std::sqrt(du * du + dv * dv);
         if (i == b) break;
     }
     return perimeter > 0 ? std::fabs(twice_area) / (perimeter * perimeter) : 0.0;
@@ -178,13 +179,25 @@ void cut(const std::vector<CentimetreCorner>& points, const std::vector<int>& co
     const std::size_t n = corners.size();
     std::size_t best_a = 0, best_b = 0;
     double best_shape = -1.0;
-    for (std::size_t a = 0; a < n; ++a)
-        for (std::size_t b = a + 2; b < n; ++b) {
-            if (!is_diagonal(polygon, a, b) || clearance(points, corners, a, b) < SEAM_CLEARANCE) continue;
-            const double shape = std::min(roundness(polygon, a, b), roundness(polygon, b, a));
-            if (shape <= best_shape) continue;
-            best_a = a, best_b = b, best_shape = shape;
-        }
+    auto consider = [&](std::size_t a, std::size_t b) {
+        if (!is_diagonal(polygon, a, b) || clearance(points, corners, a, b) < SEAM_CLEARANCE) return;
+        const double shape = std::min(roundness(polygon, a, b), roundness(polygon, b, a));
+        if (shape > best_shape) best_a = a, best_b = b, best_shape = shape;
+    };
+    // A piece too long for its text is cut as near its middle as a
+    // diagonal allows (the roundest of equally even cuts); one that is not
+    // flat wherever it is cut roundest.
+    if (plane_text_of(corners).size() > static_cast<std::size_t>(PLANE_TEXT_MAX)) {
+        for (std::size_t span = n / 2; span >= 2 && best_shape < 0.0; --span)
+            for (std::size_t a = 0; a < n; ++a) {
+                const std::size_t b = a + span;
+                if (b < n) consider(a, b);
+                else if (n - span != span) consider(b - n, a);
+            }
+    } else {
+        for (std::size_t a = 0; a < n; ++a)
+            for (std::size_t b = a + 2; b < n; ++b) consider(a, b);
+    }
     if (best_shape < 0.0) {
         pieces.push_back(corners);
         return;
