@@ -1,4 +1,5 @@
 // Whether an outline can be worked out: its corners, sides and numbers.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -19,34 +20,15 @@ bool in_column(double metres) {
     return std::isfinite(metres) && metres >= COLUMN_LOWEST_METRES - 0.005 && metres <= COLUMN_HIGHEST_METRES + 0.005;
 }
 
-// The sign of the turn from a to b to c.
-int turn(const CentimetrePoint& a, const CentimetrePoint& b, const CentimetrePoint& c) {
-    const long long t = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-    return (t > 0) - (t < 0);
-}
-
-bool between(const CentimetrePoint& a, const CentimetrePoint& b, const CentimetrePoint& p) {
-    return std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= p.y &&
-           p.y <= std::max(a.y, b.y);
-}
-
-// Whether two segments have any point in common.
-bool segments_meet(const CentimetrePoint& a, const CentimetrePoint& b, const CentimetrePoint& c,
-                   const CentimetrePoint& d) {
-    const int t1 = turn(a, b, c), t2 = turn(a, b, d), t3 = turn(c, d, a), t4 = turn(c, d, b);
-    if (t1 != t2 && t3 != t4 && t1 != 0 && t2 != 0 && t3 != 0 && t4 != 0) return true;
-    return (t1 == 0 && between(a, b, c)) || (t2 == 0 && between(a, b, d)) || (t3 == 0 && between(c, d, a)) ||
-           (t4 == 0 && between(c, d, b));
+// Whether p lies within a centimetre of the segment a-b.
+bool within_centimetre(const CentimetrePoint& a, const CentimetrePoint& b, const CentimetrePoint& p) {
+    const double dx = static_cast<double>(b.x - a.x), dy = static_cast<double>(b.y - a.y);
+    const double px = static_cast<double>(p.x - a.x), py = static_cast<double>(p.y - a.y);
+    const double t = std::clamp((px * dx + py * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+    return (px - t * dx) * (px - t * dx) + (py - t * dy) * (py - t * dy) <= 1.0;
 }
 
 }  // namespace
-
-std::vector<CentimetrePoint> centimetre_corners(const Outline& outline) {
-    std::vector<CentimetrePoint> corners;
-    for (const OutlineCorner& c : outline.corners)
-        corners.push_back(CentimetrePoint{std::llround(c.x * 100.0), std::llround(c.y * 100.0)});
-    return corners;
-}
 
 OutlineRoofResult check_outline(const Outline& outline) {
     const int n = static_cast<int>(outline.corners.size());
@@ -79,6 +61,20 @@ OutlineRoofResult check_outline(const Outline& outline) {
         for (int j = i + 1; j < n; ++j)
             if (p[i].x == p[j].x && p[i].y == p[j].y)
                 return problem(OUTLINE_DOUBLE_CORNER, i, j, "Ecke %d und Ecke %d liegen aufeinander.");
+    for (int i = 0; i < n; ++i) {
+        const long long dx = p[(i + 1) % n].x - p[i].x, dy = p[(i + 1) % n].y - p[i].y;
+        if (dx * dx + dy * dy <= 1)
+            return problem(OUTLINE_SHORT_SIDE, i, -1, "Seite %d ist nicht länger als 1 cm."_cp);
+    }
+    for (int i = 0; i < n; ++i) {
+        const CentimetrePoint &a = p[i], &b = p[(i + 1) % n];
+        // A corner within the check's centimetre of another side would be
+        // one point with it in the check's eyes.
+        for (int k = 0; k < n; ++k)
+            if (k != i && k != (i + 1) % n && within_centimetre(a, b, p[k]))
+                return problem(OUTLINE_SIDES_TOUCH, i, (k + n - 1) % n,
+                               "Seite %d und Seite %d kreuzen oder berühren sich."_cp);
+    }
     for (int i = 0; i < n; ++i) {
         const CentimetrePoint &a = p[i], &b = p[(i + 1) % n];
         for (int j = i + 1; j < n; ++j) {

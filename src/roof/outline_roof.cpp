@@ -139,8 +139,9 @@ enum PlaneRole { ROLE_ROOF, ROLE_WALL, ROLE_BASE };
 struct Body {
     std::vector<CentimetreCorner> points;
     std::vector<std::vector<int>> planes;
-    std::vector<PlaneRole> roles;  // per plane
+    std::vector<PlaneRole> roles;  // per plane; the base comes last
     std::vector<double> pitches;   // per plane: the pitch of its face in degrees, -1 for walls and base
+    std::vector<int> sides;        // per plane: the side whose eave or foot it holds, -1 for none
 };
 
 // The planes of the body cut into the pieces a data file holds, each with
@@ -149,6 +150,7 @@ struct Pieces {
     std::vector<std::vector<int>> planes;
     std::vector<PlaneRole> roles;
     std::vector<double> pitches;
+    int lost_side = -1;  // a side none of whose face is left: narrower than the check's centimetre
 };
 
 // Points that the check takes for one corner (at most its centimetre
@@ -174,9 +176,12 @@ std::vector<int> one_corner_each(std::vector<CentimetreCorner>& points) {
 // Fills `body`; false when a coordinate lies beyond a point column.
 // `narrow_side` receives the first side whose roof face is narrower than
 // the centimetre and vanishes in the rounding (a side almost in line with a
-// neighbour of another pitch), else -1.
-bool rounded_body(const Skeleton& skeleton, const Turned& t, double eave_height, Body& body, int& narrow_side) {
+// neighbour of another pitch), else -1; `flat` whether a point other than
+// the outline's corners lies within a centimetre of the eaves' height.
+bool rounded_body(const Skeleton& skeleton, const Turned& t, double eave_height, Body& body, int& narrow_side,
+                  bool& flat) {
     narrow_side = -1;
+    flat = false;
     const std::vector<double> heights = joined_heights(skeleton.nodes);
     std::map<std::tuple<long long, long long, long long>, int> numbers;
     std::vector<int> point_of(skeleton.nodes.size(), -1);
@@ -215,6 +220,7 @@ bool rounded_body(const Skeleton& skeleton, const Turned& t, double eave_height,
             body.planes.push_back(list);
             body.roles.push_back(face.upright ? ROLE_WALL : ROLE_ROOF);
             body.pitches.push_back(face.upright || face.side < 0 ? -1.0 : t.sides[static_cast<std::size_t>(face.side)].pitch_degrees);
+            body.sides.push_back(face.upper ? -1 : face.side);
         } else if (!face.upright && !face.upper && face.side >= 0 && narrow_side < 0) narrow_side = face.side;
     }
     std::vector<int> base;
@@ -222,14 +228,35 @@ bool rounded_body(const Skeleton& skeleton, const Turned& t, double eave_height,
     body.planes.push_back(base);
     body.roles.push_back(ROLE_BASE);
     body.pitches.push_back(-1.0);
+    body.sides.push_back(-1);
+    // Every point but the outline's corners lies more than the check's
+    // centimetre above the eaves: one closer (a roof flatter than the
+    // centimetre shows) would be one with the base's edges for the check.
+    std::vector<bool> used(body.points.size(), false);
+    for (const std::vector<int>& plane : body.planes)
+        for (int p : plane) used[static_cast<std::size_t>(p)] = true;
+    for (std::size_t i = 0; i < body.points.size(); ++i)
+        if (used[i] && body.points[i].z <= eave + 1 &&
+            std::find(base.begin(), base.end(), static_cast<int>(i)) == base.end())
+            flat = true;
     for (const CentimetreCorner& c : body.points)
         if (std::llabs(c.z) > COLUMN_LIMIT || std::llabs(c.x) > COLUMN_LIMIT || std::llabs(c.y) > COLUMN_LIMIT)
             return false;
     return true;
 }
 
-Pieces cut_planes(const Body& body) {
+// Whether the polygon runs from point a straight to point b.
+bool runs_along(const std::vector<int>& polygon, int a, int b) {
+    for (std::size_t k = 0; k < polygon.size(); ++k)
+        if (polygon[k] == a && polygon[(k + 1) % polygon.size()] == b) return true;
+    return false;
+}
+
+// `corners`: the point of each corner of the outline, counter-clockwise.
+Pieces cut_planes(const Body& body, const std::vector<int>& corners) {
     Pieces pieces;
+    const std::size_t side_count = corners.size();
+    std::vector<bool> kept(side_count, false);
     for (std::size_t i = 0; i < body.planes.size(); ++i) {
         std::vector<int> plane = body.planes[i];
         drop_spikes(body.points, plane);
@@ -240,8 +267,14 @@ Pieces cut_planes(const Body& body) {
             pieces.planes.push_back(std::move(piece));
             pieces.roles.push_back(body.roles[i]);
             pieces.pitches.push_back(body.pitches[i]);
+            if (body.sides[i] >= 0) {
+                const std::size_t side = static_cast<std::size_t>(body.sides[i]);
+                if (runs_along(pieces.planes.back(), corners[side], corners[(side + 1) % side_count])) kept[side] = true;
+            }
         }
     }
+    for (std::size_t side = 0; side < side_count && pieces.lost_side < 0; ++side)
+        if (!kept[side]) pieces.lost_side = static_cast<int>(side);
     return pieces;
 }
 
@@ -317,14 +350,18 @@ OutlineRoofResult build_outline_roof(const Outline& outline, RoofTables& roof) {
         return refusal(OUTLINE_UNSOLVED, -1, -1, "Das Dach lässt sich nicht ausmitteln."_cp);
     Body body;
     int narrow = -1;
-    if (!rounded_body(skeleton, turned, outline.eave_height, body, narrow))
+    bool flat = false;
+    if (!rounded_body(skeleton, turned, outline.eave_height, body, narrow, flat))
         return refusal(OUTLINE_HEIGHT_OUT_OF_RANGE, -1, -1, "Das Dach reicht über 327,67 m hinaus."_cp);
-    if (narrow >= 0)
-        return refusal(OUTLINE_FACE_TOO_NARROW, turned.given_side[static_cast<std::size_t>(narrow)], -1,
-                       "Seite %d: Dachfläche schmaler als 1 cm."_cp);
+    if (flat) return refusal(OUTLINE_TOO_FLAT, -1, -1, "Das Dach ist flacher, als Zentimeter zeigen.");
     if (body.points.size() > static_cast<std::size_t>(MAX_POINTS))
         return refusal(OUTLINE_TOO_MANY_POINTS, -1, -1, "Das Dach braucht mehr als 99 Punkte.");
-    const Pieces pieces = cut_planes(body);
+    std::vector<int> corners(body.planes.back().rbegin(), body.planes.back().rend());
+    const Pieces pieces = cut_planes(body, corners);
+    if (narrow < 0) narrow = pieces.lost_side;
+    if (narrow >= 0)
+        return refusal(OUTLINE_FACE_TOO_NARROW, turned.given_side[static_cast<std::size_t>(narrow)], -1,
+                       "Seite %d: Dachfläche oder Giebelwand schmaler als 1 cm."_cp);
     const std::vector<std::vector<int>>& planes = pieces.planes;
     if (planes.size() > static_cast<std::size_t>(MAX_PLANES))
         return refusal(OUTLINE_TOO_MANY_PLANES, -1, -1, "Das Dach braucht mehr als 299 Ebenen.");

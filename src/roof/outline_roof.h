@@ -42,13 +42,19 @@ enum OutlineRoofProblem {
     OUTLINE_BAD_PITCH,            // `side`: a pitch not above 0 and below 90 degrees
     OUTLINE_BAD_HALF_HIP,         // `side`: a half-hip height not above 0
     OUTLINE_DOUBLE_CORNER,        // `side` and `other`: corners at one point
-    OUTLINE_SIDES_TOUCH,          // `side` and `other`: sides that cross or touch
+    OUTLINE_SHORT_SIDE,           // `side`: no longer than the centimetre within which the check
+                                  // takes two points for one
+    OUTLINE_SIDES_TOUCH,          // `side` and `other`: sides that cross or touch, or come
+                                  // within a centimetre of each other's corners
     OUTLINE_ALL_GABLES,           // no side carries a roof face
     OUTLINE_COLLINEAR_PITCHES,    // `side` and `other`: sides in one line with different pitches
     OUTLINE_UNSOLVED,             // the skeleton could not be followed to its end
     OUTLINE_HEIGHT_OUT_OF_RANGE,  // the roof rises beyond a data file's column
-    OUTLINE_FACE_TOO_NARROW,      // `side`: its roof face is narrower than a centimetre and vanishes
-                                  // in the rounding (a side almost in line with one of another pitch)
+    OUTLINE_TOO_FLAT,             // a point of the roof other than the corners lies within the
+                                  // check's centimetre of the eaves' height: it would touch the base
+    OUTLINE_FACE_TOO_NARROW,      // `side`: its roof face or wall is narrower than a centimetre and
+                                  // vanishes in the rounding (a side almost in line with one of another
+                                  // pitch, a half-hip's wall lower than a centimetre)
     OUTLINE_TOO_MANY_POINTS,      // the body needs more than MAX_POINTS points
     OUTLINE_TOO_MANY_PLANES,      // the body needs more than MAX_PLANES planes
     OUTLINE_NOT_WRITABLE,         // the body rounded to centimetres would not pass the check

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "roof/outline_shape.h"
 #include "roof/plane_flatness.h"
 #include "roof/plane_measure.h"
 
@@ -19,27 +20,8 @@ constexpr double SPIKE_WIDTH = 1.0;
 // the check's centimetre within which it would join them.
 constexpr double SEAM_CLEARANCE = 2.0;
 
-struct Flat {
-    long long u;
-    long long v;
-};
-
-int turn(const Flat& a, const Flat& b, const Flat& c) {
-    const long long t = (b.u - a.u) * (c.v - a.v) - (b.v - a.v) * (c.u - a.u);
-    return (t > 0) - (t < 0);
-}
-
-bool between(const Flat& a, const Flat& b, const Flat& p) {
-    return std::min(a.u, b.u) <= p.u && p.u <= std::max(a.u, b.u) && std::min(a.v, b.v) <= p.v &&
-           p.v <= std::max(a.v, b.v);
-}
-
-bool segments_meet(const Flat& a, const Flat& b, const Flat& c, const Flat& d) {
-    const int t1 = turn(a, b, c), t2 = turn(a, b, d), t3 = turn(c, d, a), t4 = turn(c, d, b);
-    if (t1 * t2 < 0 && t3 * t4 < 0) return true;
-    return (t1 == 0 && between(a, b, c)) || (t2 == 0 && between(a, b, d)) || (t3 == 0 && between(c, d, a)) ||
-           (t4 == 0 && between(c, d, b));
-}
+// A corner seen in the plane of its polygon.
+using Flat = CentimetrePoint;
 
 // The polygon seen along the axis its plane faces most, corners doubled so
 // that the middle of a diagonal is a whole point too.
@@ -66,10 +48,10 @@ bool inside(const std::vector<Flat>& polygon, const Flat& p) {
     bool in = false;
     for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
         const Flat &a = polygon[i], &b = polygon[j];
-        if ((a.v > p.v) != (b.v > p.v)) {
-            const double u = static_cast<double>(a.u) + static_cast<double>(p.v - a.v) * static_cast<double>(b.u - a.u) /
-                                                            static_cast<double>(b.v - a.v);
-            if (static_cast<double>(p.u) < u) in = !in;
+        if ((a.y > p.y) != (b.y > p.y)) {
+            const double u = static_cast<double>(a.x) + static_cast<double>(p.y - a.y) * static_cast<double>(b.x - a.x) /
+                                                            static_cast<double>(b.y - a.y);
+            if (static_cast<double>(p.x) < u) in = !in;
         }
     }
     return in;
@@ -89,7 +71,7 @@ bool is_diagonal(const std::vector<Flat>& polygon, std::size_t a, std::size_t b)
         if (k == a || k == b || l == a || l == b) continue;
         if (segments_meet(polygon[a], polygon[b], polygon[k], polygon[l])) return false;
     }
-    const Flat middle{(polygon[a].u + polygon[b].u) / 2, (polygon[a].v + polygon[b].v) / 2};
+    const Flat middle{(polygon[a].x + polygon[b].x) / 2, (polygon[a].y + polygon[b].y) / 2};
     return inside(polygon, middle);
 }
 
@@ -146,8 +128,9 @@ double roundness(const std::vector<Flat>& polygon, std::size_t a, std::size_t b)
     for (std::size_t i = a;; i = (i + 1) % n) {
         const std::size_t j = i == b ? a : (i + 1) % n;
         const Flat &p = polygon[i], &q = polygon[j];
-        twice_area += static_cast<double>(p.u) * static_cast<double>(q.v) - static_cast<double>(q.u) * static_cast<double>(p.v);
-        perimeter += std::hypot(static_cast<double>(q.u - p.u), static_cast<double>(q.v - p.v));
+        twice_area += static_cast<double>(p.x) * static_cast<double>(q.y) - static_cast<double>(q.x) * static_cast<double>(p.y);
+        const double du = static_cast<double>(q.x - p.x), dv = static_cast<double>(q.y - p.y);
+        perimeter += std::sqrt(du * du + dv * dv);
         if (i == b) break;
     }
     return perimeter > 0 ? std::fabs(twice_area) / (perimeter * perimeter) : 0.0;
@@ -178,13 +161,25 @@ void cut(const std::vector<CentimetreCorner>& points, const std::vector<int>& co
     const std::size_t n = corners.size();
     std::size_t best_a = 0, best_b = 0;
     double best_shape = -1.0;
-    for (std::size_t a = 0; a < n; ++a)
-        for (std::size_t b = a + 2; b < n; ++b) {
-            if (!is_diagonal(polygon, a, b) || clearance(points, corners, a, b) < SEAM_CLEARANCE) continue;
-            const double shape = std::min(roundness(polygon, a, b), roundness(polygon, b, a));
-            if (shape <= best_shape) continue;
-            best_a = a, best_b = b, best_shape = shape;
-        }
+    auto consider = [&](std::size_t a, std::size_t b) {
+        if (!is_diagonal(polygon, a, b) || clearance(points, corners, a, b) < SEAM_CLEARANCE) return;
+        const double shape = std::min(roundness(polygon, a, b), roundness(polygon, b, a));
+        if (shape > best_shape) best_a = a, best_b = b, best_shape = shape;
+    };
+    // A piece too long for its text is cut as near its middle as a
+    // diagonal allows (the roundest of equally even cuts); one that is not
+    // flat wherever it is cut roundest.
+    if (plane_text_of(corners).size() > static_cast<std::size_t>(PLANE_TEXT_MAX)) {
+        for (std::size_t span = n / 2; span >= 2 && best_shape < 0.0; --span)
+            for (std::size_t a = 0; a < n; ++a) {
+                const std::size_t b = a + span;
+                if (b < n) consider(a, b);
+                else if (n - span != span) consider(b - n, a);
+            }
+    } else {
+        for (std::size_t a = 0; a < n; ++a)
+            for (std::size_t b = a + 2; b < n; ++b) consider(a, b);
+    }
     if (best_shape < 0.0) {
         pieces.push_back(corners);
         return;

@@ -291,3 +291,66 @@ TEST(OutlineRoofFamily, EveryGeneratedOutlineGivesARoofOverIt) {
 }
 
 }  // namespace
+
+namespace {
+
+struct RefusalCase {
+    const char* name;
+    const char* outline;
+    OutlineRoofProblem problem;
+    int side;  // as given, -1 for none
+};
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+
+const RefusalCase REFUSALS[] = {
+    {"two corners", "0 0 / 4 0", OUTLINE_TOO_FEW_CORNERS, -1},
+    {"corner beyond a column", "0 0 / 330 0 / 330 4 / 0 4", OUTLINE_OUT_OF_RANGE, 1},
+    {"no pitch", "0 0 0 / 4 0 / 4 4 / 0 4", OUTLINE_BAD_PITCH, 0},
+    {"upright pitch", "0 0 / 4 0 / 4 4 90 / 0 4", OUTLINE_BAD_PITCH, 2},
+    {"half-hip without height", "0 0 / 4 0 Krüppelwalm 0 / 4 4 / 0 4", OUTLINE_BAD_HALF_HIP, 1},
+    {"corner typed twice", "0 0 / 4 0 / 4 4 / 0 4 / 4 4 / 2 6", OUTLINE_DOUBLE_CORNER, 2},
+    {"side of a centimetre", "0 0 / 4 0 / 4 4 / 0.01 4 / 0 4", OUTLINE_SHORT_SIDE, 3},
+    {"sides crossing", "0 0 / 4 4 / 4 0 / 0 4", OUTLINE_SIDES_TOUCH, 0},
+    {"corner on a side", "0 0 / 8 0 / 8 4 / 4 0 / 0 4", OUTLINE_SIDES_TOUCH, 0},
+    {"all gables", "0 0 Giebel / 4 0 Giebel / 4 4 Giebel / 0 4 Giebel", OUTLINE_ALL_GABLES, -1},
+    {"collinear sides of two pitches", "0 0 30 / 4 0 45 / 8 0 / 8 4 / 0 4", OUTLINE_COLLINEAR_PITCHES, 0},
+    {"ridge beyond a column", "Neigung 89.5 / -300 -300 / 300 -300 / 300 300 / -300 300", OUTLINE_HEIGHT_OUT_OF_RANGE, -1},
+    {"flatter than centimetres", "Neigung 0.01 / 0 0 / 10 0 / 10 8 / 0 8", OUTLINE_TOO_FLAT, -1},
+};
+
+class Refusal : public testing::TestWithParam<RefusalCase> {};
+
+// Each refusal names the side where it can, has a text and leaves the
+// tables empty; typed the other way round, the same side is named.
+TEST_P(Refusal, NamesItsProblemAndLeavesTheTablesEmpty) {
+    const Outline outline = outline_from_text(GetParam().outline);
+    for (const Outline& typed : {outline, clockwise(outline)}) {
+        BuiltRoof built(typed);
+        EXPECT_EQ(built.result.problem, GetParam().problem) << built.result.reason;
+        EXPECT_FALSE(built.result.reason.empty());
+        EXPECT_EQ(built.roof.point_count, 0);
+        EXPECT_EQ(built.roof.plane_count, 0);
+        if (&typed == &outline) {
+            EXPECT_EQ(built.result.side, GetParam().side);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Refusal, testing::ValuesIn(REFUSALS), [](const auto& info) {
+    std::string name;
+    for (const char* c = info.param.name; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    return name;
+});
+
+// The tables handed in are emptied first, and a refusal leaves them empty.
+TEST(OutlineRoof, EmptiesTheTablesItIsGiven) {
+    BuiltRoof built(outline_from_text("0 0 / 8 0 / 8 6 / 0 6"));
+    ASSERT_EQ(built.result.problem, OUTLINE_ROOF_BUILT);
+    EXPECT_EQ(build_outline_roof(outline_from_text("0 0 / 4 0"), built.roof).problem, OUTLINE_TOO_FEW_CORNERS);
+    EXPECT_EQ(built.roof.point_count, 0);
+    EXPECT_EQ(build_outline_roof(outline_from_text("0 0 / 8 0 Giebel / 8 6 / 0 6 Giebel"), built.roof).problem,
+              OUTLINE_ROOF_BUILT);
+    EXPECT_EQ(built.roof.point_count, 6);
+}
+
+}  // namespace
