@@ -25,8 +25,9 @@ constexpr double SAME_HEIGHT = 1e-6;
 constexpr double WALL_MOVE = 0.8;
 // How far it may move when that leans a low wall by more than WALL_LEAN.
 constexpr double LOW_WALL_MOVE = 1.5;
-// A third of the degree within which the take-off calls a plane a wall.
-constexpr double WALL_LEAN = M_PI / 180.0 / 3.0;
+// A lean of a third of the degree within which the take-off calls a plane
+// a wall, as its tangent.
+constexpr double WALL_LEAN = 0.0058178298109553;
 // The largest number of hundredths a point column holds.
 constexpr long long COLUMN_LIMIT = 32767;
 
@@ -113,12 +114,12 @@ Plan nearest_on_line(const Turned& t, int side, double x, double y, double heigh
     const CentimetrePoint& b = t.corners[(static_cast<std::size_t>(side) + 1) % t.corners.size()];
     const long long dx = b.x - a.x, dy = b.y - a.y;
     const double length = std::hypot(static_cast<double>(dx), static_cast<double>(dy));
-    Plan best{std::llround(x), std::llround(y)};
+    const Plan nearest{std::lround(x), std::lround(y)};
+    Plan best = nearest;
     for (double reach : {WALL_MOVE, LOW_WALL_MOVE}) {
         double best_off = -1.0, best_move = 0.0;
-        for (long long cx = static_cast<long long>(std::floor(x)) - 1; cx <= static_cast<long long>(std::ceil(x)) + 1; ++cx)
-            for (long long cy = static_cast<long long>(std::floor(y)) - 1; cy <= static_cast<long long>(std::ceil(y)) + 1;
-                 ++cy) {
+        for (long long cx = nearest.x - 2; cx <= nearest.x + 2; ++cx)
+            for (long long cy = nearest.y - 2; cy <= nearest.y + 2; ++cy) {
                 const double off = static_cast<double>(std::llabs(dx * (cy - a.y) - dy * (cx - a.x))) / length;
                 const double move = std::hypot(static_cast<double>(cx) - x, static_cast<double>(cy) - y);
                 if (move > reach) continue;
@@ -128,7 +129,7 @@ Plan nearest_on_line(const Turned& t, int side, double x, double y, double heigh
                     best_move = move;
                 }
             }
-        if (best_off <= height * std::tan(WALL_LEAN)) break;
+        if (best_off <= height * WALL_LEAN) break;
     }
     return best;
 }
@@ -185,7 +186,7 @@ bool rounded_body(const Skeleton& skeleton, const Turned& t, double eave_height,
     const std::vector<double> heights = joined_heights(skeleton.nodes);
     std::map<std::tuple<long long, long long, long long>, int> numbers;
     std::vector<int> point_of(skeleton.nodes.size(), -1);
-    const long long eave = std::llround(eave_height * 100.0);
+    const long long eave = std::lround(eave_height * 100.0);
     // The side whose upright wall a node stands over, if any.
     std::vector<int> wall_side(skeleton.nodes.size(), -1);
     for (const SkeletonFace& face : skeleton.faces)
@@ -194,8 +195,8 @@ bool rounded_body(const Skeleton& skeleton, const Turned& t, double eave_height,
     auto point = [&](std::size_t node) {
         if (point_of[node] >= 0) return point_of[node];
         const SkeletonNode& s = skeleton.nodes[node];
-        CentimetreCorner c{std::llround(s.x * 100.0), std::llround(s.y * 100.0),
-                           eave + std::llround(heights[node] * 100.0)};
+        CentimetreCorner c{std::lround(s.x * 100.0), std::lround(s.y * 100.0),
+                           eave + std::lround(heights[node] * 100.0)};
         if (node >= t.corners.size() && wall_side[node] >= 0) {
             const Plan at = nearest_on_line(t, wall_side[node], s.x * 100.0, s.y * 100.0, heights[node] * 100.0);
             c.x = at.x;
@@ -297,7 +298,7 @@ bool takes_off_as_built(const RoofTables& roof, const Pieces& pieces, const Turn
         if (t.sides[i].kind == SIDE_PITCHED)
             pitched += std::hypot(static_cast<double>(b.x - a.x), static_cast<double>(b.y - a.y)) / 100.0;
     }
-    const double eave = std::llround(eave_height * 100.0) / 100.0;
+    const double eave = std::lround(eave_height * 100.0) / 100.0;
     for (const RoofEdge& edge : takeoff.edges) {
         if (edge.kind == EDGE_KNICK && edge.plane_count == 2 &&
             pieces.pitches[static_cast<std::size_t>(edge.planes[0] - 1)] ==
