@@ -151,6 +151,7 @@ struct Pieces {
     std::vector<std::vector<int>> planes;
     std::vector<PlaneRole> roles;
     std::vector<double> pitches;
+    std::vector<int> walls;  // per plane: the side whose wall it is a piece of, else -1
     int lost_side = -1;  // a side none of whose face is left: narrower than the check's centimetre
 };
 
@@ -268,6 +269,7 @@ Pieces cut_planes(const Body& body, const std::vector<int>& corners) {
             pieces.planes.push_back(std::move(piece));
             pieces.roles.push_back(body.roles[i]);
             pieces.pitches.push_back(body.pitches[i]);
+            pieces.walls.push_back(body.roles[i] == ROLE_WALL ? body.sides[i] : -1);
             if (body.sides[i] >= 0) {
                 const std::size_t side = static_cast<std::size_t>(body.sides[i]);
                 if (runs_along(pieces.planes.back(), corners[side], corners[(side + 1) % side_count])) kept[side] = true;
@@ -283,14 +285,19 @@ Pieces cut_planes(const Body& body, const std::vector<int>& corners) {
 // roof plane, of a wall a wall, of the base a floor; the eaves exactly the
 // pitched sides; no edge it cannot name, and no Knick between faces of one
 // pitch (which meet level only in a ridge or a valley: such a Knick comes
-// from rounding).
-bool takes_off_as_built(const RoofTables& roof, const Pieces& pieces, const Turned& t, double eave_height) {
+// from rounding). `leaning` receives the side of a wall that rounding tilts
+// beyond the take-off's degree (a low wall on a slanting side), else -1.
+bool takes_off_as_built(const RoofTables& roof, const Pieces& pieces, const Turned& t, double eave_height,
+                        int& leaning) {
+    leaning = -1;
     const Takeoff takeoff = take_off(roof);
     std::vector<int> kind_of(pieces.planes.size() + 1, -1);
     for (const PlaneFigures& figures : takeoff.planes) kind_of[static_cast<std::size_t>(figures.number)] = figures.kind;
     for (std::size_t i = 0; i < pieces.roles.size(); ++i) {
         const int wanted = pieces.roles[i] == ROLE_ROOF ? PLANE_ROOF : pieces.roles[i] == ROLE_WALL ? PLANE_WALL : PLANE_FLOOR;
-        if (kind_of[i + 1] != wanted) return false;
+        if (kind_of[i + 1] == wanted) continue;
+        leaning = pieces.walls[i];
+        return false;
     }
     double pitched = 0.0, eaves = 0.0;
     for (std::size_t i = 0; i < t.corners.size(); ++i) {
@@ -370,8 +377,12 @@ OutlineRoofResult build_outline_roof(const Outline& outline, RoofTables& roof) {
         release_roof(roof);
         return refusal(OUTLINE_NO_MEMORY, -1, -1, "Kein Speicher für das Dach vorhanden."_cp);
     }
-    if (!check_roof(roof).empty() || !takes_off_as_built(roof, pieces, turned, outline.eave_height)) {
+    int leaning = -1;
+    if (!check_roof(roof).empty() || !takes_off_as_built(roof, pieces, turned, outline.eave_height, leaning)) {
         release_roof(roof);
+        if (leaning >= 0)
+            return refusal(OUTLINE_WALL_LEANS, turned.given_side[static_cast<std::size_t>(leaning)], -1,
+                           "Seite %d: Giebelwand zu niedrig, um auf Zentimeter lotrecht zu stehen."_cp);
         return refusal(OUTLINE_NOT_WRITABLE, -1, -1,
                        "Das Dach lässt sich nicht zentimetergenau schreiben."_cp);
     }
