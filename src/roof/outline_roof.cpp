@@ -25,8 +25,9 @@ constexpr double SAME_HEIGHT = 1e-6;
 constexpr double WALL_MOVE = 0.8;
 // How far it may move when that leans a low wall by more than WALL_LEAN.
 constexpr double LOW_WALL_MOVE = 1.5;
-// A third of the degree within which the take-off calls a plane a wall.
-constexpr double WALL_LEAN = M_PI / 180.0 / 3.0;
+// A lean of a third of the degree within which the take-off calls a plane
+// a wall, as its tangent.
+constexpr double WALL_LEAN = 0.0058178298109553;
 // The largest number of hundredths a point column holds.
 constexpr long long COLUMN_LIMIT = 32767;
 
@@ -113,12 +114,12 @@ Plan nearest_on_line(const Turned& t, int side, double x, double y, double heigh
     const CentimetrePoint& b = t.corners[(static_cast<std::size_t>(side) + 1) % t.corners.size()];
     const long long dx = b.x - a.x, dy = b.y - a.y;
     const double length = std::hypot(static_cast<double>(dx), static_cast<double>(dy));
-    Plan best{std::llround(x), std::llround(y)};
+    const Plan nearest{std::lround(x), std::lround(y)};
+    Plan best = nearest;
     for (double reach : {WALL_MOVE, LOW_WALL_MOVE}) {
         double best_off = -1.0, best_move = 0.0;
-        for (long long cx = static_cast<long long>(std::floor(x)) - 1; cx <= static_cast<long long>(std::ceil(x)) + 1; ++cx)
-            for (long long cy = static_cast<long long>(std::floor(y)) - 1; cy <= static_cast<long long>(std::ceil(y)) + 1;
-                 ++cy) {
+        for (long long cx = nearest.x - 2; cx <= nearest.x + 2; ++cx)
+            for (long long cy = nearest.y - 2; cy <= nearest.y + 2; ++cy) {
                 const double off = static_cast<double>(std::llabs(dx * (cy - a.y) - dy * (cx - a.x))) / length;
                 const double move = std::hypot(static_cast<double>(cx) - x, static_cast<double>(cy) - y);
                 if (move > reach) continue;
@@ -128,7 +129,7 @@ Plan nearest_on_line(const Turned& t, int side, double x, double y, double heigh
                     best_move = move;
                 }
             }
-        if (best_off <= height * std::tan(WALL_LEAN)) break;
+        if (best_off <= height * WALL_LEAN) break;
     }
     return best;
 }
@@ -150,6 +151,7 @@ struct Pieces {
     std::vector<std::vector<int>> planes;
     std::vector<PlaneRole> roles;
     std::vector<double> pitches;
+    std::vector<int> walls;  // per plane: the side whose wall it is a piece of, else -1
     int lost_side = -1;  // a side none of whose face is left: narrower than the check's centimetre
 };
 
@@ -185,7 +187,7 @@ bool rounded_body(const Skeleton& skeleton, const Turned& t, double eave_height,
     const std::vector<double> heights = joined_heights(skeleton.nodes);
     std::map<std::tuple<long long, long long, long long>, int> numbers;
     std::vector<int> point_of(skeleton.nodes.size(), -1);
-    const long long eave = std::llround(eave_height * 100.0);
+    const long long eave = std::lround(eave_height * 100.0);
     // The side whose upright wall a node stands over, if any.
     std::vector<int> wall_side(skeleton.nodes.size(), -1);
     for (const SkeletonFace& face : skeleton.faces)
@@ -194,8 +196,8 @@ bool rounded_body(const Skeleton& skeleton, const Turned& t, double eave_height,
     auto point = [&](std::size_t node) {
         if (point_of[node] >= 0) return point_of[node];
         const SkeletonNode& s = skeleton.nodes[node];
-        CentimetreCorner c{std::llround(s.x * 100.0), std::llround(s.y * 100.0),
-                           eave + std::llround(heights[node] * 100.0)};
+        CentimetreCorner c{std::lround(s.x * 100.0), std::lround(s.y * 100.0),
+                           eave + std::lround(heights[node] * 100.0)};
         if (node >= t.corners.size() && wall_side[node] >= 0) {
             const Plan at = nearest_on_line(t, wall_side[node], s.x * 100.0, s.y * 100.0, heights[node] * 100.0);
             c.x = at.x;
@@ -267,6 +269,7 @@ Pieces cut_planes(const Body& body, const std::vector<int>& corners) {
             pieces.planes.push_back(std::move(piece));
             pieces.roles.push_back(body.roles[i]);
             pieces.pitches.push_back(body.pitches[i]);
+            pieces.walls.push_back(body.roles[i] == ROLE_WALL ? body.sides[i] : -1);
             if (body.sides[i] >= 0) {
                 const std::size_t side = static_cast<std::size_t>(body.sides[i]);
                 if (runs_along(pieces.planes.back(), corners[side], corners[(side + 1) % side_count])) kept[side] = true;
@@ -282,14 +285,19 @@ Pieces cut_planes(const Body& body, const std::vector<int>& corners) {
 // roof plane, of a wall a wall, of the base a floor; the eaves exactly the
 // pitched sides; no edge it cannot name, and no Knick between faces of one
 // pitch (which meet level only in a ridge or a valley: such a Knick comes
-// from rounding).
-bool takes_off_as_built(const RoofTables& roof, const Pieces& pieces, const Turned& t, double eave_height) {
+// from rounding). `leaning` receives the side of a wall that rounding tilts
+// beyond the take-off's degree (a low wall on a slanting side), else -1.
+bool takes_off_as_built(const RoofTables& roof, const Pieces& pieces, const Turned& t, double eave_height,
+                        int& leaning) {
+    leaning = -1;
     const Takeoff takeoff = take_off(roof);
     std::vector<int> kind_of(pieces.planes.size() + 1, -1);
     for (const PlaneFigures& figures : takeoff.planes) kind_of[static_cast<std::size_t>(figures.number)] = figures.kind;
     for (std::size_t i = 0; i < pieces.roles.size(); ++i) {
         const int wanted = pieces.roles[i] == ROLE_ROOF ? PLANE_ROOF : pieces.roles[i] == ROLE_WALL ? PLANE_WALL : PLANE_FLOOR;
-        if (kind_of[i + 1] != wanted) return false;
+        if (kind_of[i + 1] == wanted) continue;
+        leaning = pieces.walls[i];
+        return false;
     }
     double pitched = 0.0, eaves = 0.0;
     for (std::size_t i = 0; i < t.corners.size(); ++i) {
@@ -297,7 +305,7 @@ bool takes_off_as_built(const RoofTables& roof, const Pieces& pieces, const Turn
         if (t.sides[i].kind == SIDE_PITCHED)
             pitched += std::hypot(static_cast<double>(b.x - a.x), static_cast<double>(b.y - a.y)) / 100.0;
     }
-    const double eave = std::llround(eave_height * 100.0) / 100.0;
+    const double eave = std::lround(eave_height * 100.0) / 100.0;
     for (const RoofEdge& edge : takeoff.edges) {
         if (edge.kind == EDGE_KNICK && edge.plane_count == 2 &&
             pieces.pitches[static_cast<std::size_t>(edge.planes[0] - 1)] ==
@@ -369,8 +377,12 @@ OutlineRoofResult build_outline_roof(const Outline& outline, RoofTables& roof) {
         release_roof(roof);
         return refusal(OUTLINE_NO_MEMORY, -1, -1, "Kein Speicher für das Dach vorhanden."_cp);
     }
-    if (!check_roof(roof).empty() || !takes_off_as_built(roof, pieces, turned, outline.eave_height)) {
+    int leaning = -1;
+    if (!check_roof(roof).empty() || !takes_off_as_built(roof, pieces, turned, outline.eave_height, leaning)) {
         release_roof(roof);
+        if (leaning >= 0)
+            return refusal(OUTLINE_WALL_LEANS, turned.given_side[static_cast<std::size_t>(leaning)], -1,
+                           "Seite %d: Giebelwand zu niedrig, um auf Zentimeter lotrecht zu stehen."_cp);
         return refusal(OUTLINE_NOT_WRITABLE, -1, -1,
                        "Das Dach lässt sich nicht zentimetergenau schreiben."_cp);
     }

@@ -57,7 +57,10 @@ enum OutlineRoofProblem {
                                   // pitch, a half-hip's wall lower than a centimetre)
     OUTLINE_TOO_MANY_POINTS,      // the body needs more than MAX_POINTS points
     OUTLINE_TOO_MANY_PLANES,      // the body needs more than MAX_PLANES planes
-    OUTLINE_NOT_WRITABLE,         // the body rounded to centimetres would not pass the check
+    OUTLINE_WALL_LEANS,           // `side`: its wall is so low on so slanting a line that no point
+                                  // in whole centimetres keeps it within the take-off's degree of upright
+    OUTLINE_NOT_WRITABLE,         // the body rounded to centimetres would not pass the check or the
+                                  // take-off would not name it as built
     OUTLINE_NO_MEMORY,            // a record could not be allocated
 };
 

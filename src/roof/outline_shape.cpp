@@ -6,7 +6,7 @@
 std::vector<CentimetrePoint> centimetre_corners(const Outline& outline) {
     std::vector<CentimetrePoint> corners;
     for (const OutlineCorner& c : outline.corners)
-        corners.push_back(CentimetrePoint{std::llround(c.x * 100.0), std::llround(c.y * 100.0)});
+        corners.push_back(CentimetrePoint{std::lround(c.x * 100.0), std::lround(c.y * 100.0)});
     return corners;
 }
 

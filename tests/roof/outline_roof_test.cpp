@@ -277,7 +277,8 @@ TEST(OutlineRoofFamily, EveryGeneratedOutlineGivesARoofOverIt) {
         if (roof.result.problem != OUTLINE_ROOF_BUILT) {
             if (fair_refusal(roof.result.problem)) continue;
             ++unwritten;
-            refusals += "case " + std::to_string(k) + " refused (" + std::to_string(roof.result.problem) + "):\n" +
+            refusals += "case " + std::to_string(k) + " refused (" + std::to_string(roof.result.problem) + ", side " +
+                        std::to_string(roof.result.side) + "):\n" +
                         outline_text(outline);
             continue;
         }
@@ -316,6 +317,9 @@ const RefusalCase REFUSALS[] = {
     {"collinear sides of two pitches", "0 0 30 / 4 0 45 / 8 0 / 8 4 / 0 4", OUTLINE_COLLINEAR_PITCHES, 0},
     {"ridge beyond a column", "Neigung 89.5 / -300 -300 / 300 -300 / 300 300 / -300 300", OUTLINE_HEIGHT_OUT_OF_RANGE, -1},
     {"flatter than centimetres", "Neigung 0.01 / 0 0 / 10 0 / 10 8 / 0 8", OUTLINE_TOO_FLAT, -1},
+    // A gable 18 cm high on a side 1 cm off the square: its top lies half
+    // a centimetre off the side's line wherever it is rounded to.
+    {"low gable on a slanting side", "Neigung 20 / 0 0 / 10 0 Giebel / 10.01 1 / 0 1 Giebel", OUTLINE_WALL_LEANS, 1},
 };
 
 class Refusal : public testing::TestWithParam<RefusalCase> {};
