@@ -43,7 +43,6 @@ Function* library_function(const char* name) {
 using Unary = double(double);
 using Binary = double(double, double);
 using ToLong = long(double);
-using ToLongLong = long long(double);
 using GetMode = int();
 using SetMode = int(int);
 using SineCosine = void(double, double*, double*);
@@ -80,26 +79,6 @@ double round(double x) {
 
 long lround(double x) {
     static ToLong* const function = library_function<ToLong>("lround");
-    return function(x);
-}
-
-long long llround(double x) {
-    static ToLongLong* const function = library_function<ToLongLong>("llround");
-    return function(x);
-}
-
-double floor(double x) {
-    static Unary* const function = library_function<Unary>("floor");
-    return function(x);
-}
-
-double ceil(double x) {
-    static Unary* const function = library_function<Unary>("ceil");
-    return function(x);
-}
-
-double tan(double x) {
-    static Unary* const function = library_function<Unary>("tan");
     return function(x);
 }
 
