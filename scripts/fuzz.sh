@@ -19,9 +19,11 @@ source_dir=$PWD
 build=build-fuzz
 work=$build/fuzzing
 
-targets=(data_file help_file plane_text terminal_keys program installer command_forms emergency replacement command_line)
+targets=(data_file help_file plane_text terminal_keys program installer command_forms emergency replacement command_line
+         outline_roof outline_file)
 declare -A max_len=([data_file]=4096 [help_file]=4096 [plane_text]=64 [terminal_keys]=32
-                    [program]=1024 [installer]=256 [command_forms]=4096 [emergency]=1024 [replacement]=16 [command_line]=512)
+                    [program]=1024 [installer]=256 [command_forms]=4096 [emergency]=1024 [replacement]=16 [command_line]=512
+                    [outline_roof]=512 [outline_file]=2048)
 
 if ! command -v clang++ >/dev/null 2>&1 ||
    ! echo 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }' |

@@ -6,7 +6,8 @@
 # by scripts/install-deps.sh test) into doc/sheet-beispiel.png and
 # doc/sheet-winkel.png. The title block shows the date of the data file; that
 # of BEISPIEL is filled in as a user would, that of WINKEL is left to be
-# filled in by hand.
+# filled in by hand. The third picture, doc/sheet-umriss.png, is of the roof
+# tirk --roof works out from the outline doc/winkel-umriss.txt.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -25,3 +26,7 @@ picture data/BEISPIEL.DAT doc/sheet-beispiel.png \
     --projekt "Neubau Einfamilienhaus, Hauptstraße 12, Musterstadt" \
     --bauherr "Familie Müller" --bearbeiter "J. Weiß"
 picture tests/sheet/WINKEL.DAT doc/sheet-winkel.png
+roof=$(mktemp -d)
+trap 'rm -rf "$roof"' EXIT
+build/tirk --roof doc/winkel-umriss.txt -o "$roof/WINKEL.DAT"
+picture "$roof/WINKEL.DAT" doc/sheet-umriss.png --projekt "Winkelhaus aus dem Grundriss (doc/winkel-umriss.txt)"

@@ -22,7 +22,7 @@ struct OptionWord {
 constexpr OptionWord OPTION_WORDS[] = {
     {"--help", SHOW_USAGE, false},   {"-h", SHOW_USAGE, false},      {"--version", SHOW_VERSION, false},
     {"--check", CHECK_FILES, true}, {"--sheet", WRITE_SHEET, true},  {"--export", EXPORT_CAD, true},
-    {"--quantities", TAKE_OFF, true},
+    {"--quantities", TAKE_OFF, true}, {"--roof", ROOF_OF_OUTLINE, true},
 };
 
 constexpr char OUTPUT_OPTION[] = "-o";
@@ -44,6 +44,8 @@ constexpr char USAGE_TEXT[] =
     "                                   das Dach für CAD (DXF) oder 3-D (OBJ)\n"
     "        tirk --quantities [--csv] [--ueberstand T[,O]] [-o AUS] DATEI ...\n"
     "                                   Aufmaß: Flächen, Kanten, Volumen\n"
+    "        tirk --roof UMRISS [-o AUS.DAT]\n"
+    "                                   das Dach aus dem Grundriss als Datendatei\n"
     "        tirk --help, -h            diese Hilfe\n"
     "        tirk --version             die Version\n"
     "Optionen und Dateien dürfen in beliebiger Folge stehen; nach -- ist jedes\n"
@@ -93,6 +95,19 @@ constexpr char USAGE_TEXT[] =
     "die Tabellenkalkulation (Semikolon, Dezimalkomma, UTF-8). -o AUS schreibt\n"
     "nach AUS statt auf die Standardausgabe.\n"
     "\n"
+    "--roof liest die Umrissdatei UMRISS und schreibt das Dach darüber als\n"
+    "Datendatei: ohne -o neben UMRISS, mit .DAT statt der Endung im Namen\n"
+    "(HAUS.txt gibt HAUS.DAT). Eine Zeile je Angabe, # beginnt eine Bemerkung:\n"
+    "  Traufhöhe Z            Höhe der Traufe in Metern (sonst 0)\n"
+    "  Neigung W              Neigung in Grad jeder Seite ohne eigene\n"
+    "  X Y                    eine Ecke in Metern; dahinter, was die Seite bis\n"
+    "  X Y W                  zur nächsten Ecke ist: ohne Angabe die Neigung,\n"
+    "  X Y Giebel             eine eigene Neigung W, ein Giebel oder ein\n"
+    "  X Y Krüppelwalm H [W]  Krüppelwalm, die Giebelwand H Meter hoch.\n"
+    "Die letzte Ecke schließt an die erste an. Dezimalpunkt oder -komma; was\n"
+    "über den Zentimeter hinausgeht, wird gerundet (mit Hinweis). Ein Fehler\n"
+    "nennt seine Zeile; dann wird nichts geschrieben. Mehr in: man tirk\n"
+    "\n"
     "Umgebung:\n"
     "  TIRK_TEXT  das Verzeichnis der Hilfedatei und der Datensätze (. das\n"
     "             aktuelle); ohne TIRK_TEXT das aktuelle Verzeichnis, wenn es\n"
@@ -111,10 +126,11 @@ constexpr char USAGE_TEXT[] =
     "               (Fenster geschlossen, SIGHUP, SIGTERM, Strg-C)\n"
     "\n"
     "Rückgabewert: 0 ohne Befund (--check, --quantities) oder wenn das Blatt oder\n"
-    "die Datei geschrieben ist (--sheet, --export); 1 bei einem Befund der\n"
+    "die Datei geschrieben ist (--sheet, --export, --roof); 1 bei einem Befund der\n"
     "Dachprüfung (--check, --quantities); 2 wenn eine Datei nicht gelesen oder\n"
-    "geschrieben werden konnte, die Ausgabe nicht geschrieben werden konnte oder\n"
-    "der Aufruf falsch ist.\n"
+    "geschrieben werden konnte, die Ausgabe nicht geschrieben werden konnte, der\n"
+    "Umriss falsch ist oder sein Dach nicht in eine Datendatei passt, oder der\n"
+    "Aufruf falsch ist.\n"
     "\n"
     "Die Tasten erklären die Hilfeseiten im Programm (F7); mehr in: man tirk\n";
 
@@ -128,6 +144,7 @@ constexpr FormUsage FORM_USAGE[] = {
     {WRITE_SHEET, "tirk --sheet DATEI [-o AUS] [--projekt TEXT] [--bauherr TEXT] ..."},
     {EXPORT_CAD, "tirk --export DATEI -o AUS.dxf|AUS.obj"},
     {TAKE_OFF, "tirk --quantities [--csv] [--ueberstand T[,O]] [-o AUS] DATEI ..."},
+    {ROOF_OF_OUTLINE, "tirk --roof UMRISS [-o AUS.DAT]"},
 };
 constexpr char HELP_POINTER[] = "tirk --help";
 
@@ -274,8 +291,9 @@ CommandLine form_of(const Words& words) {
         error.lone_file = words.files[0];
         return error;
     }
-    if (words.output != nullptr && words.form != WRITE_SHEET && words.form != TAKE_OFF && words.form != EXPORT_CAD)
-        return usage_error("-o gilt nur für --sheet, --export und --quantities", nullptr, SHOW_USAGE);
+    if (words.output != nullptr && words.form != WRITE_SHEET && words.form != TAKE_OFF && words.form != EXPORT_CAD &&
+        words.form != ROOF_OF_OUTLINE)
+        return usage_error("-o gilt nur für --sheet, --export, --quantities und --roof", nullptr, SHOW_USAGE);
     if (words.csv && words.form != TAKE_OFF) return usage_error("--csv gilt nur für --quantities", nullptr, TAKE_OFF);
     if (words.has_overhang && words.form != TAKE_OFF && words.form != WRITE_SHEET)
         return usage_error("--ueberstand gilt nur für --quantities und --sheet", nullptr, SHOW_USAGE);
@@ -284,7 +302,7 @@ CommandLine form_of(const Words& words) {
     if (words.text != RUN_INTERACTIVE) return CommandLine{words.text, {}, "", nullptr, nullptr};
     if (words.form != RUN_INTERACTIVE && words.files.empty())
         return usage_error("keine Datei angegeben bei", words.form_word, words.form);
-    const bool one_file = words.form == WRITE_SHEET || words.form == EXPORT_CAD;
+    const bool one_file = words.form == WRITE_SHEET || words.form == EXPORT_CAD || words.form == ROOF_OF_OUTLINE;
     if (one_file && words.files.size() > 1) return usage_error("überzähliges Argument", words.files[1], words.form);
     // The CAD file has no place of its own: its name says its format.
     if (words.form == EXPORT_CAD && words.output == nullptr)

@@ -18,15 +18,16 @@ enum CommandLineAction {
     WRITE_SHEET,      // --sheet FILE [-o OUT]: the drawing sheet of one data file
     EXPORT_CAD,       // --export FILE -o OUT: the roof of one data file as DXF or OBJ
     TAKE_OFF,         // --quantities [--csv] [--ueberstand T[,O]] [-o OUT] FILE ...: the take-off of each data file
+    ROOF_OF_OUTLINE,  // --roof OUTLINE [-o OUT]: the roof worked out from an outline, as a data file
     USAGE_ERROR,      // anything else; `problem` says what
 };
 
 struct CommandLine {
     CommandLineAction action;
-    std::vector<const char*> files;  // the files of --check and --quantities in the order given, or the one of --sheet and --export
+    std::vector<const char*> files;  // the files of --check and --quantities in the order given, or the one of --sheet, --export and --roof
     std::string problem;             // for USAGE_ERROR: what was wrong, UTF-8
     const char* argument;            // for USAGE_ERROR: the argument at fault, or nullptr
-    const char* output;              // for WRITE_SHEET, EXPORT_CAD and TAKE_OFF: the path after -o, or nullptr for the default
+    const char* output;              // for WRITE_SHEET, EXPORT_CAD, TAKE_OFF and ROOF_OF_OUTLINE: the path after -o, or nullptr for the default
     bool csv = false;                // for TAKE_OFF: --csv was given
     TitleEntries entries = {};       // for WRITE_SHEET: the texts of TITLE_OPTIONS, read into UTF-8
     CommandLineAction meant = RUN_INTERACTIVE;  // for USAGE_ERROR: the form that was meant; SHOW_USAGE or RUN_INTERACTIVE: none

@@ -50,6 +50,8 @@ TEST(CommandLine, EachFormGivesItsAction) {
         {{"--check", "--", "-x.DAT", "--help"}, CHECK_FILES, {"-x.DAT", "--help"}},
         {{"--sheet", "--", "-o"}, WRITE_SHEET, {"-o"}},
         {{"--check", "-"}, CHECK_FILES, {"-"}},
+        {{"--roof", "HAUS.txt"}, ROOF_OF_OUTLINE, {"HAUS.txt"}},
+        {{"-o", "B.DAT", "--roof", "umriss/HAUS"}, ROOF_OF_OUTLINE, {"umriss/HAUS"}},
     };
     for (const Case& c : cases) {
         const CommandLine command = parsed(c.words);
@@ -76,6 +78,7 @@ TEST(CommandLine, AnythingElseIsAUsageErrorNamingTheArgument) {
         {{"--quantities", "A.DAT", "-o"}, "-o"}, {{"--quantities", "A.DAT", "-o", "B", "-o", "C"}, "-o"},
         {{"A.DAT", "--"}, "A.DAT"},  {{"--check", "A.DAT", "-x"}, "-x"}, {{"--", "--check"}, "--check"},
         {{"--sheet", "A.DAT", "-o", "B.svg", "-o", "C.svg"}, "-o"},
+        {{"--roof"}, "--roof"}, {{"--roof", "A.txt", "B.txt"}, "B.txt"}, {{"--roof", "A.txt", "-o"}, "-o"},
     };
     for (const Case& c : cases) {
         const CommandLine command = parsed(c.words);
@@ -98,6 +101,8 @@ TEST(CommandLine, FormsThatDoNotGoTogetherAreUsageErrors) {
         {{"--check", "A.DAT", "--csv"}, nullptr},
         {{"--sheet", "A.DAT", "--export"}, "--export"},
         {{"--quantities", "A.DAT", "--export", "-o", "B.dxf"}, "--export"},
+        {{"--roof", "A.txt", "--check"}, "--check"},
+        {{"--roof", "A.txt", "--csv"}, nullptr},
     };
     for (const auto& c : cases) {
         const CommandLine command = parsed(c.words);
@@ -123,6 +128,8 @@ TEST(CommandLine, SheetTakesItsOutputAfterMinusO) {
     const CommandLine export_to = parsed({"--export", "A.DAT", "-o", "/tmp/dach.obj"});
     ASSERT_NE(export_to.output, nullptr);
     EXPECT_STREQ(export_to.output, "/tmp/dach.obj");
+    EXPECT_EQ(parsed({"--roof", "A.txt"}).output, nullptr);
+    EXPECT_STREQ(parsed({"--roof", "A.txt", "-o", "/tmp/DACH.DAT"}).output, "/tmp/DACH.DAT");
 }
 
 TEST(CommandLine, QuantitiesTakeCsvAndOutputAnywhereAmongTheFiles) {

@@ -79,7 +79,7 @@ TEST(CommandOutput, OptionsStandBeforeAndAfterFileNames) {
     const ProcessResult help = run_tirk_command({"--help"});
     ASSERT_EQ(help.exit_status, 0);
     for (const char* part : {"NO_COLOR", "ESCDELAY", "NOTFALL.DAT", "DIR.FIL", "HSCRN.TXT", "Rückgabewert", " 2 ",
-                             "man tirk", "-h", "--"})
+                             "man tirk", "-h", "--", "--roof UMRISS [-o AUS.DAT]", "Krüppelwalm H [W]"})
         EXPECT_NE(help.out.find(part), std::string::npos) << part;
     EXPECT_EQ(run_tirk_command({"-h"}).out, help.out);
     EXPECT_EQ(run_tirk_command({"--check", "data/EINFACH.DAT", "--help"}).out, help.out);

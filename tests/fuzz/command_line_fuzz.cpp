@@ -107,6 +107,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         case TAKE_OFF:
             if (command.files.empty()) finding("a check or take-off without a file");
             break;
+        case ROOF_OF_OUTLINE:
+            if (command.files.size() != 1) finding("a roof not of one outline");
+            break;
         case RUN_INTERACTIVE:
         case SHOW_USAGE:
         case SHOW_VERSION:

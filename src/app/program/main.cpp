@@ -1,6 +1,7 @@
 // TIRK: volume of a roof space, on a full-screen text terminal, or from the
 // command line the roof check and the take-off of data files and the
-// drawing sheet of one and its roof for CAD.
+// drawing sheet of one and its roof for CAD, and the roof worked out from
+// a building's outline.
 #include <cstdio>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "commands/export_command.h"
 #include "app/main_loop.h"
 #include "commands/quantities_command.h"
+#include "commands/roof_command.h"
 #include "commands/sheet_command.h"
 #include "app/startup.h"
 #include "app/user_data_dir.h"
@@ -87,6 +89,7 @@ int run_command(const CommandLine& command) {
         case TAKE_OFF:
             return write_quantities_of_files(command.files, command.csv, command.output, stderr,
                                              command.has_overhang ? &command.overhang : nullptr);
+        case ROOF_OF_OUTLINE: return write_roof_of_outline(command.files[0], command.output, stderr);
         case USAGE_ERROR: report_usage_error(command); return 2;
     }
     return 2;

@@ -66,6 +66,12 @@ double pow(double base, double exponent) {
     return function(base, exponent);
 }
 
+// The pitch of a side of an outline as the run of its face.
+double tan(double x) {
+    static Unary* const function = library_function<Unary>("tan");
+    return function(x);
+}
+
 double round(double x) {
     static Unary* const function = library_function<Unary>("round");
     return function(x);

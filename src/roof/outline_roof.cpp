@@ -1,0 +1,398 @@
+#include "roof/outline_roof.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <tuple>
+
+#include "platform/cp437.h"
+#include "roof/outline_shape.h"
+#include "roof/outline_skeleton.h"
+#include "roof/plane_pieces.h"
+#include "roof/plane_text.h"
+#include "roof/quantities.h"
+#include "roof/roof_check.h"
+#include "roof/table_steps.h"
+
+namespace {
+
+// Heights of the skeleton closer than this are one height: they come from
+// one event, reached along different ways of arithmetic.
+constexpr double SAME_HEIGHT = 1e-6;
+// How far, in centimetres, a point of a wall's top may move in plan to stay
+// close to its wall's line: a little more than plain rounding moves it.
+constexpr double WALL_MOVE = 0.8;
+// How far it may move when that leans a low wall by more than WALL_LEAN.
+constexpr double LOW_WALL_MOVE = 1.5;
+// A lean of a third of the degree within which a gable wall counts as
+// upright here (WALL_UPRIGHT_DEGREES), as its tangent.
+constexpr double WALL_LEAN = 0.0058178298109553;
+// A gable wall stands upright within this angle, however the take-off,
+// which also takes surveyed walls leaning a few degrees, names it.
+constexpr double WALL_UPRIGHT_DEGREES = 1.0;
+// The largest number of hundredths a point column holds.
+constexpr long long COLUMN_LIMIT = 32767;
+
+OutlineRoofResult refusal(OutlineRoofProblem kind, int side, int other, const char* format) {
+    char text[120];
+    std::snprintf(text, sizeof text, format, side + 1, other + 1);
+    return OutlineRoofResult{kind, side, other, text};
+}
+
+// The outline counter-clockwise: `order[k]` is the corner of the outline as
+// given that stands at place k, and side k runs from place k to k + 1.
+struct Turned {
+    std::vector<CentimetrePoint> corners;
+    std::vector<OutlineSide> sides;
+    std::vector<int> given_side;  // the side of the outline as given that side k is
+};
+
+Turned counter_clockwise(const Outline& outline) {
+    Turned t;
+    t.corners = centimetre_corners(outline);
+    const std::size_t n = t.corners.size();
+    long long twice_area = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const CentimetrePoint &a = t.corners[i], &b = t.corners[(i + 1) % n];
+        twice_area += a.x * b.y - b.x * a.y;
+    }
+    t.sides = outline.sides;
+    for (std::size_t i = 0; i < n; ++i) t.given_side.push_back(static_cast<int>(i));
+    if (twice_area < 0) {
+        std::reverse(t.corners.begin(), t.corners.end());
+        // The side from place k to k + 1 is the side given from corner
+        // n - 2 - k to n - 1 - k, run the other way.
+        for (std::size_t k = 0; k < n; ++k) {
+            const std::size_t given = (2 * n - 2 - k) % n;
+            t.sides[k] = outline.sides[given];
+            t.given_side[k] = static_cast<int>(given);
+        }
+    }
+    return t;
+}
+
+Skeleton skeleton_of(const Turned& t) {
+    const std::size_t n = t.corners.size();
+    std::vector<SkeletonCorner> corners;
+    std::vector<SkeletonSide> sides;
+    for (std::size_t i = 0; i < n; ++i) {
+        const CentimetrePoint &a = t.corners[i], &b = t.corners[(i + 1) % n];
+        corners.push_back(SkeletonCorner{a.x / 100.0, a.y / 100.0, b.x - a.x, b.y - a.y});
+        const OutlineSide& s = t.sides[i];
+        const double run = s.kind == SIDE_GABLE ? 0.0 : 1.0 / std::tan(s.pitch_degrees * M_PI / 180.0);
+        if (s.kind == SIDE_HALF_HIP) sides.push_back(SkeletonSide{0.0, s.half_hip_height, run});
+        else sides.push_back(SkeletonSide{run, HUGE_VAL, run});
+    }
+    return weighted_skeleton(corners, sides);
+}
+
+// The heights of the skeleton's nodes with those of one event made equal.
+std::vector<double> joined_heights(const std::vector<SkeletonNode>& nodes) {
+    std::vector<std::size_t> order(nodes.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return nodes[a].h < nodes[b].h; });
+    std::vector<double> heights(nodes.size());
+    double group = 0.0;
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        const double h = nodes[order[k]].h;
+        if (k == 0 || h - nodes[order[k - 1]].h > SAME_HEIGHT) group = h;
+        heights[order[k]] = group;
+    }
+    return heights;
+}
+
+struct Plan {
+    long long x;
+    long long y;
+};
+
+// The whole centimetre for a point of a wall's top, `height` centimetres
+// above the eaves: of those no farther than WALL_MOVE, the one nearest to
+// the wall's line, so that rounding leans the wall least; where that still
+// leans the wall by more than WALL_LEAN (a low point close to the foot),
+// the nearest to the line of those no farther than LOW_WALL_MOVE.
+Plan nearest_on_line(const Turned& t, int side, double x, double y, double height) {
+    const CentimetrePoint& a = t.corners[static_cast<std::size_t>(side)];
+    const CentimetrePoint& b = t.corners[(static_cast<std::size_t>(side) + 1) % t.corners.size()];
+    const long long dx = b.x - a.x, dy = b.y - a.y;
+    const double length = std::hypot(static_cast<double>(dx), static_cast<double>(dy));
+    const Plan nearest{std::lround(x), std::lround(y)};
+    Plan best = nearest;
+    for (double reach : {WALL_MOVE, LOW_WALL_MOVE}) {
+        double best_off = -1.0, best_move = 0.0;
+        for (long long cx = nearest.x - 2; cx <= nearest.x + 2; ++cx)
+            for (long long cy = nearest.y - 2; cy <= nearest.y + 2; ++cy) {
+                const double off = static_cast<double>(std::llabs(dx * (cy - a.y) - dy * (cx - a.x))) / length;
+                const double move = std::hypot(static_cast<double>(cx) - x, static_cast<double>(cy) - y);
+                if (move > reach) continue;
+                if (best_off < 0 || off < best_off || (off == best_off && move < best_move)) {
+                    best = Plan{cx, cy};
+                    best_off = off;
+                    best_move = move;
+                }
+            }
+        if (best_off <= height * WALL_LEAN) break;
+    }
+    return best;
+}
+
+// The body in whole centimetres: its points and its planes as lists of them.
+enum PlaneRole { ROLE_ROOF, ROLE_WALL, ROLE_BASE };
+
+struct Body {
+    std::vector<CentimetreCorner> points;
+    std::vector<std::vector<int>> planes;
+    std::vector<PlaneRole> roles;  // per plane; the base comes last
+    std::vector<double> pitches;   // per plane: the pitch of its face in degrees, -1 for walls and base
+    std::vector<int> sides;        // per plane: the side whose eave or foot it holds, -1 for none
+};
+
+// The planes of the body cut into the pieces a data file holds, each with
+// the role of the plane it comes from.
+struct Pieces {
+    std::vector<std::vector<int>> planes;
+    std::vector<PlaneRole> roles;
+    std::vector<double> pitches;
+    std::vector<int> walls;  // per plane: the side whose wall it is a piece of, else -1
+    int lost_side = -1;  // a side none of whose face is left: narrower than the check's centimetre
+};
+
+// Points that the check takes for one corner (at most its centimetre
+// apart) become the first of them: each point's new number, the points
+// that stay renumbered in order, the others dropped from `points`.
+std::vector<int> one_corner_each(std::vector<CentimetreCorner>& points) {
+    std::vector<int> number(points.size(), -1);
+    std::vector<CentimetreCorner> kept;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        for (std::size_t k = 0; k < kept.size() && number[i] < 0; ++k) {
+            const long long dx = points[i].x - kept[k].x, dy = points[i].y - kept[k].y, dz = points[i].z - kept[k].z;
+            if (dx * dx + dy * dy + dz * dz <= 1) number[i] = static_cast<int>(k);
+        }
+        if (number[i] < 0) {
+            number[i] = static_cast<int>(kept.size());
+            kept.push_back(points[i]);
+        }
+    }
+    points = std::move(kept);
+    return number;
+}
+
+// Fills `body`; false when a coordinate lies beyond a point column.
+// `narrow_side` receives the first side whose roof face is narrower than
+// the centimetre and vanishes in the rounding (a side almost in line with a
+// neighbour of another pitch), else -1; `flat` whether a point other than
+// the outline's corners lies within a centimetre of the eaves' height.
+bool rounded_body(const Skeleton& skeleton, const Turned& t, double eave_height, Body& body, int& narrow_side,
+                  bool& flat) {
+    narrow_side = -1;
+    flat = false;
+    const std::vector<double> heights = joined_heights(skeleton.nodes);
+    std::map<std::tuple<long long, long long, long long>, int> numbers;
+    std::vector<int> point_of(skeleton.nodes.size(), -1);
+    const long long eave = std::lround(eave_height * 100.0);
+    // The side whose upright wall a node stands over, if any.
+    std::vector<int> wall_side(skeleton.nodes.size(), -1);
+    for (const SkeletonFace& face : skeleton.faces)
+        if (face.upright)
+            for (int node : face.nodes) wall_side[static_cast<std::size_t>(node)] = face.side;
+    auto point = [&](std::size_t node) {
+        if (point_of[node] >= 0) return point_of[node];
+        const SkeletonNode& s = skeleton.nodes[node];
+        CentimetreCorner c{std::lround(s.x * 100.0), std::lround(s.y * 100.0),
+                           eave + std::lround(heights[node] * 100.0)};
+        if (node >= t.corners.size() && wall_side[node] >= 0) {
+            const Plan at = nearest_on_line(t, wall_side[node], s.x * 100.0, s.y * 100.0, heights[node] * 100.0);
+            c.x = at.x;
+            c.y = at.y;
+        }
+        auto [at, added] = numbers.try_emplace({c.x, c.y, c.z}, static_cast<int>(body.points.size()));
+        if (added) body.points.push_back(c);
+        return point_of[node] = at->second;
+    };
+    for (std::size_t i = 0; i < t.corners.size(); ++i) point(i);
+    for (const SkeletonFace& face : skeleton.faces)
+        for (int node : face.nodes) point(static_cast<std::size_t>(node));
+    const std::vector<int> number = one_corner_each(body.points);
+    for (const SkeletonFace& face : skeleton.faces) {
+        std::vector<int> list;
+        for (int node : face.nodes) {
+            const int p = number[static_cast<std::size_t>(point(static_cast<std::size_t>(node)))];
+            if (list.empty() || list.back() != p) list.push_back(p);
+        }
+        while (list.size() > 1 && list.front() == list.back()) list.pop_back();
+        if (list.size() >= 3) {
+            body.planes.push_back(list);
+            body.roles.push_back(face.upright ? ROLE_WALL : ROLE_ROOF);
+            body.pitches.push_back(face.upright || face.side < 0 ? -1.0 : t.sides[static_cast<std::size_t>(face.side)].pitch_degrees);
+            body.sides.push_back(face.upper ? -1 : face.side);
+        } else if (!face.upright && !face.upper && face.side >= 0 && narrow_side < 0) narrow_side = face.side;
+    }
+    std::vector<int> base;
+    for (std::size_t i = t.corners.size(); i-- > 0;) base.push_back(number[static_cast<std::size_t>(point(i))]);
+    body.planes.push_back(base);
+    body.roles.push_back(ROLE_BASE);
+    body.pitches.push_back(-1.0);
+    body.sides.push_back(-1);
+    // Every point but the outline's corners lies more than the check's
+    // centimetre above the eaves: one closer (a roof flatter than the
+    // centimetre shows) would be one with the base's edges for the check.
+    std::vector<bool> used(body.points.size(), false);
+    for (const std::vector<int>& plane : body.planes)
+        for (int p : plane) used[static_cast<std::size_t>(p)] = true;
+    for (std::size_t i = 0; i < body.points.size(); ++i)
+        if (used[i] && body.points[i].z <= eave + 1 &&
+            std::find(base.begin(), base.end(), static_cast<int>(i)) == base.end())
+            flat = true;
+    for (const CentimetreCorner& c : body.points)
+        if (std::llabs(c.z) > COLUMN_LIMIT || std::llabs(c.x) > COLUMN_LIMIT || std::llabs(c.y) > COLUMN_LIMIT)
+            return false;
+    return true;
+}
+
+// Whether the polygon runs from point a straight to point b.
+bool runs_along(const std::vector<int>& polygon, int a, int b) {
+    for (std::size_t k = 0; k < polygon.size(); ++k)
+        if (polygon[k] == a && polygon[(k + 1) % polygon.size()] == b) return true;
+    return false;
+}
+
+// `corners`: the point of each corner of the outline, counter-clockwise.
+Pieces cut_planes(const Body& body, const std::vector<int>& corners) {
+    Pieces pieces;
+    const std::size_t side_count = corners.size();
+    std::vector<bool> kept(side_count, false);
+    for (std::size_t i = 0; i < body.planes.size(); ++i) {
+        std::vector<int> plane = body.planes[i];
+        drop_spikes(body.points, plane);
+        if (plane.empty()) continue;
+        for (std::vector<int>& piece : plane_pieces(body.points, plane)) {
+            drop_spikes(body.points, piece);
+            if (piece.empty()) continue;
+            pieces.planes.push_back(std::move(piece));
+            pieces.roles.push_back(body.roles[i]);
+            pieces.pitches.push_back(body.pitches[i]);
+            pieces.walls.push_back(body.roles[i] == ROLE_WALL ? body.sides[i] : -1);
+            if (body.sides[i] >= 0) {
+                const std::size_t side = static_cast<std::size_t>(body.sides[i]);
+                if (runs_along(pieces.planes.back(), corners[side], corners[(side + 1) % side_count])) kept[side] = true;
+            }
+        }
+    }
+    for (std::size_t side = 0; side < side_count && pieces.lost_side < 0; ++side)
+        if (!kept[side]) pieces.lost_side = static_cast<int>(side);
+    return pieces;
+}
+
+// Whether the take-off sees the body as built: every piece of a roof face a
+// roof plane, of a wall a wall, of the base a floor; the eaves exactly the
+// pitched sides; no edge it cannot name, and no Knick between faces of one
+// pitch (which meet level only in a ridge or a valley: such a Knick comes
+// from rounding). `leaning` receives the side of a wall that rounding tilts
+// beyond WALL_UPRIGHT_DEGREES (a low wall on a slanting side), else -1.
+bool takes_off_as_built(const RoofTables& roof, const Pieces& pieces, const Turned& t, double eave_height,
+                        int& leaning) {
+    leaning = -1;
+    const Takeoff takeoff = take_off(roof);
+    std::vector<int> kind_of(pieces.planes.size() + 1, -1);
+    std::vector<double> pitch_of(pieces.planes.size() + 1, 0.0);
+    for (const PlaneFigures& figures : takeoff.planes) {
+        kind_of[static_cast<std::size_t>(figures.number)] = figures.kind;
+        pitch_of[static_cast<std::size_t>(figures.number)] = figures.pitch;
+    }
+    for (std::size_t i = 0; i < pieces.roles.size(); ++i) {
+        const int wanted = pieces.roles[i] == ROLE_ROOF ? PLANE_ROOF : pieces.roles[i] == ROLE_WALL ? PLANE_WALL : PLANE_FLOOR;
+        const bool upright = pieces.roles[i] != ROLE_WALL || pitch_of[i + 1] >= 90.0 - WALL_UPRIGHT_DEGREES;
+        if (kind_of[i + 1] == wanted && upright) continue;
+        leaning = pieces.walls[i];
+        return false;
+    }
+    double pitched = 0.0, eaves = 0.0;
+    for (std::size_t i = 0; i < t.corners.size(); ++i) {
+        const CentimetrePoint &a = t.corners[i], &b = t.corners[(i + 1) % t.corners.size()];
+        if (t.sides[i].kind == SIDE_PITCHED)
+            pitched += std::hypot(static_cast<double>(b.x - a.x), static_cast<double>(b.y - a.y)) / 100.0;
+    }
+    const double eave = std::lround(eave_height * 100.0) / 100.0;
+    for (const RoofEdge& edge : takeoff.edges) {
+        if (edge.kind == EDGE_KNICK && edge.plane_count == 2 &&
+            pieces.pitches[static_cast<std::size_t>(edge.planes[0] - 1)] ==
+                pieces.pitches[static_cast<std::size_t>(edge.planes[1] - 1)]) {
+            return false;
+        }
+        if (edge.kind == EDGE_UNCLEAR) return false;
+        if (edge.kind == EDGE_TRAUFE && std::fabs(roof.points[edge.from]->z - eave) < SAME_HEIGHT &&
+            std::fabs(roof.points[edge.to]->z - eave) < SAME_HEIGHT)
+            eaves += edge.length;
+    }
+    return std::fabs(eaves - pitched) < SAME_HEIGHT;
+}
+
+bool fill_tables(const Body& body, const std::vector<std::vector<int>>& planes, RoofTables& roof) {
+    int16_t current = 0;
+    for (const CentimetreCorner& c : body.points) {
+        next_point(roof, current);
+        if (current == 0 || roof.point_count != static_cast<int16_t>(&c - body.points.data() + 1)) return false;
+        *roof.points[current] = Point{c.x / 100.0, c.y / 100.0, c.z / 100.0};
+    }
+    current = 0;
+    for (const std::vector<int>& plane : planes) {
+        next_plane(roof, current);
+        if (current == 0 || roof.plane_count != static_cast<int16_t>(&plane - planes.data() + 1)) return false;
+        Plane* record = roof.planes[current];
+        std::snprintf(record->plane_text, PLANE_TEXT_SIZE, "%s", plane_text_of(plane).c_str());
+        char note[PLANE_NOTE_SIZE];
+        if (!parse_plane_text(roof, record, note)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+OutlineRoofResult build_outline_roof(const Outline& outline, RoofTables& roof) {
+    release_roof(roof);
+    OutlineRoofResult checked = check_outline(outline);
+    if (checked.problem != OUTLINE_ROOF_BUILT) return checked;
+    const Turned turned = counter_clockwise(outline);
+    const Skeleton skeleton = skeleton_of(turned);
+    if (skeleton.outcome == SKELETON_COLLINEAR_SPEEDS) {
+        const int n = static_cast<int>(turned.sides.size());
+        int a = turned.given_side[skeleton.side], b = turned.given_side[(skeleton.side + 1) % n];
+        if ((a + 1) % n != b) std::swap(a, b);
+        return refusal(OUTLINE_COLLINEAR_PITCHES, a, b,
+                       "Seite %d und Seite %d liegen in einer Geraden, aber verschieden geneigt.");
+    }
+    if (skeleton.outcome != SKELETON_BUILT)
+        return refusal(OUTLINE_UNSOLVED, -1, -1, "Das Dach lässt sich nicht ausmitteln."_cp);
+    Body body;
+    int narrow = -1;
+    bool flat = false;
+    if (!rounded_body(skeleton, turned, outline.eave_height, body, narrow, flat))
+        return refusal(OUTLINE_HEIGHT_OUT_OF_RANGE, -1, -1, "Das Dach reicht über 327,67 m hinaus."_cp);
+    if (flat) return refusal(OUTLINE_TOO_FLAT, -1, -1, "Das Dach ist flacher, als Zentimeter zeigen.");
+    if (body.points.size() > static_cast<std::size_t>(MAX_POINTS))
+        return refusal(OUTLINE_TOO_MANY_POINTS, -1, -1, "Das Dach braucht mehr als 99 Punkte.");
+    std::vector<int> corners(body.planes.back().rbegin(), body.planes.back().rend());
+    const Pieces pieces = cut_planes(body, corners);
+    if (narrow < 0) narrow = pieces.lost_side;
+    if (narrow >= 0)
+        return refusal(OUTLINE_FACE_TOO_NARROW, turned.given_side[static_cast<std::size_t>(narrow)], -1,
+                       "Seite %d: Dachfläche oder Giebelwand schmaler als 1 cm."_cp);
+    const std::vector<std::vector<int>>& planes = pieces.planes;
+    if (planes.size() > static_cast<std::size_t>(MAX_PLANES))
+        return refusal(OUTLINE_TOO_MANY_PLANES, -1, -1, "Das Dach braucht mehr als 299 Ebenen.");
+    if (!fill_tables(body, planes, roof)) {
+        release_roof(roof);
+        return refusal(OUTLINE_NO_MEMORY, -1, -1, "Kein Speicher für das Dach vorhanden."_cp);
+    }
+    int leaning = -1;
+    if (!check_roof(roof).empty() || !takes_off_as_built(roof, pieces, turned, outline.eave_height, leaning)) {
+        release_roof(roof);
+        if (leaning >= 0)
+            return refusal(OUTLINE_WALL_LEANS, turned.given_side[static_cast<std::size_t>(leaning)], -1,
+                           "Seite %d: Giebelwand zu niedrig, um auf Zentimeter lotrecht zu stehen."_cp);
+        return refusal(OUTLINE_NOT_WRITABLE, -1, -1,
+                       "Das Dach lässt sich nicht zentimetergenau schreiben."_cp);
+    }
+    return OutlineRoofResult{OUTLINE_ROOF_BUILT, -1, -1, ""};
+}

@@ -1,0 +1,34 @@
+// Cutting a plane of the roof body into pieces that a data file holds: each
+// piece's text fits a plane line and its corners, in whole centimetres, lie
+// within the check's centimetre of one plane.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "roof/roof_tables.h"
+
+// A corner in whole centimetres.
+struct CentimetreCorner {
+    long long x;
+    long long y;
+    long long z;
+};
+
+// The pieces of the polygon `corners` (indices into `points`, numbered from
+// 1 in the plane text) in its own order and orientation: the polygon itself
+// when it fits, else cut along diagonals between its corners, the cut that leaves
+// the roundest pieces first, until every piece fits and is flat. A piece that cannot be cut
+// (no diagonal inside it) is handed back as it is.
+std::vector<std::vector<int>> plane_pieces(const std::vector<CentimetreCorner>& points, const std::vector<int>& corners);
+
+// Takes out of the polygon every corner at which it turns back along
+// itself (the next corner within the check's centimetre of the edge coming
+// in, or the one before within it of the edge going out): a sliver that
+// rounding made no wider than the check's centimetre. The check takes the
+// neighbours' edges along it as split at the corners that lie on them, so
+// the body stays closed. Empties a polygon left with fewer than 3 corners.
+void drop_spikes(const std::vector<CentimetreCorner>& points, std::vector<int>& corners);
+
+// The plane text of point numbers (indices + 1) joined by commas.
+std::string plane_text_of(const std::vector<int>& corners);

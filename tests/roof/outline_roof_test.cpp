@@ -1,0 +1,364 @@
+// The roof worked out from an outline, proven by what any correct roof over
+// the outline must satisfy (outline_properties.h): over standard shapes,
+// each also typed clockwise, and over a generated family of outlines.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "roof/outline_properties.h"
+#include "roof/outline_roof.h"
+#include "roof/quantities.h"
+#include "roof/roof_volume.h"
+#include "roof/table_steps.h"
+
+namespace {
+
+using namespace outline_test;
+
+// The tables of a roof built from an outline, given back when they go.
+struct BuiltRoof {
+    RoofTables roof{};
+    OutlineRoofResult result;
+    explicit BuiltRoof(const Outline& outline) : result(build_outline_roof(outline, roof)) {}
+    BuiltRoof(const BuiltRoof&) = delete;
+    BuiltRoof& operator=(const BuiltRoof&) = delete;
+    ~BuiltRoof() { release_roof(roof); }
+};
+
+Outline clockwise(Outline outline) {
+    // Corner i of the turned outline is corner n - 1 - i; the side from it
+    // runs back along the side that ended there.
+    const std::size_t n = outline.corners.size();
+    Outline turned{{}, {}, outline.eave_height};
+    for (std::size_t i = 0; i < n; ++i) {
+        turned.corners.push_back(outline.corners[n - 1 - i]);
+        turned.sides.push_back(outline.sides[(2 * n - 2 - i) % n]);
+    }
+    return turned;
+}
+
+std::string faults_text(const std::vector<std::string>& faults) {
+    std::string text;
+    for (std::size_t i = 0; i < faults.size() && i < 8; ++i) text += "  " + faults[i] + "\n";
+    return text;
+}
+
+double edge_sum(const Takeoff& t, EdgeKind kind) { return t.edge_sums[kind]; }
+
+// The take-off sums its lines as printed, each to the centimetre: a sum of
+// four lines lies within four half centimetres of the exact length.
+constexpr double FOUR_LINES = 4 * 0.005 + 1e-9;
+
+TEST(OutlineRoof, EinfachFromItsOutline) {
+    BuiltRoof built(outline_from_text("0 0 / 8 0 Giebel / 8 6 / 0 6 Giebel"));
+    ASSERT_EQ(built.result.problem, OUTLINE_ROOF_BUILT) << built.result.reason;
+    EXPECT_EQ(volume_text(roof_volume(built.roof).volume, 0), "72.00");
+    const Takeoff t = take_off(built.roof);
+    EXPECT_NEAR(edge_sum(t, EDGE_TRAUFE), 16.0, 1e-9);
+    EXPECT_NEAR(edge_sum(t, EDGE_FIRST), 8.0, 1e-9);
+    EXPECT_NEAR(edge_sum(t, EDGE_ORTGANG), 4 * std::hypot(3.0, 3.0), FOUR_LINES);
+    EXPECT_EQ(built.roof.point_count, 6);
+    EXPECT_EQ(built.roof.plane_count, 5);
+}
+
+TEST(OutlineRoof, BeispielFromItsOutline) {
+    Outline outline = outline_from_text("Traufhöhe 2.5 / 0 0 / 10 0 / 10 8 / 0 8");
+    for (OutlineSide& s : outline.sides) s.pitch_degrees = std::atan(0.75) * 180.0 / PI;
+    BuiltRoof built(outline);
+    ASSERT_EQ(built.result.problem, OUTLINE_ROOF_BUILT) << built.result.reason;
+    EXPECT_EQ(volume_text(roof_volume(built.roof).volume, 0), "88.00");
+    const Takeoff t = take_off(built.roof);
+    EXPECT_NEAR(edge_sum(t, EDGE_TRAUFE), 36.0, 1e-9);
+    EXPECT_NEAR(edge_sum(t, EDGE_FIRST), 2.0, 1e-9);
+    EXPECT_NEAR(edge_sum(t, EDGE_GRAT), 4 * std::sqrt(4.0 * 4.0 + 4.0 * 4.0 + 3.0 * 3.0), FOUR_LINES);
+}
+
+}  // namespace
+
+namespace {
+
+struct ShapeCase {
+    const char* name;
+    const char* outline;
+};
+void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
+
+// The standard shapes, counter-clockwise as typed; each is also run
+// clockwise.
+const ShapeCase SHAPES[] = {
+    {"gable", "0 0 / 8 0 Giebel / 8 6 / 0 6 Giebel"},
+    {"hip", "Traufhöhe 2.5 / 0 0 / 10 0 / 10 8 / 0 8"},
+    {"shed", "0 0 30 / 6 0 Giebel / 6 4 Giebel / 0 4 Giebel"},
+    {"asymmetric gable", "0 0 30 / 9 0 Giebel / 9 7 50 / 0 7 Giebel"},
+    {"steeper hip ends", "0 0 35 / 12 0 60 / 12 7 35 / 0 7 60"},
+    {"pyramid", "0 0 40 / 6 0 40 / 6 6 40 / 0 6 40"},
+    {"hexagon", "2 0 / 6 0 / 8 3.46 / 6 6.93 / 2 6.93 / 0 3.46"},
+    {"trapezoid", "0 0 / 12 0 / 9 5 / 3 5"},
+    {"L hip", "0 0 / 10 0 / 10 4 / 4 4 / 4 9 / 0 9"},
+    {"L gables", "0 0 / 10 0 Giebel / 10 4 / 4 4 / 4 9 Giebel / 0 9"},
+    {"T", "0 0 / 4 0 / 4 6 / 10 6 / 10 10 / -6 10 / -6 6 / 0 6"},
+    {"U", "0 0 / 12 0 / 12 9 / 8 9 / 8 4 / 4 4 / 4 9 / 0 9"},
+    {"U gables", "0 0 / 12 0 / 12 9 Giebel / 8 9 / 8 4 / 4 4 / 4 9 Giebel / 0 9"},
+    {"parallel wings", "0 0 / 14 0 / 14 10 / 10 10 / 10 4 / 7 4 / 7 10 / 3 10 / 3 4 / 0 4"},
+    {"near-parallel sides", "0 0 / 20 0 / 20 6.05 / 0 6"},
+    {"almost collinear corner", "0 0 / 10 0 / 20 0.01 / 20 8 / 0 8"},
+    {"collinear corner", "0 0 / 10 0 / 20 0 / 20 8 / 0 8"},
+    {"step", "0 0 / 10 0 / 10 5 / 6 5 / 6 7 / 0 7"},
+    {"step gables", "0 0 30 / 10 0 Giebel / 10 5 45 / 6 5 30 / 6 7 45 / 0 7 Giebel"},
+    {"half-hips", "0 0 / 10 0 Krüppelwalm 2 / 10 7 / 0 7 Krüppelwalm 1.5"},
+    {"high half-hip", "0 0 / 10 0 Krüppelwalm 9 / 10 7 / 0 7 Giebel"},
+};
+
+class StandardShape : public testing::TestWithParam<ShapeCase> {};
+
+void expect_roof(const Outline& outline) {
+    BuiltRoof built(outline);
+    ASSERT_EQ(built.result.problem, OUTLINE_ROOF_BUILT) << built.result.reason << "\n" << outline_text(outline);
+    const std::vector<std::string> faults = roof_faults(outline, built.roof);
+    EXPECT_TRUE(faults.empty()) << faults_text(faults) << outline_text(outline);
+}
+
+TEST_P(StandardShape, IsARoofOverItsOutline) { expect_roof(outline_from_text(GetParam().outline)); }
+TEST_P(StandardShape, TypedClockwiseIsARoofOverItsOutline) {
+    expect_roof(clockwise(outline_from_text(GetParam().outline)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, StandardShape, testing::ValuesIn(SHAPES), [](const auto& info) {
+    std::string name;
+    for (const char* c = info.param.name; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    return name;
+});
+
+}  // namespace
+
+namespace {
+
+// A generated family of simple outlines, from a fixed seed.
+class Family {
+  public:
+    explicit Family(unsigned seed) : random_(seed) {}
+
+    // An orthogonal outline: columns side by side, each from a bottom to a
+    // top height, neighbours overlapping; at most 48 corners.
+    std::vector<OutlineCorner> orthogonal() {
+        std::vector<OutlineCorner> corners = columns();
+        drop_collinear(corners);
+        return corners;
+    }
+
+  private:
+    std::vector<OutlineCorner> columns() {
+        const int columns = uniform(1, 12);
+        std::vector<double> x{0.0};
+        for (int i = 0; i < columns; ++i) x.push_back(x.back() + uniform(2, 12) * 0.5);
+        std::vector<double> bottom, top;
+        for (int i = 0; i < columns; ++i) {
+            double b, t;
+            do {
+                b = uniform(0, 10) * 0.5;
+                t = b + uniform(4, 16) * 0.5;
+            } while (i > 0 && (std::max(b, bottom.back()) >= std::min(t, top.back())));
+            bottom.push_back(b);
+            top.push_back(t);
+        }
+        std::vector<OutlineCorner> corners;
+        for (int i = 0; i < columns; ++i) {
+            corners.push_back({x[i], bottom[i]});
+            corners.push_back({x[i + 1], bottom[i]});
+        }
+        for (int i = columns - 1; i >= 0; --i) {
+            corners.push_back({x[i + 1], top[i]});
+            corners.push_back({x[i], top[i]});
+        }
+        return corners;
+    }
+
+  public:
+    // An outline seen whole from a point inside it: corners at rising
+    // angles and random distances, rounded to the centimetre.
+    // Sides of half a metre at least, every corner turning by 8 degrees at
+    // least: a building, not a saw blade (sides almost in line are the
+    // table's and the turned outlines' business).
+    std::vector<OutlineCorner> star() {
+        for (;;) {
+            const int n = uniform(4, 48);
+            std::vector<double> angles;
+            for (int i = 0; i < n; ++i) angles.push_back(std::uniform_real_distribution<double>(0.0, 2 * PI)(random_));
+            std::sort(angles.begin(), angles.end());
+            std::vector<OutlineCorner> corners;
+            for (double a : angles) {
+                const double r = std::uniform_real_distribution<double>(3.0, 15.0)(random_);
+                corners.push_back({std::round(r * std::cos(a) * 100) / 100, std::round(r * std::sin(a) * 100) / 100});
+            }
+            if (plain(corners)) return corners;
+        }
+    }
+
+    // Turned by a random angle about the origin and rounded again.
+    std::vector<OutlineCorner> turned(std::vector<OutlineCorner> corners) {
+        const double a = std::uniform_real_distribution<double>(0.0, 2 * PI)(random_);
+        for (OutlineCorner& c : corners)
+            c = {std::round((c.x * std::cos(a) - c.y * std::sin(a)) * 100) / 100,
+                 std::round((c.x * std::sin(a) + c.y * std::cos(a)) * 100) / 100};
+        return corners;
+    }
+
+    // Sides for the corners: one pitch for all or each its own, some gables
+    // and half-hips.
+    Outline with_sides(std::vector<OutlineCorner> corners) {
+        Outline outline{corners, {}, uniform(0, 500) / 100.0};
+        const bool one_pitch = uniform(0, 1) == 0;
+        const double pitch = uniform(15, 65);
+        const int gables = uniform(0, 3);  // in tenths
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            OutlineSide side{SIDE_PITCHED, one_pitch ? pitch : uniform(0, 2) == 0 ? 45.0 : uniform(15, 70), 0.0};
+            if (uniform(0, 9) < gables) side = OutlineSide{SIDE_GABLE, 0.0, 0.0};
+            else if (uniform(0, 19) == 0) side = OutlineSide{SIDE_HALF_HIP, side.pitch_degrees, uniform(5, 30) / 10.0};
+            outline.sides.push_back(side);
+        }
+        return outline;
+    }
+
+    int uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+
+    static bool plain(const std::vector<OutlineCorner>& corners) {
+        const std::size_t n = corners.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            const OutlineCorner &a = corners[(i + n - 1) % n], &b = corners[i], &c = corners[(i + 1) % n];
+            const double ux = b.x - a.x, uy = b.y - a.y, vx = c.x - b.x, vy = c.y - b.y;
+            if (std::hypot(vx, vy) < 0.5) return false;
+            const double turn = std::atan2(ux * vy - uy * vx, ux * vx + uy * vy);
+            if (std::fabs(turn) < 8 * PI / 180) return false;
+        }
+        return true;
+    }
+
+    // Without corners in line with their neighbours, which the columns
+    // give where neighbours share a height.
+    static void drop_collinear(std::vector<OutlineCorner>& corners) {
+        for (std::size_t i = 0; i < corners.size() && corners.size() > 3;) {
+            const OutlineCorner &a = corners[(i + corners.size() - 1) % corners.size()], &b = corners[i],
+                                &c = corners[(i + 1) % corners.size()];
+            const long long cross = std::llround(((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) * 1e4);
+            if (cross == 0) corners.erase(corners.begin() + static_cast<long>(i));
+            else ++i;
+        }
+    }
+  private:
+    std::mt19937 random_;
+};
+
+// Refusals that a correct generator may give for a proper outline: the
+// roof does not fit a data file, or two sides in one line differ in pitch.
+bool fair_refusal(OutlineRoofProblem problem) {
+    return problem == OUTLINE_TOO_MANY_POINTS || problem == OUTLINE_TOO_MANY_PLANES ||
+           problem == OUTLINE_HEIGHT_OUT_OF_RANGE || problem == OUTLINE_COLLINEAR_PITCHES;
+}
+
+// Every roof built is one over its outline. Some outlines of the family are
+// refused because rounding to centimetres would spoil the body (slivers of
+// faces and walls narrower than the check's centimetre that the rounding
+// bends or folds); they are clean refusals, but they are counted, and
+// more than one in sixteen fails the test and lists them (today 155 of
+// 2959, most of them turned outlines whose nearly parallel sides leave
+// centimetre-thin slivers).
+TEST(OutlineRoofFamily, EveryGeneratedOutlineGivesARoofOverIt) {
+    Family family(20270104);
+    int tried = 0, built = 0, unwritten = 0;
+    std::string refusals;
+    for (int k = 0; k < 3000; ++k) {
+        std::vector<OutlineCorner> corners;
+        switch (k % 4) {
+            case 0: corners = family.orthogonal(); break;
+            case 1: corners = family.turned(family.orthogonal()); break;
+            default: corners = family.star(); break;
+        }
+        Outline outline = family.with_sides(corners);
+        if (k % 8 >= 4) outline = clockwise(outline);
+        if (outline.corners.size() > 48 || check_outline(outline).problem != OUTLINE_ROOF_BUILT) continue;
+        ++tried;
+        BuiltRoof roof(outline);
+        if (roof.result.problem != OUTLINE_ROOF_BUILT) {
+            if (fair_refusal(roof.result.problem)) continue;
+            ++unwritten;
+            refusals += "case " + std::to_string(k) + " refused (" + std::to_string(roof.result.problem) + ", side " +
+                        std::to_string(roof.result.side) + "):\n" +
+                        outline_text(outline);
+            continue;
+        }
+        ++built;
+        const std::vector<std::string> faults = roof_faults(outline, roof.roof);
+        EXPECT_TRUE(faults.empty()) << "case " << k << ":\n" << faults_text(faults) << outline_text(outline);
+    }
+    EXPECT_GT(built, tried * 9 / 10);
+    EXPECT_LE(unwritten, tried / 16) << refusals;
+    std::printf("%d outlines, %d built, %d refused as not writable to the centimetre\n", tried, built, unwritten);
+}
+
+}  // namespace
+
+namespace {
+
+struct RefusalCase {
+    const char* name;
+    const char* outline;
+    OutlineRoofProblem problem;
+    int side;  // as given, -1 for none
+};
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+
+const RefusalCase REFUSALS[] = {
+    {"two corners", "0 0 / 4 0", OUTLINE_TOO_FEW_CORNERS, -1},
+    {"corner beyond a column", "0 0 / 330 0 / 330 4 / 0 4", OUTLINE_OUT_OF_RANGE, 1},
+    {"no pitch", "0 0 0 / 4 0 / 4 4 / 0 4", OUTLINE_BAD_PITCH, 0},
+    {"upright pitch", "0 0 / 4 0 / 4 4 90 / 0 4", OUTLINE_BAD_PITCH, 2},
+    {"half-hip without height", "0 0 / 4 0 Krüppelwalm 0 / 4 4 / 0 4", OUTLINE_BAD_HALF_HIP, 1},
+    {"corner typed twice", "0 0 / 4 0 / 4 4 / 0 4 / 4 4 / 2 6", OUTLINE_DOUBLE_CORNER, 2},
+    {"side of a centimetre", "0 0 / 4 0 / 4 4 / 0.01 4 / 0 4", OUTLINE_SHORT_SIDE, 3},
+    {"sides crossing", "0 0 / 4 4 / 4 0 / 0 4", OUTLINE_SIDES_TOUCH, 0},
+    {"corner on a side", "0 0 / 8 0 / 8 4 / 4 0 / 0 4", OUTLINE_SIDES_TOUCH, 0},
+    {"all gables", "0 0 Giebel / 4 0 Giebel / 4 4 Giebel / 0 4 Giebel", OUTLINE_ALL_GABLES, -1},
+    {"collinear sides of two pitches", "0 0 30 / 4 0 45 / 8 0 / 8 4 / 0 4", OUTLINE_COLLINEAR_PITCHES, 0},
+    {"ridge beyond a column", "Neigung 89.5 / -300 -300 / 300 -300 / 300 300 / -300 300", OUTLINE_HEIGHT_OUT_OF_RANGE, -1},
+    {"flatter than centimetres", "Neigung 0.01 / 0 0 / 10 0 / 10 8 / 0 8", OUTLINE_TOO_FLAT, -1},
+    // A gable 18 cm high on a side 1 cm off the square: its top lies half
+    // a centimetre off the side's line wherever it is rounded to.
+    {"low gable on a slanting side", "Neigung 20 / 0 0 / 10 0 Giebel / 10.01 1 / 0 1 Giebel", OUTLINE_WALL_LEANS, 1},
+};
+
+class Refusal : public testing::TestWithParam<RefusalCase> {};
+
+// Each refusal names the side where it can, has a text and leaves the
+// tables empty; typed the other way round, the same side is named.
+TEST_P(Refusal, NamesItsProblemAndLeavesTheTablesEmpty) {
+    const Outline outline = outline_from_text(GetParam().outline);
+    for (const Outline& typed : {outline, clockwise(outline)}) {
+        BuiltRoof built(typed);
+        EXPECT_EQ(built.result.problem, GetParam().problem) << built.result.reason;
+        EXPECT_FALSE(built.result.reason.empty());
+        EXPECT_EQ(built.roof.point_count, 0);
+        EXPECT_EQ(built.roof.plane_count, 0);
+        if (&typed == &outline) {
+            EXPECT_EQ(built.result.side, GetParam().side);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Refusal, testing::ValuesIn(REFUSALS), [](const auto& info) {
+    std::string name;
+    for (const char* c = info.param.name; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    return name;
+});
+
+// The tables handed in are emptied first, and a refusal leaves them empty.
+TEST(OutlineRoof, EmptiesTheTablesItIsGiven) {
+    BuiltRoof built(outline_from_text("0 0 / 8 0 / 8 6 / 0 6"));
+    ASSERT_EQ(built.result.problem, OUTLINE_ROOF_BUILT);
+    EXPECT_EQ(build_outline_roof(outline_from_text("0 0 / 4 0"), built.roof).problem, OUTLINE_TOO_FEW_CORNERS);
+    EXPECT_EQ(built.roof.point_count, 0);
+    EXPECT_EQ(build_outline_roof(outline_from_text("0 0 / 8 0 Giebel / 8 6 / 0 6 Giebel"), built.roof).problem,
+              OUTLINE_ROOF_BUILT);
+    EXPECT_EQ(built.roof.point_count, 6);
+}
+
+}  // namespace
