@@ -254,8 +254,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
             const Standing standing = static_cast<Standing>(data[10] % STANDINGS);
             swapped = path;
             before_a_write_open(data[8] % 6, [path, standing, elsewhere] {
-                std::error_code ignored;
-                std::filesystem::remove_all(path, ignored);
+                // Where the directory refuses writes (as it does to an
+                // ordinary user, not to root) the other program cannot
+                // change the name either; writing to it then would go
+                // through the link that still stands there.
+                std::error_code failed;
+                std::filesystem::remove_all(path, failed);
+                if (failed || std::filesystem::symlink_status(path, failed).type() != std::filesystem::file_type::not_found)
+                    return;
                 put(standing, path, elsewhere);
             });
         }
