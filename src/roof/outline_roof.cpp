@@ -9,6 +9,7 @@
 #include "platform/cp437.h"
 #include "roof/outline_shape.h"
 #include "roof/outline_skeleton.h"
+#include "roof/plane_flatness.h"
 #include "roof/plane_pieces.h"
 #include "roof/plane_text.h"
 #include "roof/quantities.h"
@@ -257,26 +258,80 @@ bool runs_along(const std::vector<int>& polygon, int a, int b) {
     return false;
 }
 
+// A piece of a plane of the body: its corners and the plane it comes from.
+struct Piece {
+    std::vector<int> corners;
+    std::size_t plane;
+};
+
+// The pieces whose corners, in metres as the data file holds them, the
+// check finds off their plane.
+std::vector<bool> bent_pieces(const std::vector<CentimetreCorner>& points, const std::vector<Piece>& pieces) {
+    std::vector<Point> metres;
+    for (const CentimetreCorner& c : points)
+        metres.push_back(Point{static_cast<double>(c.x) / 100.0, static_cast<double>(c.y) / 100.0,
+                               static_cast<double>(c.z) / 100.0});
+    std::vector<std::vector<const Point*>> outlines;
+    for (const Piece& piece : pieces) {
+        outlines.emplace_back();
+        for (int index : piece.corners) outlines.back().push_back(&metres[static_cast<std::size_t>(index)]);
+    }
+    std::vector<bool> bent(pieces.size(), false);
+    for (const NotFlatPlane& found : planes_not_flat(outlines)) bent[found.outline] = true;
+    return bent;
+}
+
+// The planes of the body in pieces: first only where a plane's text is too
+// long for a plane line; then each piece that the check finds bent is cut
+// until every one of its pieces is flat whichever corner the check would
+// blame. The check blames the corner whose leaving out leaves the others
+// flattest, and where corners tie it weighs the other planes; a plane that
+// rounding bent a little is flat to it, though some corner lies farther off
+// the plane of the others. Cutting such a plane would leave thin pieces
+// that rounding tilts beyond the degree within which the take-off sees one
+// face, and their seams would be named Grat, Kehle or Knick. Cutting one
+// plane can change how the check weighs another's corners, so the check is
+// asked again until it finds nothing or nothing more can be cut.
 // `corners`: the point of each corner of the outline, counter-clockwise.
 Pieces cut_planes(const Body& body, const std::vector<int>& corners) {
-    Pieces pieces;
-    const std::size_t side_count = corners.size();
-    std::vector<bool> kept(side_count, false);
+    std::vector<Piece> cut;
+    auto add = [&](std::vector<int> corners_of_piece, std::size_t plane) {
+        drop_spikes(body.points, corners_of_piece);
+        if (!corners_of_piece.empty()) cut.push_back(Piece{std::move(corners_of_piece), plane});
+    };
     for (std::size_t i = 0; i < body.planes.size(); ++i) {
         std::vector<int> plane = body.planes[i];
         drop_spikes(body.points, plane);
         if (plane.empty()) continue;
-        for (std::vector<int>& piece : plane_pieces(body.points, plane)) {
-            drop_spikes(body.points, piece);
-            if (piece.empty()) continue;
-            pieces.planes.push_back(std::move(piece));
-            pieces.roles.push_back(body.roles[i]);
-            pieces.pitches.push_back(body.pitches[i]);
-            pieces.walls.push_back(body.roles[i] == ROLE_WALL ? body.sides[i] : -1);
-            if (body.sides[i] >= 0) {
-                const std::size_t side = static_cast<std::size_t>(body.sides[i]);
-                if (runs_along(pieces.planes.back(), corners[side], corners[(side + 1) % side_count])) kept[side] = true;
+        for (std::vector<int>& piece : plane_pieces(body.points, plane, false)) add(std::move(piece), i);
+    }
+    for (bool changed = true; changed;) {
+        changed = false;
+        const std::vector<bool> bent = bent_pieces(body.points, cut);
+        std::vector<Piece> whole;
+        whole.swap(cut);
+        for (std::size_t k = 0; k < whole.size(); ++k) {
+            if (!bent[k]) {
+                cut.push_back(std::move(whole[k]));
+                continue;
             }
+            const std::vector<std::vector<int>> parts = plane_pieces(body.points, whole[k].corners, true);
+            changed = changed || parts.size() > 1;
+            for (const std::vector<int>& part : parts) add(part, whole[k].plane);
+        }
+    }
+    Pieces pieces;
+    const std::size_t side_count = corners.size();
+    std::vector<bool> kept(side_count, false);
+    for (Piece& piece : cut) {
+        const std::size_t i = piece.plane;
+        pieces.planes.push_back(std::move(piece.corners));
+        pieces.roles.push_back(body.roles[i]);
+        pieces.pitches.push_back(body.pitches[i]);
+        pieces.walls.push_back(body.roles[i] == ROLE_WALL ? body.sides[i] : -1);
+        if (body.sides[i] >= 0) {
+            const std::size_t side = static_cast<std::size_t>(body.sides[i]);
+            if (runs_along(pieces.planes.back(), corners[side], corners[(side + 1) % side_count])) kept[side] = true;
         }
     }
     for (std::size_t side = 0; side < side_count && pieces.lost_side < 0; ++side)

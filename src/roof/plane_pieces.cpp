@@ -151,9 +151,9 @@ double roundness(const std::vector<Flat>& polygon, std::size_t a, std::size_t b)
 // when that corner and the others lie within its tolerance of the others'
 // plane. Which of the tied corners it blames is not known here, so every
 // one of them must do.
-bool fits(const std::vector<CentimetreCorner>& points, const std::vector<int>& corners) {
+bool fits(const std::vector<CentimetreCorner>& points, const std::vector<int>& corners, bool flat) {
     if (plane_text_of(corners).size() > static_cast<std::size_t>(PLANE_TEXT_MAX)) return false;
-    if (corners.size() <= 3) return true;
+    if (!flat || corners.size() <= 3) return true;
     std::vector<Point> metres;
     for (int index : corners) {
         const CentimetreCorner& p = points[index];
@@ -172,9 +172,9 @@ bool fits(const std::vector<CentimetreCorner>& points, const std::vector<int>& c
     return true;
 }
 
-void cut(const std::vector<CentimetreCorner>& points, const std::vector<int>& corners,
+void cut(const std::vector<CentimetreCorner>& points, const std::vector<int>& corners, bool flat,
          std::vector<std::vector<int>>& pieces) {
-    if (corners.size() <= 3 || fits(points, corners)) {
+    if (corners.size() <= 3 || fits(points, corners, flat)) {
         pieces.push_back(corners);
         return;
     }
@@ -208,8 +208,8 @@ void cut(const std::vector<CentimetreCorner>& points, const std::vector<int>& co
     std::vector<int> first(corners.begin() + static_cast<long>(best_a), corners.begin() + static_cast<long>(best_b) + 1);
     std::vector<int> second(corners.begin() + static_cast<long>(best_b), corners.end());
     second.insert(second.end(), corners.begin(), corners.begin() + static_cast<long>(best_a) + 1);
-    cut(points, first, pieces);
-    cut(points, second, pieces);
+    cut(points, first, flat, pieces);
+    cut(points, second, flat, pieces);
 }
 
 // The distance of r from the segment p-q, in centimetres.
@@ -250,8 +250,9 @@ std::string plane_text_of(const std::vector<int>& corners) {
     return text;
 }
 
-std::vector<std::vector<int>> plane_pieces(const std::vector<CentimetreCorner>& points, const std::vector<int>& corners) {
+std::vector<std::vector<int>> plane_pieces(const std::vector<CentimetreCorner>& points, const std::vector<int>& corners,
+                                           bool flat) {
     std::vector<std::vector<int>> pieces;
-    cut(points, corners, pieces);
+    cut(points, corners, flat, pieces);
     return pieces;
 }
