@@ -258,10 +258,11 @@ bool fair_refusal(OutlineRoofProblem problem) {
 // Every roof built is one over its outline. Some outlines of the family are
 // refused because rounding to centimetres would spoil the body (slivers of
 // faces and walls narrower than the check's centimetre that the rounding
-// bends or folds); they are clean refusals, but they are counted, and
-// more than one in sixteen fails the test and lists them (today 155 of
-// 2959, most of them turned outlines whose nearly parallel sides leave
-// centimetre-thin slivers).
+// bends or folds, pieces of one face that rounding tilts against each
+// other beyond the take-off's degree); they are clean refusals, but they
+// are counted, and more than one in sixteen fails the test and lists them
+// (today 173 of 2959, most of them turned outlines whose nearly parallel
+// sides leave centimetre-thin slivers).
 TEST(OutlineRoofFamily, EveryGeneratedOutlineGivesARoofOverIt) {
     Family family(20270104);
     int tried = 0, built = 0, unwritten = 0;
