@@ -168,10 +168,12 @@ std::vector<std::vector<FacePlane>> planes_at_nodes(const Skeleton& skeleton, co
         const std::size_t side = static_cast<std::size_t>(face.side);
         const CentimetrePoint &a = t.corners[side], &b = t.corners[(side + 1) % t.corners.size()];
         const double length = std::hypot(static_cast<double>(b.x - a.x), static_cast<double>(b.y - a.y));
-        const double pitch = t.sides[side].pitch_degrees * M_PI / 180.0;
+        const double slope = std::tan(t.sides[side].pitch_degrees * M_PI / 180.0);
         const double base = face.upper ? t.sides[side].half_hip_height * 100.0 : 0.0;
+        // The cosine from the slope: the program loads only a few functions
+        // of the math library, on first use.
         const FacePlane plane{a, static_cast<double>(b.x - a.x) / length, static_cast<double>(b.y - a.y) / length,
-                              base, std::tan(pitch), std::cos(pitch)};
+                              base, slope, 1.0 / std::sqrt(1.0 + slope * slope)};
         for (int node : face.nodes) at[static_cast<std::size_t>(node)].push_back(plane);
     }
     return at;
