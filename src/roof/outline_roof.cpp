@@ -33,11 +33,11 @@ constexpr double WALL_LEAN = 0.0058178298109553;
 // which also takes surveyed walls leaning a few degrees, names it.
 constexpr double WALL_UPRIGHT_DEGREES = 1.0;
 // How far, in centimetres, a corner moved to unbend a plane may lie off
-// the planes of its faces; and how often the corners are gone over.
+// the planes of its faces; and how often the bent pieces are gone over.
 constexpr double UNBEND_OFF = 0.6;
 // How far, in centimetres, such a corner may lie from its exact place.
 constexpr double NODE_MOVE = 1.5;
-constexpr int UNBEND_ROUNDS = 2;
+constexpr int UNBEND_ROUNDS = 1;
 // The largest number of hundredths a point column holds.
 constexpr long long COLUMN_LIMIT = 32767;
 
@@ -344,19 +344,19 @@ std::vector<bool> bent_pieces(const std::vector<CentimetreCorner>& points, const
     for (const CentimetreCorner& c : points)
         metres.push_back(Point{static_cast<double>(c.x) / 100.0, static_cast<double>(c.y) / 100.0,
                                static_cast<double>(c.z) / 100.0});
+    // A triangle is never bent, and the check weighs a corner only by the
+    // planes of four or more corners that hold it: triangles are left out.
     std::vector<std::vector<const Point*>> outlines;
-    for (const Piece& piece : pieces) {
+    std::vector<std::size_t> piece_of;
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        if (pieces[k].corners.size() < 4) continue;
         outlines.emplace_back();
-        for (int index : piece.corners) outlines.back().push_back(&metres[static_cast<std::size_t>(index)]);
+        piece_of.push_back(k);
+        for (int index : pieces[k].corners) outlines.back().push_back(&metres[static_cast<std::size_t>(index)]);
     }
     std::vector<bool> bent(pieces.size(), false);
-    for (const NotFlatPlane& found : planes_not_flat(outlines)) bent[found.outline] = true;
+    for (const NotFlatPlane& found : planes_not_flat(outlines)) bent[piece_of[found.outline]] = true;
     return bent;
-}
-
-std::size_t count_bent(const std::vector<CentimetreCorner>& points, const std::vector<Piece>& pieces) {
-    const std::vector<bool> bent = bent_pieces(points, pieces);
-    return static_cast<std::size_t>(std::count(bent.begin(), bent.end(), true));
 }
 
 // Whether point p may stand at `at`: within NODE_MOVE of its exact place,
@@ -376,27 +376,63 @@ bool may_stand(const Body& body, std::size_t p, const CentimetreCorner& at) {
     return true;
 }
 
+// The pieces near point p: first those that hold it (`near` of them), then
+// those that share a corner with them. Moving p bends or unbends the
+// first; how the check weighs their corners depends on the others too.
+std::vector<Piece> pieces_near(const std::vector<Piece>& pieces, int p, std::size_t& near) {
+    auto holds_any = [](const Piece& piece, const std::vector<bool>& points) {
+        for (int c : piece.corners)
+            if (points[static_cast<std::size_t>(c)]) return true;
+        return false;
+    };
+    std::size_t point_count = 0;
+    for (const Piece& piece : pieces)
+        for (int c : piece.corners) point_count = std::max(point_count, static_cast<std::size_t>(c) + 1);
+    std::vector<bool> ring(point_count, false);
+    ring[static_cast<std::size_t>(p)] = true;
+    std::vector<bool> taken(pieces.size(), false);
+    std::vector<Piece> found;
+    for (int step = 0; step < 2; ++step) {
+        std::vector<std::size_t> added;
+        for (std::size_t k = 0; k < pieces.size(); ++k)
+            if (!taken[k] && holds_any(pieces[k], ring)) added.push_back(k);
+        for (std::size_t k : added) {
+            taken[k] = true;
+            found.push_back(pieces[k]);
+            for (int c : pieces[k].corners) ring[static_cast<std::size_t>(c)] = true;
+        }
+        if (step == 0) near = found.size();
+    }
+    return found;
+}
+
 // Before a bent piece is cut, its corners inside the roof may move: each to
 // the whole centimetre within NODE_MOVE of its exact place that leaves
-// the fewest pieces bent, as long as it stays within UNBEND_OFF of the
+// the fewest of the pieces near it bent, as long as it stays within UNBEND_OFF of the
 // planes of its faces. Two corners of a face a few centimetres apart,
 // each rounded on its own, can bend it beyond the check's centimetre, and
 // cutting it there leaves a sliver that folds against the rest.
 void unbend(Body& body, const std::vector<Piece>& pieces) {
-    std::size_t bent_count = count_bent(body.points, pieces);
-    for (int round = 0; round < UNBEND_ROUNDS && bent_count > 0; ++round) {
+    for (int round = 0; round < UNBEND_ROUNDS; ++round) {
         const std::vector<bool> bent = bent_pieces(body.points, pieces);
-        for (std::size_t k = 0; k < pieces.size() && bent_count > 0; ++k) {
+        if (std::find(bent.begin(), bent.end(), true) == bent.end()) return;
+        for (std::size_t k = 0; k < pieces.size(); ++k) {
             if (!bent[k]) continue;
             for (int index : pieces[k].corners) {
                 const std::size_t p = static_cast<std::size_t>(index);
                 if (!body.movable[p]) continue;
+                std::size_t near = 0;
+                const std::vector<Piece> around = pieces_near(pieces, index, near);
+                auto bent_near = [&]() {
+                    const std::vector<bool> flags = bent_pieces(body.points, around);
+                    return static_cast<std::size_t>(std::count(flags.begin(), flags.begin() + static_cast<long>(near), true));
+                };
                 const SkeletonNode& e = body.exact[p];
-                const CentimetreCorner home = body.points[p];
-                CentimetreCorner best = home;
-                for (long long cx = std::lround(e.x) - 1; cx <= std::lround(e.x) + 1; ++cx)
-                    for (long long cy = std::lround(e.y) - 1; cy <= std::lround(e.y) + 1; ++cy)
-                        for (long long cz = std::lround(e.h) - 1; cz <= std::lround(e.h) + 1; ++cz) {
+                CentimetreCorner best = body.points[p];
+                std::size_t best_count = bent_near();
+                for (long long cx = std::lround(e.x) - 1; cx <= std::lround(e.x) + 1 && best_count > 0; ++cx)
+                    for (long long cy = std::lround(e.y) - 1; cy <= std::lround(e.y) + 1 && best_count > 0; ++cy)
+                        for (long long cz = std::lround(e.h) - 1; cz <= std::lround(e.h) + 1 && best_count > 0; ++cz) {
                             const CentimetreCorner at{cx, cy, cz};
                             if (!may_stand(body, p, at)) continue;
                             double off = 0.0;
@@ -405,8 +441,8 @@ void unbend(Body& body, const std::vector<Piece>& pieces) {
                                                               static_cast<double>(cz)));
                             if (off > UNBEND_OFF) continue;
                             body.points[p] = at;
-                            const std::size_t now = count_bent(body.points, pieces);
-                            if (now < bent_count) bent_count = now, best = body.points[p];
+                            const std::size_t now = bent_near();
+                            if (now < best_count) best_count = now, best = at;
                         }
                 body.points[p] = best;
             }
