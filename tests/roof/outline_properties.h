@@ -283,6 +283,10 @@ inline std::vector<std::string> roof_faults(const Outline& outline, const RoofTa
             if (s.side.kind != SIDE_PITCHED && std::fabs(s.inwards(p)) <= WALL_ROUNDING) return true;
         return false;
     };
+    // How far a point may lie above or below the plane of a side's face.
+    auto height_tolerance = [&](const SideLine& s, const Point& p) {
+        return 0.006 + ONE_CORNER + s.slope * ((on_wall_line(Plan{p.x, p.y}) ? WALL_ROUNDING : ROUNDING) + ONE_CORNER);
+    };
     for (int16_t i = 1; i <= roof.point_count; ++i) {
         const Point& p = *roof.points[i];
         if (!inside(Plan{p.x, p.y}, polygon) && boundary_distance(Plan{p.x, p.y}, polygon) > WALL_ROUNDING)
@@ -371,8 +375,7 @@ inline std::vector<std::string> roof_faults(const Outline& outline, const RoofTa
             }
             for (int k = 0; k < count; ++k) {
                 const Point& p = *roof.points[plane.point_list[k]];
-                const double tolerance =
-                    0.006 + ONE_CORNER + s.slope * ((on_wall_line(Plan{p.x, p.y}) ? WALL_ROUNDING : ROUNDING) + ONE_CORNER);
+                const double tolerance = height_tolerance(s, p);
                 const double expected = eave + s.slope * s.inwards(Plan{p.x, p.y});
                 if (std::fabs(p.z - expected) > tolerance)
                     fault("plane " + std::to_string(i) + " does not rise at its side's pitch: point " +
@@ -431,9 +434,7 @@ inline std::vector<std::string> roof_faults(const Outline& outline, const RoofTa
             bool in_plane = true;
             for (int j = 0; j < point_list_length(plane) && in_plane; ++j) {
                 const Point& p = *roof.points[plane.point_list[j]];
-                const double tolerance =
-                    0.006 + ONE_CORNER + s.slope * ((on_wall_line(Plan{p.x, p.y}) ? WALL_ROUNDING : ROUNDING) + ONE_CORNER);
-                in_plane = std::fabs(p.z - eave - s.slope * s.inwards(Plan{p.x, p.y})) <= tolerance;
+                in_plane = std::fabs(p.z - eave - s.slope * s.inwards(Plan{p.x, p.y})) <= height_tolerance(s, p);
             }
             if (!in_plane) continue;
             if (found >= 0) return -1;
