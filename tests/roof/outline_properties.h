@@ -409,7 +409,8 @@ inline std::vector<std::string> roof_faults(const Outline& outline, const RoofTa
         fault("Traufe at the eaves " + std::to_string(eaves) + " m, pitched sides " + std::to_string(pitched_length));
 
     // Pieces of one face meet in a Stoss: two roof planes that lie, both of
-    // them, in the plane of one pitched side and of no other, and face the
+    // them, in the plane of one side's face (a pitched side's, or a
+    // half-hip's above its wall) and of no other, and face the
     // way it does within PIECE_TURN, are pieces of its face, and the
     // take-off names their seam by what it is. (A sliver of a neighbouring
     // face a centimetre wide lies within the rounding of a steep face's
@@ -422,7 +423,7 @@ inline std::vector<std::string> roof_faults(const Outline& outline, const RoofTa
         int found = -1;
         for (std::size_t k = 0; k < sides.size(); ++k) {
             const SideLine& s = sides[k];
-            if (s.side.kind != SIDE_PITCHED || n_length <= 0) continue;
+            if (s.side.kind == SIDE_GABLE || n_length <= 0) continue;
             // The side's plane rises inwards: its upward normal leans
             // outwards, away from the inner side of its line.
             const double length = std::hypot(s.b.x - s.a.x, s.b.y - s.a.y);
@@ -434,7 +435,8 @@ inline std::vector<std::string> roof_faults(const Outline& outline, const RoofTa
             bool in_plane = true;
             for (int j = 0; j < point_list_length(plane) && in_plane; ++j) {
                 const Point& p = *roof.points[plane.point_list[j]];
-                in_plane = std::fabs(p.z - eave - s.slope * s.inwards(Plan{p.x, p.y})) <= height_tolerance(s, p);
+                const double foot = s.side.kind == SIDE_HALF_HIP ? s.side.half_hip_height : 0.0;
+                in_plane = std::fabs(p.z - eave - foot - s.slope * s.inwards(Plan{p.x, p.y})) <= height_tolerance(s, p);
             }
             if (!in_plane) continue;
             if (found >= 0) return -1;

@@ -107,6 +107,9 @@ const ShapeCase SHAPES[] = {
     {"step gables", "0 0 30 / 10 0 Giebel / 10 5 45 / 6 5 30 / 6 7 45 / 0 7 Giebel"},
     {"half-hips", "0 0 / 10 0 Krüppelwalm 2 / 10 7 / 0 7 Krüppelwalm 1.5"},
     {"high half-hip", "0 0 / 10 0 Krüppelwalm 9 / 10 7 / 0 7 Giebel"},
+    // A sliver of a triangle whose half-hip face lies almost in the plane of
+    // the pitched face beside it: they meet in a real Grat.
+    {"thin triangle with a low half-hip", "1 0.02 Giebel / 8.47 0.69 45 / 1.61 0.19 Krüppelwalm 0.1"},
 };
 
 class StandardShape : public testing::TestWithParam<ShapeCase> {};
