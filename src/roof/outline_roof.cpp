@@ -9,6 +9,7 @@
 #include "platform/cp437.h"
 #include "roof/outline_shape.h"
 #include "roof/outline_skeleton.h"
+#include "roof/plane_flatness.h"
 #include "roof/plane_pieces.h"
 #include "roof/plane_text.h"
 #include "roof/quantities.h"
@@ -31,6 +32,12 @@ constexpr double WALL_LEAN = 0.0058178298109553;
 // A gable wall stands upright within this angle, however the take-off,
 // which also takes surveyed walls leaning a few degrees, names it.
 constexpr double WALL_UPRIGHT_DEGREES = 1.0;
+// How far, in centimetres, a corner moved to unbend a plane may lie off
+// the planes of its faces; and how often the bent pieces are gone over.
+constexpr double UNBEND_OFF = 0.6;
+// How far, in centimetres, such a corner may lie from its exact place.
+constexpr double NODE_MOVE = 1.5;
+constexpr int UNBEND_ROUNDS = 1;
 // The largest number of hundredths a point column holds.
 constexpr long long COLUMN_LIMIT = 32767;
 
@@ -137,6 +144,41 @@ Plan nearest_on_line(const Turned& t, int side, double x, double y, double heigh
     return best;
 }
 
+// The plane of a roof face in centimetres: its height over the eaves is
+// `base` + `slope` times the distance inwards from the line of its side.
+struct FacePlane {
+    CentimetrePoint from;  // the side's first corner
+    double ux;             // the side's unit direction
+    double uy;
+    double base;
+    double slope;
+    double cosine;  // of the pitch: turns a height off the plane into a distance
+};
+
+double off_plane(const FacePlane& f, double x, double y, double z) {
+    const double inwards = f.ux * (y - static_cast<double>(f.from.y)) - f.uy * (x - static_cast<double>(f.from.x));
+    return std::fabs(z - f.base - f.slope * inwards) * f.cosine;
+}
+
+// Per node of the skeleton, the planes of the roof faces that meet there.
+std::vector<std::vector<FacePlane>> planes_at_nodes(const Skeleton& skeleton, const Turned& t) {
+    std::vector<std::vector<FacePlane>> at(skeleton.nodes.size());
+    for (const SkeletonFace& face : skeleton.faces) {
+        if (face.upright || face.side < 0) continue;
+        const std::size_t side = static_cast<std::size_t>(face.side);
+        const CentimetrePoint &a = t.corners[side], &b = t.corners[(side + 1) % t.corners.size()];
+        const double length = std::hypot(static_cast<double>(b.x - a.x), static_cast<double>(b.y - a.y));
+        const double slope = std::tan(t.sides[side].pitch_degrees * M_PI / 180.0);
+        const double base = face.upper ? t.sides[side].half_hip_height * 100.0 : 0.0;
+        // The cosine from the slope: the program loads only a few functions
+        // of the math library, on first use.
+        const FacePlane plane{a, static_cast<double>(b.x - a.x) / length, static_cast<double>(b.y - a.y) / length,
+                              base, slope, 1.0 / std::sqrt(1.0 + slope * slope)};
+        for (int node : face.nodes) at[static_cast<std::size_t>(node)].push_back(plane);
+    }
+    return at;
+}
+
 // The body in whole centimetres: its points and its planes as lists of them.
 enum PlaneRole { ROLE_ROOF, ROLE_WALL, ROLE_BASE };
 
@@ -146,6 +188,13 @@ struct Body {
     std::vector<PlaneRole> roles;  // per plane; the base comes last
     std::vector<double> pitches;   // per plane: the pitch of its face in degrees, -1 for walls and base
     std::vector<int> sides;        // per plane: the side whose eave or foot it holds, -1 for none
+    // Per point: whether it may be moved by a centimetre to unbend a plane
+    // (a point of the skeleton inside the roof, one node, on no wall), its
+    // place in exact arithmetic, in centimetres, and the planes of its faces.
+    std::vector<bool> movable;
+    std::vector<SkeletonNode> exact;
+    std::vector<std::vector<FacePlane>> face_planes;
+    long long eave;  // the eaves' height in centimetres
 };
 
 // The planes of the body cut into the pieces a data file holds, each with
@@ -155,6 +204,7 @@ struct Pieces {
     std::vector<PlaneRole> roles;
     std::vector<double> pitches;
     std::vector<int> walls;  // per plane: the side whose wall it is a piece of, else -1
+    std::vector<int> faces;  // per plane: the plane of the body it is a piece of
     int lost_side = -1;  // a side none of whose face is left: narrower than the check's centimetre
 };
 
@@ -214,6 +264,30 @@ bool rounded_body(const Skeleton& skeleton, const Turned& t, double eave_height,
     for (const SkeletonFace& face : skeleton.faces)
         for (int node : face.nodes) point(static_cast<std::size_t>(node));
     const std::vector<int> number = one_corner_each(body.points);
+    {
+        const std::vector<std::vector<FacePlane>> at_nodes = planes_at_nodes(skeleton, t);
+        std::vector<int> nodes_at(body.points.size(), 0), node_at(body.points.size(), -1);
+        for (std::size_t node = 0; node < skeleton.nodes.size(); ++node) {
+            if (point_of[node] < 0) continue;
+            const std::size_t p = static_cast<std::size_t>(number[static_cast<std::size_t>(point_of[node])]);
+            ++nodes_at[p];
+            node_at[p] = static_cast<int>(node);
+        }
+        body.eave = eave;
+        body.movable.assign(body.points.size(), false);
+        body.exact.assign(body.points.size(), SkeletonNode{0, 0, 0});
+        body.face_planes.assign(body.points.size(), {});
+        for (std::size_t p = 0; p < body.points.size(); ++p) {
+            if (nodes_at[p] != 1) continue;
+            const std::size_t node = static_cast<std::size_t>(node_at[p]);
+            if (node < t.corners.size() || wall_side[node] >= 0) continue;
+            body.movable[p] = true;
+            const SkeletonNode& s = skeleton.nodes[node];
+            body.exact[p] = SkeletonNode{s.x * 100.0, s.y * 100.0, heights[node] * 100.0 + static_cast<double>(eave)};
+            body.face_planes[p] = at_nodes[node];
+            for (FacePlane& f : body.face_planes[p]) f.base += static_cast<double>(eave);
+        }
+    }
     for (const SkeletonFace& face : skeleton.faces) {
         std::vector<int> list;
         for (int node : face.nodes) {
@@ -257,26 +331,178 @@ bool runs_along(const std::vector<int>& polygon, int a, int b) {
     return false;
 }
 
+// A piece of a plane of the body: its corners and the plane it comes from.
+struct Piece {
+    std::vector<int> corners;
+    std::size_t plane;
+};
+
+// The pieces whose corners, in metres as the data file holds them, the
+// check finds off their plane.
+std::vector<bool> bent_pieces(const std::vector<CentimetreCorner>& points, const std::vector<Piece>& pieces) {
+    std::vector<Point> metres;
+    for (const CentimetreCorner& c : points)
+        metres.push_back(Point{static_cast<double>(c.x) / 100.0, static_cast<double>(c.y) / 100.0,
+                               static_cast<double>(c.z) / 100.0});
+    // A triangle is never bent, and the check weighs a corner only by the
+    // planes of four or more corners that hold it: triangles are left out.
+    std::vector<std::vector<const Point*>> outlines;
+    std::vector<std::size_t> piece_of;
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        if (pieces[k].corners.size() < 4) continue;
+        outlines.emplace_back();
+        piece_of.push_back(k);
+        for (int index : pieces[k].corners) outlines.back().push_back(&metres[static_cast<std::size_t>(index)]);
+    }
+    std::vector<bool> bent(pieces.size(), false);
+    for (const NotFlatPlane& found : planes_not_flat(outlines)) bent[piece_of[found.outline]] = true;
+    return bent;
+}
+
+// Whether point p may stand at `at`: within NODE_MOVE of its exact place,
+// more than the check's centimetre above the eaves, and farther than it
+// from every other point (which the check would take for one with it).
+bool may_stand(const Body& body, std::size_t p, const CentimetreCorner& at) {
+    const SkeletonNode& e = body.exact[p];
+    if (std::hypot(static_cast<double>(at.x) - e.x, static_cast<double>(at.y) - e.y, static_cast<double>(at.z) - e.h) >
+            NODE_MOVE ||
+        at.z <= body.eave + 1)
+        return false;
+    for (std::size_t q = 0; q < body.points.size(); ++q) {
+        const CentimetreCorner& c = body.points[q];
+        const long long dx = c.x - at.x, dy = c.y - at.y, dz = c.z - at.z;
+        if (q != p && dx * dx + dy * dy + dz * dz <= 1) return false;
+    }
+    return true;
+}
+
+// The pieces near point p: first those that hold it (`near` of them), then
+// those that share a corner with them. Moving p bends or unbends the
+// first; how the check weighs their corners depends on the others too.
+std::vector<Piece> pieces_near(const std::vector<Piece>& pieces, int p, std::size_t& near) {
+    auto holds_any = [](const Piece& piece, const std::vector<bool>& points) {
+        for (int c : piece.corners)
+            if (points[static_cast<std::size_t>(c)]) return true;
+        return false;
+    };
+    std::size_t point_count = 0;
+    for (const Piece& piece : pieces)
+        for (int c : piece.corners) point_count = std::max(point_count, static_cast<std::size_t>(c) + 1);
+    std::vector<bool> ring(point_count, false);
+    ring[static_cast<std::size_t>(p)] = true;
+    std::vector<bool> taken(pieces.size(), false);
+    std::vector<Piece> found;
+    for (int step = 0; step < 2; ++step) {
+        std::vector<std::size_t> added;
+        for (std::size_t k = 0; k < pieces.size(); ++k)
+            if (!taken[k] && holds_any(pieces[k], ring)) added.push_back(k);
+        for (std::size_t k : added) {
+            taken[k] = true;
+            found.push_back(pieces[k]);
+            for (int c : pieces[k].corners) ring[static_cast<std::size_t>(c)] = true;
+        }
+        if (step == 0) near = found.size();
+    }
+    return found;
+}
+
+// Before a bent piece is cut, its corners inside the roof may move: each to
+// the whole centimetre within NODE_MOVE of its exact place that leaves
+// the fewest of the pieces near it bent, as long as it stays within UNBEND_OFF of the
+// planes of its faces. Two corners of a face a few centimetres apart,
+// each rounded on its own, can bend it beyond the check's centimetre, and
+// cutting it there leaves a sliver that folds against the rest.
+void unbend(Body& body, const std::vector<Piece>& pieces) {
+    for (int round = 0; round < UNBEND_ROUNDS; ++round) {
+        const std::vector<bool> bent = bent_pieces(body.points, pieces);
+        if (std::find(bent.begin(), bent.end(), true) == bent.end()) return;
+        for (std::size_t k = 0; k < pieces.size(); ++k) {
+            if (!bent[k]) continue;
+            for (int index : pieces[k].corners) {
+                const std::size_t p = static_cast<std::size_t>(index);
+                if (!body.movable[p]) continue;
+                std::size_t near = 0;
+                const std::vector<Piece> around = pieces_near(pieces, index, near);
+                auto bent_near = [&]() {
+                    const std::vector<bool> flags = bent_pieces(body.points, around);
+                    return static_cast<std::size_t>(std::count(flags.begin(), flags.begin() + static_cast<long>(near), true));
+                };
+                const SkeletonNode& e = body.exact[p];
+                CentimetreCorner best = body.points[p];
+                std::size_t best_count = bent_near();
+                for (long long cx = std::lround(e.x) - 1; cx <= std::lround(e.x) + 1 && best_count > 0; ++cx)
+                    for (long long cy = std::lround(e.y) - 1; cy <= std::lround(e.y) + 1 && best_count > 0; ++cy)
+                        for (long long cz = std::lround(e.h) - 1; cz <= std::lround(e.h) + 1 && best_count > 0; ++cz) {
+                            const CentimetreCorner at{cx, cy, cz};
+                            if (!may_stand(body, p, at)) continue;
+                            double off = 0.0;
+                            for (const FacePlane& f : body.face_planes[p])
+                                off = std::max(off, off_plane(f, static_cast<double>(cx), static_cast<double>(cy),
+                                                              static_cast<double>(cz)));
+                            if (off > UNBEND_OFF) continue;
+                            body.points[p] = at;
+                            const std::size_t now = bent_near();
+                            if (now < best_count) best_count = now, best = at;
+                        }
+                body.points[p] = best;
+            }
+        }
+    }
+}
+
+// The planes of the body in pieces: first only where a plane's text is too
+// long for a plane line; then each piece that the check finds bent is cut
+// until every one of its pieces is flat whichever corner the check would
+// blame. The check blames the corner whose leaving out leaves the others
+// flattest, and where corners tie it weighs the other planes; a plane that
+// rounding bent a little is flat to it, though some corner lies farther off
+// the plane of the others. Cutting such a plane would leave thin pieces
+// that rounding tilts beyond the degree within which the take-off sees one
+// face, and their seams would be named Grat, Kehle or Knick. Cutting one
+// plane can change how the check weighs another's corners, so the check is
+// asked again until it finds nothing or nothing more can be cut.
 // `corners`: the point of each corner of the outline, counter-clockwise.
-Pieces cut_planes(const Body& body, const std::vector<int>& corners) {
-    Pieces pieces;
-    const std::size_t side_count = corners.size();
-    std::vector<bool> kept(side_count, false);
+Pieces cut_planes(Body& body, const std::vector<int>& corners) {
+    std::vector<Piece> cut;
+    auto add = [&](std::vector<int> corners_of_piece, std::size_t plane) {
+        drop_spikes(body.points, corners_of_piece);
+        if (!corners_of_piece.empty()) cut.push_back(Piece{std::move(corners_of_piece), plane});
+    };
     for (std::size_t i = 0; i < body.planes.size(); ++i) {
         std::vector<int> plane = body.planes[i];
         drop_spikes(body.points, plane);
         if (plane.empty()) continue;
-        for (std::vector<int>& piece : plane_pieces(body.points, plane)) {
-            drop_spikes(body.points, piece);
-            if (piece.empty()) continue;
-            pieces.planes.push_back(std::move(piece));
-            pieces.roles.push_back(body.roles[i]);
-            pieces.pitches.push_back(body.pitches[i]);
-            pieces.walls.push_back(body.roles[i] == ROLE_WALL ? body.sides[i] : -1);
-            if (body.sides[i] >= 0) {
-                const std::size_t side = static_cast<std::size_t>(body.sides[i]);
-                if (runs_along(pieces.planes.back(), corners[side], corners[(side + 1) % side_count])) kept[side] = true;
+        for (std::vector<int>& piece : plane_pieces(body.points, plane, false)) add(std::move(piece), i);
+    }
+    unbend(body, cut);
+    for (bool changed = true; changed;) {
+        changed = false;
+        const std::vector<bool> bent = bent_pieces(body.points, cut);
+        std::vector<Piece> whole;
+        whole.swap(cut);
+        for (std::size_t k = 0; k < whole.size(); ++k) {
+            if (!bent[k]) {
+                cut.push_back(std::move(whole[k]));
+                continue;
             }
+            const std::vector<std::vector<int>> parts = plane_pieces(body.points, whole[k].corners, true);
+            changed = changed || parts.size() > 1;
+            for (const std::vector<int>& part : parts) add(part, whole[k].plane);
+        }
+    }
+    Pieces pieces;
+    const std::size_t side_count = corners.size();
+    std::vector<bool> kept(side_count, false);
+    for (Piece& piece : cut) {
+        const std::size_t i = piece.plane;
+        pieces.planes.push_back(std::move(piece.corners));
+        pieces.roles.push_back(body.roles[i]);
+        pieces.pitches.push_back(body.pitches[i]);
+        pieces.walls.push_back(body.roles[i] == ROLE_WALL ? body.sides[i] : -1);
+        pieces.faces.push_back(static_cast<int>(i));
+        if (body.sides[i] >= 0) {
+            const std::size_t side = static_cast<std::size_t>(body.sides[i]);
+            if (runs_along(pieces.planes.back(), corners[side], corners[(side + 1) % side_count])) kept[side] = true;
         }
     }
     for (std::size_t side = 0; side < side_count && pieces.lost_side < 0; ++side)
@@ -288,7 +514,8 @@ Pieces cut_planes(const Body& body, const std::vector<int>& corners) {
 // roof plane, of a wall a wall, of the base a floor; the eaves exactly the
 // pitched sides; no edge it cannot name, and no Knick between faces of one
 // pitch (which meet level only in a ridge or a valley: such a Knick comes
-// from rounding). `leaning` receives the side of a wall that rounding tilts
+// from rounding), and every seam between two pieces of one face a Stoss.
+// `leaning` receives the side of a wall that rounding tilts
 // beyond WALL_UPRIGHT_DEGREES (a low wall on a slanting side), else -1.
 bool takes_off_as_built(const RoofTables& roof, const Pieces& pieces, const Turned& t, double eave_height,
                         int& leaning) {
@@ -315,6 +542,12 @@ bool takes_off_as_built(const RoofTables& roof, const Pieces& pieces, const Turn
     }
     const double eave = std::lround(eave_height * 100.0) / 100.0;
     for (const RoofEdge& edge : takeoff.edges) {
+        // Pieces of one face lie in one plane: a seam between them that
+        // the take-off names otherwise comes from rounding.
+        if (edge.plane_count == 2 && edge.kind != EDGE_STOSS && edge.kind != EDGE_NOT_ROOF &&
+            pieces.faces[static_cast<std::size_t>(edge.planes[0] - 1)] ==
+                pieces.faces[static_cast<std::size_t>(edge.planes[1] - 1)])
+            return false;
         if (edge.kind == EDGE_KNICK && edge.plane_count == 2 &&
             pieces.pitches[static_cast<std::size_t>(edge.planes[0] - 1)] ==
                 pieces.pitches[static_cast<std::size_t>(edge.planes[1] - 1)]) {
@@ -373,7 +606,7 @@ OutlineRoofResult build_outline_roof(const Outline& outline, RoofTables& roof) {
     if (body.points.size() > static_cast<std::size_t>(MAX_POINTS))
         return refusal(OUTLINE_TOO_MANY_POINTS, -1, -1, "Das Dach braucht mehr als 99 Punkte.");
     std::vector<int> corners(body.planes.back().rbegin(), body.planes.back().rend());
-    const Pieces pieces = cut_planes(body, corners);
+    Pieces pieces = cut_planes(body, corners);
     if (narrow < 0) narrow = pieces.lost_side;
     if (narrow >= 0)
         return refusal(OUTLINE_FACE_TOO_NARROW, turned.given_side[static_cast<std::size_t>(narrow)], -1,

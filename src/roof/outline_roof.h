@@ -20,10 +20,16 @@
 // - Every coordinate is rounded to the nearest whole centimetre; points of
 //   the skeleton that round to one centimetre are one point, heights of one
 //   event are rounded alike. A plane whose text would be longer than a
-//   plane line or that rounding bends beyond the check's centimetre is cut
-//   along a diagonal between two of its corners into pieces lying in its
-//   plane (the take-off joins them again as one face, the seam a Stoss),
-//   until each piece fits and is flat; the check is never loosened. The
+//   plane line or that the check finds bent by rounding beyond its
+//   centimetre is cut along a diagonal between two of its corners into
+//   pieces lying in its plane (the take-off joins them again as one face,
+//   the seam a Stoss), until each piece fits and is flat; a plane the check
+//   finds flat is not cut for flatness, since thin pieces of it would tilt
+//   against each other. Before a bent plane is cut, its corners inside the
+//   roof may move to another whole centimetre close to their exact place
+//   and to the planes of their faces, where that leaves fewer planes bent.
+//   Every seam between pieces of one face must be a Stoss to the take-off.
+//   The check is never loosened. The
 //   tables are checked before they are handed back: a roof the check would
 //   find fault with is refused.
 #pragma once

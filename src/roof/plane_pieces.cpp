@@ -14,6 +14,10 @@ namespace {
 
 // Flat enough for the check, with room for the error of its arithmetic.
 constexpr double FLATNESS_MARGIN = FLATNESS_TOLERANCE - 1e-6;
+// Metres within which the check takes two corners' leaving out to leave
+// the others equally flat, with room for the error of arithmetic done in
+// another order.
+constexpr double BLAME_TIE = 1e-6 + 1e-9;
 // Centimetres within which the check takes a corner to lie on an edge.
 constexpr double SPIKE_WIDTH = 1.0;
 // Centimetres a seam keeps from every other corner of its plane: more than
@@ -75,28 +79,33 @@ bool is_diagonal(const std::vector<Flat>& polygon, std::size_t a, std::size_t b)
     return inside(polygon, middle);
 }
 
-// How far the corners lie from the plane through their centre with their
-// Newell normal, the plane the check measures against; -1 without area.
-double off_mean_plane(const std::vector<Point>& corners, const Point* left_out, const Point& measured) {
+// What leaving one corner out of a polygon shows: how far the other
+// corners lie from the plane through their centre with their Newell normal
+// (the plane the check measures against), and how far the corner left out
+// lies from it, in metres; `exists` false when the others span no area.
+struct LeftOut {
+    bool exists;
+    double rest_off;
+    double corner_off;
+};
+
+LeftOut leave_out(const std::vector<Point>& corners, std::size_t left_out) {
     std::vector<const Point*> rest;
-    for (const Point& p : corners)
-        if (&p != left_out) rest.push_back(&p);
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        if (i != left_out) rest.push_back(&corners[i]);
     const Point n = newell_normal(rest);
     const double length = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
-    if (length < 1e-9) return -1.0;
+    if (length < 1e-9) return LeftOut{false, HUGE_VAL, HUGE_VAL};
     double cx = 0, cy = 0, cz = 0;
     for (const Point* p : rest) cx += p->x, cy += p->y, cz += p->z;
     const double count = static_cast<double>(rest.size());
     cx /= count, cy /= count, cz /= count;
-    double largest = std::fabs(((measured.x - cx) * n.x + (measured.y - cy) * n.y + (measured.z - cz) * n.z) / length);
-    for (const Point* p : rest)
-        largest = std::max(largest, std::fabs(((p->x - cx) * n.x + (p->y - cy) * n.y + (p->z - cz) * n.z) / length));
-    return largest;
+    auto off = [&](const Point& p) { return std::fabs(((p.x - cx) * n.x + (p.y - cy) * n.y + (p.z - cz) * n.z) / length); };
+    LeftOut figures{true, 0.0, off(corners[left_out])};
+    for (const Point* p : rest) figures.rest_off = std::max(figures.rest_off, off(*p));
+    return figures;
 }
 
-// Whether the piece fits a plane line and is flat to the check whichever
-// corner it would blame: every corner lies within the tolerance of the
-// plane of the others, and the others within it of their own plane.
 // How far the other corners of the polygon lie from the diagonal from
 // corner a to corner b, in centimetres: a seam that passes within the check's
 // centimetre of a corner would be split there.
@@ -136,24 +145,36 @@ double roundness(const std::vector<Flat>& polygon, std::size_t a, std::size_t b)
     return perimeter > 0 ? std::fabs(twice_area) / (perimeter * perimeter) : 0.0;
 }
 
-bool fits(const std::vector<CentimetreCorner>& points, const std::vector<int>& corners) {
+// Whether the piece fits a plane line and the check finds it flat. The
+// check blames the corner whose leaving out leaves the others flattest
+// (ties within BLAME_TIE weighed by the other planes); the piece is flat
+// when that corner and the others lie within its tolerance of the others'
+// plane. Which of the tied corners it blames is not known here, so every
+// one of them must do.
+bool fits(const std::vector<CentimetreCorner>& points, const std::vector<int>& corners, bool flat) {
     if (plane_text_of(corners).size() > static_cast<std::size_t>(PLANE_TEXT_MAX)) return false;
-    if (corners.size() <= 3) return true;
+    if (!flat || corners.size() <= 3) return true;
     std::vector<Point> metres;
     for (int index : corners) {
         const CentimetreCorner& p = points[index];
         metres.push_back(Point{p.x / 100.0, p.y / 100.0, p.z / 100.0});
     }
-    for (const Point& corner : metres) {
-        const double off = off_mean_plane(metres, &corner, corner);
-        if (off < 0 || off > FLATNESS_MARGIN) return false;
+    std::vector<LeftOut> left_out;
+    double flattest = HUGE_VAL;
+    for (std::size_t k = 0; k < metres.size(); ++k) {
+        left_out.push_back(leave_out(metres, k));
+        flattest = std::min(flattest, left_out.back().rest_off);
     }
+    for (const LeftOut& figures : left_out)
+        if (figures.rest_off <= flattest + BLAME_TIE &&
+            (!figures.exists || std::max(figures.rest_off, figures.corner_off) > FLATNESS_MARGIN))
+            return false;
     return true;
 }
 
-void cut(const std::vector<CentimetreCorner>& points, const std::vector<int>& corners,
+void cut(const std::vector<CentimetreCorner>& points, const std::vector<int>& corners, bool flat,
          std::vector<std::vector<int>>& pieces) {
-    if (corners.size() <= 3 || fits(points, corners)) {
+    if (corners.size() <= 3 || fits(points, corners, flat)) {
         pieces.push_back(corners);
         return;
     }
@@ -187,8 +208,8 @@ void cut(const std::vector<CentimetreCorner>& points, const std::vector<int>& co
     std::vector<int> first(corners.begin() + static_cast<long>(best_a), corners.begin() + static_cast<long>(best_b) + 1);
     std::vector<int> second(corners.begin() + static_cast<long>(best_b), corners.end());
     second.insert(second.end(), corners.begin(), corners.begin() + static_cast<long>(best_a) + 1);
-    cut(points, first, pieces);
-    cut(points, second, pieces);
+    cut(points, first, flat, pieces);
+    cut(points, second, flat, pieces);
 }
 
 // The distance of r from the segment p-q, in centimetres.
@@ -229,8 +250,9 @@ std::string plane_text_of(const std::vector<int>& corners) {
     return text;
 }
 
-std::vector<std::vector<int>> plane_pieces(const std::vector<CentimetreCorner>& points, const std::vector<int>& corners) {
+std::vector<std::vector<int>> plane_pieces(const std::vector<CentimetreCorner>& points, const std::vector<int>& corners,
+                                           bool flat) {
     std::vector<std::vector<int>> pieces;
-    cut(points, corners, pieces);
+    cut(points, corners, flat, pieces);
     return pieces;
 }

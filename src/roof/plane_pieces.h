@@ -18,9 +18,12 @@ struct CentimetreCorner {
 // The pieces of the polygon `corners` (indices into `points`, numbered from
 // 1 in the plane text) in its own order and orientation: the polygon itself
 // when it fits, else cut along diagonals between its corners, the cut that leaves
-// the roundest pieces first, until every piece fits and is flat. A piece that cannot be cut
-// (no diagonal inside it) is handed back as it is.
-std::vector<std::vector<int>> plane_pieces(const std::vector<CentimetreCorner>& points, const std::vector<int>& corners);
+// the roundest pieces first, until every piece's text fits a plane line and,
+// with `flat`, the check finds every piece flat whichever of its corners it
+// would blame. A piece that cannot be cut (no diagonal inside it) is handed
+// back as it is.
+std::vector<std::vector<int>> plane_pieces(const std::vector<CentimetreCorner>& points, const std::vector<int>& corners,
+                                           bool flat);
 
 // Takes out of the polygon every corner at which it turns back along
 // itself (the next corner within the check's centimetre of the edge coming

@@ -283,6 +283,10 @@ inline std::vector<std::string> roof_faults(const Outline& outline, const RoofTa
             if (s.side.kind != SIDE_PITCHED && std::fabs(s.inwards(p)) <= WALL_ROUNDING) return true;
         return false;
     };
+    // How far a point may lie above or below the plane of a side's face.
+    auto height_tolerance = [&](const SideLine& s, const Point& p) {
+        return 0.006 + ONE_CORNER + s.slope * ((on_wall_line(Plan{p.x, p.y}) ? WALL_ROUNDING : ROUNDING) + ONE_CORNER);
+    };
     for (int16_t i = 1; i <= roof.point_count; ++i) {
         const Point& p = *roof.points[i];
         if (!inside(Plan{p.x, p.y}, polygon) && boundary_distance(Plan{p.x, p.y}, polygon) > WALL_ROUNDING)
@@ -371,8 +375,7 @@ inline std::vector<std::string> roof_faults(const Outline& outline, const RoofTa
             }
             for (int k = 0; k < count; ++k) {
                 const Point& p = *roof.points[plane.point_list[k]];
-                const double tolerance =
-                    0.006 + ONE_CORNER + s.slope * ((on_wall_line(Plan{p.x, p.y}) ? WALL_ROUNDING : ROUNDING) + ONE_CORNER);
+                const double tolerance = height_tolerance(s, p);
                 const double expected = eave + s.slope * s.inwards(Plan{p.x, p.y});
                 if (std::fabs(p.z - expected) > tolerance)
                     fault("plane " + std::to_string(i) + " does not rise at its side's pitch: point " +
@@ -404,6 +407,50 @@ inline std::vector<std::string> roof_faults(const Outline& outline, const RoofTa
     }
     if (std::fabs(eaves - pitched_length) > 1e-6)
         fault("Traufe at the eaves " + std::to_string(eaves) + " m, pitched sides " + std::to_string(pitched_length));
+
+    // Pieces of one face meet in a Stoss: two roof planes that lie, both of
+    // them, in the plane of one side's face (a pitched side's, or a
+    // half-hip's above its wall) and of no other, and face the
+    // way it does within PIECE_TURN, are pieces of its face, and the
+    // take-off names their seam by what it is. (A sliver of a neighbouring
+    // face a centimetre wide lies within the rounding of a steep face's
+    // plane too, but it faces its own way.)
+    const double PIECE_TURN = 15.0 * PI / 180.0;
+    auto face_side = [&](int16_t number) {
+        const Plane& plane = *roof.planes[number];
+        const Normal n = plane_normal(roof, plane);
+        const double n_length = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
+        int found = -1;
+        for (std::size_t k = 0; k < sides.size(); ++k) {
+            const SideLine& s = sides[k];
+            if (s.side.kind == SIDE_GABLE || n_length <= 0) continue;
+            // The side's plane rises inwards: its upward normal leans
+            // outwards, away from the inner side of its line.
+            const double length = std::hypot(s.b.x - s.a.x, s.b.y - s.a.y);
+            const double ix = -(s.b.y - s.a.y) / length, iy = (s.b.x - s.a.x) / length;
+            const Normal side_normal{-ix * s.slope, -iy * s.slope, 1.0};
+            const double side_length = std::sqrt(s.slope * s.slope + 1.0);
+            const double cosine = (n.x * side_normal.x + n.y * side_normal.y + n.z * side_normal.z) / (n_length * side_length);
+            if (cosine < std::cos(PIECE_TURN)) continue;
+            bool in_plane = true;
+            for (int j = 0; j < point_list_length(plane) && in_plane; ++j) {
+                const Point& p = *roof.points[plane.point_list[j]];
+                const double foot = s.side.kind == SIDE_HALF_HIP ? s.side.half_hip_height : 0.0;
+                in_plane = std::fabs(p.z - eave - foot - s.slope * s.inwards(Plan{p.x, p.y})) <= height_tolerance(s, p);
+            }
+            if (!in_plane) continue;
+            if (found >= 0) return -1;
+            found = static_cast<int>(k);
+        }
+        return found;
+    };
+    for (const RoofEdge& edge : takeoff.edges) {
+        if (edge.plane_count != 2 || edge.kind == EDGE_STOSS || edge.kind == EDGE_NOT_ROOF) continue;
+        const int side = face_side(edge.planes[0]);
+        if (side >= 0 && side == face_side(edge.planes[1]))
+            fault("planes " + std::to_string(edge.planes[0]) + " and " + std::to_string(edge.planes[1]) +
+                  " of one face meet in a " + edge_kind_name(edge.kind));
+    }
 
     // One pitch, no gable: nothing higher than the pitch over its distance
     // from the outline.

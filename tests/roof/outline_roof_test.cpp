@@ -107,6 +107,9 @@ const ShapeCase SHAPES[] = {
     {"step gables", "0 0 30 / 10 0 Giebel / 10 5 45 / 6 5 30 / 6 7 45 / 0 7 Giebel"},
     {"half-hips", "0 0 / 10 0 Krüppelwalm 2 / 10 7 / 0 7 Krüppelwalm 1.5"},
     {"high half-hip", "0 0 / 10 0 Krüppelwalm 9 / 10 7 / 0 7 Giebel"},
+    // A sliver of a triangle whose half-hip face lies almost in the plane of
+    // the pitched face beside it: they meet in a real Grat.
+    {"thin triangle with a low half-hip", "1 0.02 Giebel / 8.47 0.69 45 / 1.61 0.19 Krüppelwalm 0.1"},
 };
 
 class StandardShape : public testing::TestWithParam<ShapeCase> {};
@@ -258,10 +261,11 @@ bool fair_refusal(OutlineRoofProblem problem) {
 // Every roof built is one over its outline. Some outlines of the family are
 // refused because rounding to centimetres would spoil the body (slivers of
 // faces and walls narrower than the check's centimetre that the rounding
-// bends or folds); they are clean refusals, but they are counted, and
-// more than one in sixteen fails the test and lists them (today 155 of
-// 2959, most of them turned outlines whose nearly parallel sides leave
-// centimetre-thin slivers).
+// bends or folds, pieces of one face that rounding tilts against each
+// other beyond the take-off's degree); they are clean refusals, but they
+// are counted, and more than one in sixteen fails the test and lists them
+// (today 173 of 2959, most of them turned outlines whose nearly parallel
+// sides leave centimetre-thin slivers).
 TEST(OutlineRoofFamily, EveryGeneratedOutlineGivesARoofOverIt) {
     Family family(20270104);
     int tried = 0, built = 0, unwritten = 0;
