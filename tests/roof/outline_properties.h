@@ -471,7 +471,15 @@ inline std::vector<std::string> roof_faults(const Outline& outline, const RoofTa
     if (is_convex(outline) && !half_hip) {
         const double expected = envelope_volume(outline);
         const double volume = roof_volume(roof).volume;
-        if (std::fabs(volume - expected) > 0.01 * area + 1e-6)
+        // A centimetre of mean height over the plan, and what the gable
+        // walls may hold beside their lines: the top of a wall may stand up
+        // to WALL_ROUNDING off its side's line, a wedge of at most half the
+        // wall's area times that (a tall wall of a long lean-to holds tens
+        // of cubic metres so).
+        double walls = 0.0;
+        for (const PlaneFigures& figures : takeoff.planes)
+            if (figures.kind == PLANE_WALL) walls += figures.area;
+        if (std::fabs(volume - expected) > 0.01 * area + walls * WALL_ROUNDING / 2.0 + 1e-6)
             fault("volume " + std::to_string(volume) + " m3, the envelope gives " + std::to_string(expected));
     }
     return faults;
