@@ -300,7 +300,7 @@ bool rounded_body(const Skeleton& skeleton, const Turned& t, double eave_height,
             body.roles.push_back(face.upright ? ROLE_WALL : ROLE_ROOF);
             body.pitches.push_back(face.upright || face.side < 0 ? -1.0 : t.sides[static_cast<std::size_t>(face.side)].pitch_degrees);
             body.sides.push_back(face.upper ? -1 : face.side);
-        } else if (!face.upright && !face.upper && face.side >= 0 && narrow_side < 0) narrow_side = face.side;
+        } else if (!face.upright && face.side >= 0 && narrow_side < 0) narrow_side = face.side;
     }
     std::vector<int> base;
     for (std::size_t i = t.corners.size(); i-- > 0;) base.push_back(number[static_cast<std::size_t>(point(i))]);

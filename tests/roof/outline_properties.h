@@ -325,7 +325,11 @@ inline std::vector<std::string> roof_faults(const Outline& outline, const RoofTa
         for (int gy = 0; gy < GRID; ++gy) {
             const Plan p{low_x + (high_x - low_x) * (gx + 0.5) / GRID, low_y + (high_y - low_y) * (gy + 0.5) / GRID};
             if (!inside(p, polygon)) continue;
-            bool near_edge = false;
+            // Within 2 cm of an edge, of a face or of the outline itself,
+            // the centimetres decide; a tip of the plan narrower than the
+            // centimetre within which the check takes two points for one
+            // holds no face at all.
+            bool near_edge = boundary_distance(p, polygon) < 0.02;
             int covering = 0;
             for (const std::vector<Plan>& face : faces) {
                 if (boundary_distance(p, face) < 0.02) near_edge = true;
@@ -444,8 +448,15 @@ inline std::vector<std::string> roof_faults(const Outline& outline, const RoofTa
         }
         return found;
     };
+    // Only roof planes: a gable wall beside a face steeper than 75° faces
+    // within PIECE_TURN of it too.
+    std::vector<bool> roof_plane(static_cast<std::size_t>(roof.plane_count) + 1, false);
+    for (const PlaneFigures& figures : takeoff.planes)
+        roof_plane[static_cast<std::size_t>(figures.number)] = figures.kind == PLANE_ROOF;
     for (const RoofEdge& edge : takeoff.edges) {
         if (edge.plane_count != 2 || edge.kind == EDGE_STOSS || edge.kind == EDGE_NOT_ROOF) continue;
+        if (!roof_plane[static_cast<std::size_t>(edge.planes[0])] || !roof_plane[static_cast<std::size_t>(edge.planes[1])])
+            continue;
         const int side = face_side(edge.planes[0]);
         if (side >= 0 && side == face_side(edge.planes[1]))
             fault("planes " + std::to_string(edge.planes[0]) + " and " + std::to_string(edge.planes[1]) +
