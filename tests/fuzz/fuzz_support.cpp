@@ -152,7 +152,13 @@ const std::string& scratch_dir_with_file(const char* name, const uint8_t* data, 
 
 void copy_whole_file(const std::string& from, const std::string& to) {
     std::error_code error;
-    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, error);
+    // A signal the target raised for itself may still be arriving and
+    // interrupt the copy: that is no finding, the copy is tried again.
+    for (int tries = 0; tries < 100; ++tries) {
+        error.clear();
+        std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, error);
+        if (error != std::errc::interrupted) break;
+    }
     if (error) finding("cannot copy a seed file", from + ": " + error.message());
 }
 
