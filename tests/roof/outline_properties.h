@@ -24,7 +24,7 @@ namespace outline_test {
 constexpr double PI = 3.14159265358979323846;
 
 // An outline from lines of the outline file: `Traufhöhe Z`, `Neigung W`
-// and corners `X Y [W | Giebel | Krüppelwalm H]`, separated by newlines or
+// and corners `X Y [W | Giebel | Krüppelwalm H [W]]`, separated by newlines or
 // slashes.
 inline Outline outline_from_text(const std::string& text) {
     Outline outline{{}, {}, 0.0};
@@ -54,6 +54,8 @@ inline Outline outline_from_text(const std::string& text) {
             else if (kind.rfind("Kr", 0) == 0) {
                 side.kind = SIDE_HALF_HIP;
                 words >> side.half_hip_height;
+                double own_pitch = 0.0;
+                if (words >> own_pitch) side.pitch_degrees = own_pitch;
             } else side.pitch_degrees = std::stod(kind);
         }
         outline.corners.push_back(corner);
@@ -62,7 +64,8 @@ inline Outline outline_from_text(const std::string& text) {
     return outline;
 }
 
-// The outline in the outline file's syntax, every side with its pitch.
+// The outline in the outline file's syntax, every side with its pitch, so
+// that the program's reader takes it as it is (it allows one `Neigung`).
 inline std::string outline_text(const Outline& outline) {
     std::string text;
     char line[120];
@@ -73,8 +76,8 @@ inline std::string outline_text(const Outline& outline) {
         const OutlineCorner& c = outline.corners[i];
         if (s.kind == SIDE_GABLE) std::snprintf(line, sizeof line, "%.2f %.2f Giebel\n", c.x, c.y);
         else if (s.kind == SIDE_HALF_HIP)
-            std::snprintf(line, sizeof line, "Neigung %.10g\n%.2f %.2f Krüppelwalm %.2f\n", s.pitch_degrees, c.x, c.y,
-                          s.half_hip_height);
+            std::snprintf(line, sizeof line, "%.2f %.2f Krüppelwalm %.2f %.10g\n", c.x, c.y, s.half_hip_height,
+                          s.pitch_degrees);
         else std::snprintf(line, sizeof line, "%.2f %.2f %.10g\n", c.x, c.y, s.pitch_degrees);
         text += line;
     }
