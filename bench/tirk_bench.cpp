@@ -6,8 +6,9 @@
 // ratio to the floor in the same round, the page faults and the resident
 // memory of the first screen. Then for TIRK alone the bytes of one Down key
 // in the main menu, the processor time and the wake-ups while it waits for a
-// key, its peak resident memory; then the time to make the drawing sheet of
-// the largest data set, in-process and with tirk --sheet.
+// key, its peak resident memory, the time it takes to answer Esc alone;
+// then the time to make the drawing sheet of the largest data set,
+// in-process and with tirk --sheet.
 //
 //     tirk_bench path/to/tirk [rounds, at least 15; 31 without]
 #include <fcntl.h>
@@ -364,6 +365,14 @@ bool report_waiting(const std::string& binary, const std::string& data_dir) {
     ProcessFigures before = figures_of(session.pid);
     std::this_thread::sleep_for(std::chrono::seconds(3));
     ProcessFigures after = figures_of(session.pid);
+
+    // Esc alone: the time until the program answers with its question, the
+    // escape delay it waits for a longer key sequence.
+    const Clock::time_point esc_sent = Clock::now();
+    if (write(session.master, "\033", 1) < 0) return false;
+    const bool esc_answered = read_some(session, DEADLINE);
+    const double esc_ms = milliseconds(session.last_output - esc_sent);
+    read_until_quiet(session);
     stop(session);
 
     std::printf("  bytes of one Down key         %zu to %zu once the banner is gone (target: at most 102);\n"
@@ -378,6 +387,11 @@ bool report_waiting(const std::string& binary, const std::string& data_dir) {
                 after.voluntary - before.voluntary, after.involuntary - before.involuntary);
     std::printf("  peak resident memory          %lld KiB = %.2f MB after nine keys   (target: at most 3.0 MB)\n",
                 after.peak_kib, static_cast<double>(after.peak_kib) / 1024.0);
+    if (esc_answered)
+        std::printf("  Esc alone answered after      %.1f ms   (target: about 25, not curses' own 1000)\n", esc_ms);
+    else
+        std::printf("  Esc alone                     no answer within %lld ms\n",
+                    static_cast<long long>(DEADLINE.count()));
     return true;
 }
 

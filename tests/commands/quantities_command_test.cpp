@@ -57,6 +57,14 @@ std::size_t characters(const std::string& utf8) {
     return count;
 }
 
+// Every line the program writes within 80 columns; the data file's path,
+// which heads the file's part and is as long as the checkout's, is not
+// counted.
+void expect_within_80_columns(const std::string& text, const std::string& path) {
+    for (const std::string& line : lines_of(text))
+        EXPECT_LE(characters(line.starts_with(path) ? line.substr(path.size()) : line), 80u) << line;
+}
+
 bool has_line(const std::string& text, const std::string& line) {
     for (const std::string& l : lines_of(text))
         if (l == line) return true;
@@ -86,11 +94,7 @@ TEST(QuantitiesCommand, TheGableOfEinfachAsText) {
     };
     for (const std::string& line : expected) EXPECT_TRUE(has_line(r.out, line)) << line << "\nin\n" << r.out;
     EXPECT_NE(r.out.find("+Y = Norden"), std::string::npos);
-    // The program's own text within 80 columns: the file's path, as long as
-    // the checkout's, is not counted.
-    const std::string path = SAMPLES + "EINFACH.DAT";
-    for (const std::string& line : lines_of(r.out))
-        EXPECT_LE(characters(line.starts_with(path) ? line.substr(path.size()) : line), 80u) << line;
+    expect_within_80_columns(r.out, SAMPLES + "EINFACH.DAT");
 }
 
 // A roof with a finding: the findings stand first, with the warning that
@@ -194,7 +198,7 @@ TEST(QuantitiesCommand, TheOverhangStandsBesideTheBody) {
         "  DACH-VOLUMEN      72.00 m3",
     };
     for (const std::string& line : expected) EXPECT_TRUE(has_line(text, line)) << line << "\nin\n" << text;
-    for (const std::string& line : lines_of(text)) EXPECT_LE(characters(line), 80u) << line;
+    expect_within_80_columns(text, path);
     const std::string csv_path = make_temp_dir() + "AUFMASS.csv";
     EXPECT_EQ(write_quantities_of_files(names, true, csv_path.c_str(), err, &overhang), CHECK_ALL_SOUND);
     const std::string csv = read_file(csv_path);
