@@ -5,6 +5,7 @@
 # is ever installed.
 set -euo pipefail
 
+source "$(dirname "$0")/support/skip_test.sh"
 script="$(cd "$(dirname "$0")/../.." && pwd)/scripts/install-deps.sh"
 work=$(mktemp -d "${TMPDIR:-/tmp}/install-deps-XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -38,8 +39,7 @@ expect() {
 # The ncurses header is looked for on the real system; where it is
 # missing, the build set cannot be complete in this test.
 if [ ! -e /usr/include/ncursesw/curses.h ] && [ ! -e /usr/include/curses.h ]; then
-    echo "skipped: no ncurses header on this system to stand for a complete set"
-    exit 0
+    skip_test "no ncurses header on this system to stand for a complete set"
 fi
 
 build_tools=(g++ cmake make pkg-config)

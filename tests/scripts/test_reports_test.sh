@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Runs scripts/failed-tests.sh and scripts/skipped-tests.sh, which ./test.sh
-# uses for its report, on a ctest log of four tests: one that passed, one
-# that failed, one that GoogleTest skipped, and one of a parameterised suite
-# that skipped a part and then failed. The failed ones are printed by the
-# first, in full; only the skipped one, with its reason, by the second. The
+# uses for its report, on a ctest log of five tests: one that passed, one
+# that failed, one that GoogleTest skipped, one of a parameterised suite
+# that skipped a part and then failed, and a script that skipped (its exit
+# status 77, which ctest logs as passed). The failed ones are printed by the
+# first, in full; only the skipped ones, with their reasons, by the second. The
 # names leave out GoogleTest's dump of the parameter.
 set -euo pipefail
 
@@ -34,6 +35,7 @@ entry() {
     entry 3 A.Skips "Test Pass Reason:" "[ RUN      ] A.Skips" "t.cpp:5: Skipped" "needs an ordinary user"
     entry 4 "P/B.Half/device  # GetParam() = 4-byte object <07-00 00-00>" "Test Failed." "t.cpp:9: Skipped" \
         "needs root" "t.cpp:12: Failure"
+    entry 5 s_script "Test Passed." "s_test.sh: Skipped" "no tool to read it with"
 } > "$work/Testing/Temporary/LastTest.log"
 
 failures=0
@@ -54,7 +56,8 @@ if [ "$failed" != "$wanted_failed" ]; then
     echo "FAIL failed-tests.sh printed:"; echo "$failed"; failures=$((failures + 1))
 fi
 skipped=$(bash "$scripts/skipped-tests.sh" "$work")
-if [ "$skipped" != "skipped: A.Skips: needs an ordinary user" ]; then
+if [ "$skipped" != "skipped: A.Skips: needs an ordinary user
+skipped: s_script: no tool to read it with" ]; then
     echo "FAIL skipped-tests.sh printed:"; echo "$skipped"; failures=$((failures + 1))
 fi
 [ "$failures" -eq 0 ] && echo "test reports: all cases passed"
