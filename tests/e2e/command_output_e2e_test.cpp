@@ -22,13 +22,21 @@ std::vector<std::string> with_output(const std::string& redirection) {
 
 TEST(CommandOutput, EveryFormFailsWithTwoWhenItsOutputDoesNotArrive) {
     const std::vector<std::vector<std::string>> forms = {
-        {"--help"}, {"-h"}, {"--version"}, {"--check", "data/EINFACH.DAT"}, {"--sheet", "data/EINFACH.DAT", "-o", "-"},
+        {"--help"},
+        {"-h"},
+        {"--version"},
+        {"--check", "data/EINFACH.DAT"},
+        {"--sheet", "data/EINFACH.DAT", "-o", "-"},
+        {"--export", "data/EINFACH.DAT", "-o", "-"},
+        {"--quantities", "data/EINFACH.DAT"},
+        {"--quantities", "--csv", "data/EINFACH.DAT"},
     };
     for (const char* redirection : {">/dev/full", ">&-"}) {
         for (const std::vector<std::string>& form : forms) {
+            SCOPED_TRACE(testing::PrintToString(form) + " " + redirection);
             const ProcessResult r = run_tirk_command(form, with_output(redirection));
-            EXPECT_EQ(r.exit_status, 2) << form[0] << " " << redirection << "\n" << r.err;
-            EXPECT_NE(r.err.find(WRITE_ERROR), std::string::npos) << form[0] << " " << redirection << "\n" << r.err;
+            EXPECT_EQ(r.exit_status, 2) << r.err;
+            EXPECT_NE(r.err.find(WRITE_ERROR), std::string::npos) << r.err;
         }
     }
     const ProcessResult fine = run_tirk_command({"--version"}, with_output(">/dev/null"));

@@ -151,10 +151,28 @@ void load_data_set(TerminalSession& term, const std::string& name, const std::st
     leave_sub_menu(term);
 }
 
+// The help of a data folder without a help file: the installation's own,
+// PREFIX/share/tirk/HSCRN.TXT, paged through and left.
+void expect_installed_help(TerminalSession& term) {
+    term.send_keys({"F7"});
+    ASSERT_TRUE(term.wait_for_text(" WICHTIGER HINWEIS   F1 ", 12));
+    term.send_keys({"F2"});
+    ASSERT_TRUE(term.wait_until([](const ScreenImage& s) { return s.text(4, 3, 17) == " KURZBESCHREIBUNG"; },
+                                "the first help page"));
+    term.send_keys({"Down"});
+    ASSERT_TRUE(term.wait_until([](const ScreenImage& s) { return s.text(4, 3, 17) == " Das Dach-Volumen"; },
+                                "the second help page"));
+    term.send_keys({"Escape"});
+    ASSERT_TRUE(term.wait_until([](const ScreenImage& s) { return s.text(4, 4, 12) == "ECKPUNKT:  1"; },
+                                "the screen without the help page"));
+    leave_sub_menu(term);
+}
+
 // The installed TIRK started in a fresh home from a folder that is no TIRK
 // folder: it makes the per-user data folder with the help file and the
 // samples, says where in one line that stays on the terminal, and loads a
-// sample from there; TIRK_TEXT still names the data folder.
+// sample from there; TIRK_TEXT still names the data folder, whose missing
+// help file the installation's stands for.
 void expect_first_start_in_a_fresh_home(const std::string& prefix) {
     ScratchDir home("fresh-home");
     ScratchDir elsewhere("elsewhere");
@@ -182,9 +200,11 @@ void expect_first_start_in_a_fresh_home(const std::string& prefix) {
         ASSERT_TRUE(term.start(prefix + "/bin/tirk", {"HOME=" + home.path, "TIRK_TEXT=" + named.path}, elsewhere.path,
                                {"XDG_DATA_HOME"}));
         ASSERT_TRUE(term.wait_for_text("ECKPUNKT            F1", 3));
+        expect_installed_help(term);
         load_data_set(term, "EINFACH", "Keine Datei vorhanden.");
         quit_tirk(term);
         EXPECT_EQ(term.output_after_exit(), "Programm beendet!\n") << "nothing made, nothing said";
+        EXPECT_TRUE(std::filesystem::is_empty(named.path)) << "the help is read where it was installed";
     }
 }
 
