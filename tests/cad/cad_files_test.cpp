@@ -9,13 +9,13 @@
 #include <gtest/gtest.h>
 
 #include "e2e/support/process_run.h"
+#include "e2e/support/test_tools.h"
 #include "cad/cad_files.h"
 #include "cad/cad_model.h"
 #include "support/tirk_harness.h"
 
 namespace {
 
-const char* const PYTHON = "/usr/bin/python3";
 const std::string DXF_SUMMARY = std::string(TIRK_SOURCE_DIR) + "/tests/cad/dxf_summary.py";
 
 Point minus(const Point& a, const Point& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
@@ -76,24 +76,22 @@ TEST(Triangulation, FewerThanThreeCornersGiveNothingAndABowTieAFan) {
 }
 
 // Writes the document to a file and reads it back with a DXF reader; empty
-// where no reader is installed.
+// when the reader fails.
 std::string read_back(const std::string& document) {
     const std::string dir = make_temp_dir();
     const std::string path = dir + "dach.dxf";
     std::ofstream(path, std::ios::binary) << document;
-    const ProcessResult read = run_process({PYTHON, DXF_SUMMARY, path}, {});
+    const ProcessResult read = run_process({DXF_READER.program, DXF_SUMMARY, path}, {});
     std::filesystem::remove_all(dir);
     return read.exit_status == 0 ? read.out : "";
 }
-
-bool dxf_reader_missing() { return run_process({PYTHON, "-c", "import ezdxf"}, {}).exit_status != 0; }
 
 // Each plane's faces lie in a block named after its number, inserted where
 // it was drawn; a triangle hides its diagonal (the 3DFACE flags: 1 the first
 // edge, 2 the second, 8 the last), never a side of its plane: here the
 // diagonals from (0,3,3) to (8,0,0) and from (0,6,0) to (8,0,0).
 TEST(DxfDocument, ADxfReaderTakesEveryFaceAndLineOnItsLayer) {
-    if (dxf_reader_missing()) GTEST_SKIP() << "needs Debian's python3-ezdxf";
+    SKIP_WITHOUT_TOOLS(DXF_READER);
     const std::vector<Point> slope = {{0, 0, 0}, {8, 0, 0}, {8, 3, 3}, {0, 3, 3}};
     const std::vector<Point> base = {{0, 0, 0}, {0, 6, 0}, {8, 6, 0}, {8, 0, 0}};
     CadModel model;

@@ -14,6 +14,7 @@
 #include "commands/export_command.h"
 #include "commands/sheet_command.h"
 #include "e2e/support/process_run.h"
+#include "e2e/support/test_tools.h"
 #include "support/storage_test_support.h"
 
 namespace {
@@ -22,7 +23,6 @@ const std::string SAMPLES = std::string(TIRK_SOURCE_DIR) + "/data/";
 // An L-shaped roof of two gable wings 6 m wide, 12 m and 16 m long: a hip
 // at the outer corner, a valley at the inner one, two gable walls.
 const std::string L_ROOF = std::string(TIRK_SOURCE_DIR) + "/tests/sheet/WINKEL.DAT";
-const char* const PYTHON = "/usr/bin/python3";
 const std::string DXF_SUMMARY = std::string(TIRK_SOURCE_DIR) + "/tests/cad/dxf_summary.py";
 
 struct ExportRun {
@@ -35,8 +35,6 @@ ExportRun export_roof(const std::string& data_path, const std::string& out_path)
     const int status = export_roof_of_file(data_path.c_str(), out_path.c_str(), err);
     return {status, stream_contents(err)};
 }
-
-bool dxf_reader_missing() { return run_process({PYTHON, "-c", "import ezdxf"}, {}).exit_status != 0; }
 
 // What the reader found: the lines of the summary after its first two.
 struct DxfRead {
@@ -51,7 +49,7 @@ struct DxfRead {
 };
 
 DxfRead read_dxf(const std::string& path) {
-    const ProcessResult read = run_process({PYTHON, DXF_SUMMARY, path}, {});
+    const ProcessResult read = run_process({DXF_READER.program, DXF_SUMMARY, path}, {});
     EXPECT_EQ(read.exit_status, 0) << read.err;
     DxfRead result;
     std::istringstream in(read.out);
@@ -78,7 +76,7 @@ DxfRead read_dxf(const std::string& path) {
 }
 
 TEST(ExportCommand, TheLRoofReadsBackAsDxfByKindInMetres) {
-    if (dxf_reader_missing()) GTEST_SKIP() << "needs Debian's python3-ezdxf";
+    SKIP_WITHOUT_TOOLS(DXF_READER);
     const std::string dir = make_temp_dir();
     const ExportRun run = export_roof(L_ROOF, dir + "winkel.DXF");
     ASSERT_EQ(run.status, SHEET_DONE) << run.err;
@@ -103,7 +101,7 @@ TEST(ExportCommand, TheLRoofReadsBackAsDxfByKindInMetres) {
 // L-roof has walls and a valley, the hip roof none, so their common layers
 // stand at different places in the two layer tables.
 TEST(ExportCommand, ALayerHasTheSameColourInEveryFile) {
-    if (dxf_reader_missing()) GTEST_SKIP() << "needs Debian's python3-ezdxf";
+    SKIP_WITHOUT_TOOLS(DXF_READER);
     const std::string dir = make_temp_dir();
     ASSERT_EQ(export_roof(L_ROOF, dir + "winkel.dxf").status, SHEET_DONE);
     ASSERT_EQ(export_roof(SAMPLES + "BEISPIEL.DAT", dir + "beispiel.dxf").status, SHEET_DONE);
@@ -134,7 +132,7 @@ TEST(ExportCommand, ALayerHasTheSameColourInEveryFile) {
 // diagonals, so an edge that two of its triangles share is a diagonal and
 // one that only one has is a side: exactly the shared edges are hidden.
 TEST(ExportCommand, EachPlaneIsABlockThatHidesItsDiagonalsOnly) {
-    if (dxf_reader_missing()) GTEST_SKIP() << "needs Debian's python3-ezdxf";
+    SKIP_WITHOUT_TOOLS(DXF_READER);
     const struct {
         std::string data;
         std::size_t planes;

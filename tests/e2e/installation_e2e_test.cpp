@@ -15,6 +15,7 @@
 #include <fstream>
 
 #include "e2e/support/process_run.h"
+#include "e2e/support/test_tools.h"
 #include "e2e/support/tirk_steps.h"
 
 namespace {
@@ -86,19 +87,19 @@ const ManualPage MANUAL_PAGES[] = {
 };
 
 void expect_manual_page(const std::string& page, const ManualPage& expected) {
-    ProcessResult shown = run_tool({"/usr/bin/man", "-l", page});
+    SKIP_WITHOUT_TOOLS(MAN, MAN_NAME_READER);
+    ProcessResult shown = run_tool({MAN.program, "-l", page});
     ASSERT_EQ(shown.exit_status, 0) << shown.err;
     EXPECT_EQ(shown.err, "") << "man -l warns";
     for (const char* heading : expected.headings)
         EXPECT_NE(shown.out.find(std::string("\n") + heading + "\n"), std::string::npos) << heading << "\n" << shown.out;
     for (const char* topic : expected.topics) EXPECT_NE(shown.out.find(topic), std::string::npos) << topic;
-    ProcessResult whatis = run_tool({"/usr/bin/lexgrog", page});
+    ProcessResult whatis = run_tool({MAN_NAME_READER.program, page});
     EXPECT_NE(whatis.out.find(expected.name_line), std::string::npos) << whatis.out << whatis.err;
-    if (file_exists("/usr/bin/mandoc")) {
-        ProcessResult lint = run_tool({"/usr/bin/mandoc", "-T", "lint", page});
-        EXPECT_EQ(lint.exit_status, 0) << lint.out << lint.err;
-        EXPECT_EQ(lint.out + lint.err, "");
-    }
+    SKIP_WITHOUT_TOOLS(MANDOC);
+    ProcessResult lint = run_tool({MANDOC.program, "-T", "lint", page});
+    EXPECT_EQ(lint.exit_status, 0) << lint.out << lint.err;
+    EXPECT_EQ(lint.out + lint.err, "");
 }
 
 void expect_manual_pages(const std::string& prefix) {
@@ -360,7 +361,7 @@ TEST(Installation, TheDebianPackageInstallsIntoAPrivateRootAndIsRemoved) {
 // Lintian reports no error and no warning on the package; the
 // informational tags that remain are named in doc/DEVELOPING.md.
 TEST(Installation, LintianAcceptsThePackage) {
-    if (!file_exists("/usr/bin/lintian")) GTEST_SKIP() << "lintian is not installed (./test.sh installs it)";
+    SKIP_WITHOUT_TOOLS(LINTIAN);
     ScratchDir packages("deb-lint");
     const std::string deb = built_package(packages.path);
     ASSERT_FALSE(deb.empty());
@@ -370,7 +371,7 @@ TEST(Installation, LintianAcceptsThePackage) {
     std::vector<std::string> env = tool_environment();
     std::erase_if(env, [](const std::string& entry) { return entry.starts_with("TMPDIR="); });
     env.push_back("TMPDIR=" + lintian_temp.path);
-    ProcessResult lint = run_process({"/usr/bin/lintian", "--allow-root", "--fail-on", "error,warning", deb}, env, "",
+    ProcessResult lint = run_process({LINTIAN.program, "--allow-root", "--fail-on", "error,warning", deb}, env, "",
                                      "", Milliseconds(240000));
     EXPECT_EQ(lint.exit_status, 0) << lint.out << lint.err;
     EXPECT_EQ(lint.out, "") << "lintian reports an error or a warning";

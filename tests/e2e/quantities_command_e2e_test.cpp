@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "e2e/support/process_run.h"
+#include "e2e/support/test_tools.h"
 #include "e2e/support/tirk_steps.h"
 
 namespace {
 
 const std::string SOURCE_DIR = TIRK_SOURCE_DIR;
-const char* const PYTHON = "/usr/bin/python3";
 
 ProcessResult tirk(const std::vector<std::string>& arguments) { return run_tirk_command(arguments); }
 
@@ -56,14 +56,14 @@ TEST(QuantitiesCommand, AWrongCommandLineGivesTwo) {
 // the volume of each, and the rafter of every roof plane, from the closed
 // forms of the shapes.
 TEST(QuantitiesCommand, TheCsvReadsBackInAGermanSpreadsheet) {
-    if (!std::filesystem::exists(PYTHON)) GTEST_SKIP() << "no " << PYTHON << " to read the CSV with";
+    SKIP_WITHOUT_TOOLS(PYTHON);
     ScratchDir dir("quantities");
     const std::string out = dir.path + "/AUFMASS.csv";
     const ProcessResult r = tirk({"--quantities", "data/EINFACH.DAT", "--csv", "data/BEISPIEL.DAT", "-o", out});
     ASSERT_EQ(r.exit_status, 0) << r.err;
     EXPECT_EQ(r.out, "");
     const ProcessResult read =
-        run_process({PYTHON, SOURCE_DIR + "/tests/e2e/read_takeoff_csv.py", out}, {"PATH=/usr/bin:/bin"});
+        run_process({PYTHON.program, SOURCE_DIR + "/tests/e2e/read_takeoff_csv.py", out}, {"PATH=/usr/bin:/bin"});
     ASSERT_EQ(read.exit_status, 0) << read.err;
     const std::set<std::string> figures = lines_of(read.out);
     for (const std::string& line : figures) EXPECT_NE(line.substr(0, 5), "ERROR") << line;

@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "e2e/support/process_run.h"
+#include "e2e/support/test_tools.h"
 #include "e2e/support/tirk_steps.h"
 
 namespace {
@@ -18,7 +19,7 @@ namespace {
 const Milliseconds BUILD_TIMEOUT(300000);
 
 ProcessResult git(const std::vector<std::string>& arguments, const std::string& home, const std::string& dir) {
-    std::vector<std::string> argv = {"/usr/bin/git", "-c", "user.name=TIRK", "-c", "user.email=tirk@localhost"};
+    std::vector<std::string> argv = {GIT.program, "-c", "user.name=TIRK", "-c", "user.email=tirk@localhost"};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     std::vector<std::string> env = inherited_environment({"PATH"});
     env.push_back("HOME=" + home);
@@ -80,6 +81,7 @@ void save_and_list(TerminalSession& term, const std::string& name) {
 }
 
 TEST(RunScript, KeepsTheUsersDataOutsideTheCheckout) {
+    SKIP_WITHOUT_TOOLS(GIT);
     ScratchDir scratch("run-script");
     const std::string checkout = scratch.path + "/tirk";
     const std::string home = scratch.path + "/home";

@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "e2e/support/process_run.h"
+#include "e2e/support/test_tools.h"
 #include "e2e/support/tirk_steps.h"
 
 namespace {
 
-const char* const XMLLINT = "/usr/bin/xmllint";
 const char* const SETPRIV = "/usr/bin/setpriv";  // util-linux: start a program as another user
 
 void write_bytes(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
@@ -28,7 +28,8 @@ TEST(SheetCommandProgram, SheetToStandardOutputIsWellFormedSvg) {
     EXPECT_EQ(r.out.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n", 0), 0u);
     EXPECT_NE(r.out.find(">Keine Beanstandung<"), std::string::npos);
     EXPECT_NE(r.out.find(">Datensatz: BEISPIEL · Datei vom "), std::string::npos);
-    const ProcessResult checked = run_process({XMLLINT, "--noout", "--nonet", "-"}, {}, r.out);
+    SKIP_WITHOUT_TOOLS(XMLLINT);
+    const ProcessResult checked = run_process({XMLLINT.program, "--noout", "--nonet", "-"}, {}, r.out);
     EXPECT_EQ(checked.exit_status, 0) << checked.err;
 }
 
@@ -63,7 +64,8 @@ TEST(SheetCommandProgram, ALongSheetOnStandardOutputIsItsFirstPageAndSaysSo) {
     EXPECT_NE(r.out.find(">Grundriss"), std::string::npos);
     EXPECT_EQ(r.err.rfind("TIRK: -: die Zeichnung hat ", 0), 0u) << r.err;
     EXPECT_NE(r.err.find("-o DATEI.pdf."), std::string::npos) << r.err;
-    const ProcessResult checked = run_process({XMLLINT, "--noout", "--nonet", "-"}, {}, r.out);
+    SKIP_WITHOUT_TOOLS(XMLLINT);
+    const ProcessResult checked = run_process({XMLLINT.program, "--noout", "--nonet", "-"}, {}, r.out);
     EXPECT_EQ(checked.exit_status, 0) << checked.err;
 }
 
@@ -144,8 +146,6 @@ TEST(SheetCommandProgram, TitleBlockOptionsFillTheBlockOrAreRefusedWithTwo) {
     EXPECT_EQ(r.err, "");
     for (const char* text : {">Anbau Süd – 2. BA<", ">Groß &amp; &lt;Söhne&gt;<", ">A. Müller<", ">24.12.2026<"})
         EXPECT_NE(r.out.find(text), std::string::npos) << text;
-    const ProcessResult checked = run_process({XMLLINT, "--noout", "--nonet", "-"}, {}, r.out);
-    EXPECT_EQ(checked.exit_status, 0) << checked.err;
     const ProcessResult help = run_tirk_command({"--help"});
     for (const char* option : {"[--projekt TEXT]", "[--bauherr TEXT]", "[--bearbeiter TEXT]", "[--datum TEXT]",
                                "[--firma TEXT]", "[--zeichnung TEXT]", "[--index TEXT]"})
@@ -178,6 +178,9 @@ TEST(SheetCommandProgram, TitleBlockOptionsFillTheBlockOrAreRefusedWithTwo) {
     EXPECT_EQ(other_form.exit_status, 2);
     EXPECT_EQ(other_form.out, "");
     EXPECT_EQ(other_form.err.rfind("TIRK: --projekt gilt nur für --sheet.\n", 0), 0u) << other_form.err;
+    SKIP_WITHOUT_TOOLS(XMLLINT);
+    const ProcessResult checked = run_process({XMLLINT.program, "--noout", "--nonet", "-"}, {}, r.out);
+    EXPECT_EQ(checked.exit_status, 0) << checked.err;
 }
 
 // In a Latin-1 locale a text is typed in Latin-1: the sheet carries it in

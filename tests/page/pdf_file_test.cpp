@@ -7,16 +7,13 @@
 #include <gtest/gtest.h>
 
 #include "e2e/support/process_run.h"
+#include "e2e/support/test_tools.h"
 #include "page/pdf_file.h"
 #include "support/tirk_harness.h"
 
 namespace {
 
-const char* const PDFINFO = "/usr/bin/pdfinfo";
-const char* const PDFTOTEXT = "/usr/bin/pdftotext";
 const std::string GERMAN = "Dachfläche Größe Ölheizung Übergabe: 12.50 m² 3.25 m³ 45° ÄÖÜäöüß";
-
-bool reader_missing() { return run_process({PDFINFO, "-v"}, {}).exit_status != 0; }
 
 // What a PDF reader makes of the document: its information and its text.
 struct ReadBack {
@@ -28,7 +25,8 @@ ReadBack read_back(const std::string& document) {
     const std::string dir = make_temp_dir();
     const std::string path = dir + "blatt.pdf";
     std::ofstream(path, std::ios::binary) << document;
-    ReadBack read{run_process({PDFINFO, path}, {}).out, run_process({PDFTOTEXT, "-layout", path, "-"}, {}).out};
+    ReadBack read{run_process({PDF_INFO.program, path}, {}).out,
+                  run_process({PDF_TEXT.program, "-layout", path, "-"}, {}).out};
     std::filesystem::remove_all(dir);
     return read;
 }
@@ -53,7 +51,7 @@ PdfPage page_with(const std::string& text, PdfFont font) {
 }
 
 TEST(PdfDocument, IsA4LandscapeWithEveryPage) {
-    if (reader_missing()) GTEST_SKIP() << "needs Debian's poppler-utils";
+    SKIP_WITHOUT_TOOLS(PDF_INFO, PDF_TEXT);
     const ReadBack read = read_back(pdf_document({page_with("eins", PdfFont::SANS), page_with("zwei", PdfFont::MONO)},
                                                  "Dachvolumen BEISPIEL"));
     EXPECT_EQ(info_field(read.info, "Pages"), "2") << read.info;
@@ -64,7 +62,7 @@ TEST(PdfDocument, IsA4LandscapeWithEveryPage) {
 }
 
 TEST(PdfDocument, GermanTextsComeOutAsTypedInEveryFont) {
-    if (reader_missing()) GTEST_SKIP() << "needs Debian's poppler-utils";
+    SKIP_WITHOUT_TOOLS(PDF_INFO, PDF_TEXT);
     for (PdfFont font : {PdfFont::SANS, PdfFont::SANS_BOLD, PdfFont::MONO}) {
         const ReadBack read = read_back(pdf_document({page_with(GERMAN + " (a\\b)", font)}, "Blatt"));
         EXPECT_NE(read.text.find(GERMAN + " (a\\b)"), std::string::npos) << static_cast<int>(font) << read.text;
@@ -82,7 +80,7 @@ TEST(PdfTextWidth, FollowsTheFontsMetrics) {
 // dashes, German quotes, an ellipsis and the accented letters of names, all
 // in WinAnsi, come out as typed.
 TEST(PdfDocument, EveryCharacterOfWinAnsiComesOutAsTyped) {
-    if (reader_missing()) GTEST_SKIP() << "needs Debian's poppler-utils";
+    SKIP_WITHOUT_TOOLS(PDF_INFO, PDF_TEXT);
     const std::string typed = "500 € – „Anbau“ ‚Süd‘ … — é è ê ç ñ Œ œ Š š Ž ž Ÿ ™ ‰ • ½ × ©";
     for (PdfFont font : {PdfFont::SANS, PdfFont::SANS_BOLD}) {
         const ReadBack read = read_back(pdf_document({page_with(typed, font)}, "Blatt"));
@@ -94,7 +92,7 @@ TEST(PdfDocument, EveryCharacterOfWinAnsiComesOutAsTyped) {
 // Extended-A comes out as its base letter, a combining mark composed with
 // its letter or left out, anything else as '?'.
 TEST(PdfDocument, CharactersBeyondWinAnsiBecomeTheirLetterOrAQuestionMark) {
-    if (reader_missing()) GTEST_SKIP() << "needs Debian's poppler-utils";
+    SKIP_WITHOUT_TOOLS(PDF_INFO, PDF_TEXT);
     const ReadBack read =
         read_back(pdf_document({page_with("Łódź Dvořák Şahin Ἀθῆναι ab\xff" "c", PdfFont::SANS)}, "Blatt"));
     EXPECT_EQ(info_field(read.info, "Pages"), "1") << read.info;
@@ -136,7 +134,7 @@ TEST(PdfTextWidth, AccentedLettersAreAsWideAsTheirBaseLetters) {
 // The document's title is UTF-16 in the information: what the fonts'
 // WinAnsi has not, and what PDFDocEncoding places elsewhere, reads right.
 TEST(PdfDocument, TitleHoldsEveryCharacter) {
-    if (reader_missing()) GTEST_SKIP() << "needs Debian's poppler-utils";
+    SKIP_WITHOUT_TOOLS(PDF_INFO, PDF_TEXT);
     for (const std::string title : {"Dachvolumen GROßE STRAßE", "Dach – 500 € ΓΩ Łódź 𝄞"}) {
         const ReadBack read = read_back(pdf_document({page_with("eins", PdfFont::SANS)}, title));
         EXPECT_EQ(info_field(read.info, "Title"), title) << read.info;

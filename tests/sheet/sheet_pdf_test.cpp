@@ -12,6 +12,7 @@
 
 #include "commands/sheet_command.h"
 #include "e2e/support/process_run.h"
+#include "e2e/support/test_tools.h"
 #include "page/svg_text.h"
 #include "platform/cp437_text.h"
 #include "sheet/layout.h"
@@ -23,13 +24,10 @@
 
 namespace {
 
-const char* const PDFINFO = "/usr/bin/pdfinfo";
-const char* const PDFTOTEXT = "/usr/bin/pdftotext";
 const std::string L_ROOF = std::string(TIRK_SOURCE_DIR) + "/tests/sheet/WINKEL.DAT";
 const std::string INK_COUNTER = std::string(TIRK_SOURCE_DIR) + "/tests/sheet/png_ink.py";
 const std::string TEXT_COMPARE = std::string(TIRK_SOURCE_DIR) + "/tests/sheet/sheet_text_compare.py";
 
-bool reader_missing() { return run_process({PDFINFO, "-v"}, {}).exit_status != 0; }
 
 struct ReadBack {
     std::string info;
@@ -37,7 +35,7 @@ struct ReadBack {
 };
 
 ReadBack read_back(const std::string& path) {
-    return {run_process({PDFINFO, path}, {}).out, run_process({PDFTOTEXT, "-raw", path, "-"}, {}).out};
+    return {run_process({PDF_INFO.program, path}, {}).out, run_process({PDF_TEXT.program, "-raw", path, "-"}, {}).out};
 }
 
 std::string written_pdf(const SheetInput& input) {
@@ -47,7 +45,7 @@ std::string written_pdf(const SheetInput& input) {
 }
 
 TEST(SheetPdf, IsOneA4LandscapePageWithTheGermanTextsAsTyped) {
-    if (reader_missing()) GTEST_SKIP() << "needs Debian's poppler-utils";
+    SKIP_WITHOUT_TOOLS(PDF_INFO, PDF_TEXT);
     SheetInput input = sample_sheet("BEISPIEL");
     input.title.data_set = "GRO\xE1""E STRA\xE1""E";  // ß in code page 437
     const std::string path = written_pdf(input);
@@ -65,7 +63,7 @@ TEST(SheetPdf, IsOneA4LandscapePageWithTheGermanTextsAsTyped) {
 // Every text of the page description stands in the SVG and in the PDF: one
 // drawing, two writers.
 TEST(SheetPdf, HoldsEveryTextThatTheSvgHolds) {
-    if (reader_missing()) GTEST_SKIP() << "needs Debian's poppler-utils";
+    SKIP_WITHOUT_TOOLS(PDF_INFO, PDF_TEXT);
     const SheetInput input = sample_sheet("EINFACH");
     const std::string svg = sheet_svg(input);
     const std::string path = written_pdf(input);
@@ -100,11 +98,11 @@ int red_pixels(const std::string& pdf_path, Paper centre, double side) {
     const std::string png = pdf_path + ".png";
     const auto at = [&](double mm) { return std::to_string(static_cast<int>(mm * dots_per_mm)); };
     const ProcessResult rendered =
-        run_process({"/usr/bin/pdftoppm", "-r", "1200", "-png", "-singlefile", "-x", at(centre.x - side / 2), "-y",
+        run_process({PDF_RENDERER.program, "-r", "1200", "-png", "-singlefile", "-x", at(centre.x - side / 2), "-y",
                      at(centre.y - side / 2), "-W", at(side), "-H", at(side), pdf_path, pdf_path},
                     {});
     EXPECT_EQ(rendered.exit_status, 0) << rendered.err;
-    const ProcessResult counted = run_process({"/usr/bin/python3", INK_COUNTER, png}, {});
+    const ProcessResult counted = run_process({PYTHON.program, INK_COUNTER, png}, {});
     EXPECT_EQ(counted.exit_status, 0) << counted.err;
     int ink = 0, red = 0, total = 0;
     std::sscanf(counted.out.c_str(), "ink %d red %d total %d", &ink, &red, &total);
@@ -115,8 +113,7 @@ int red_pixels(const std::string& pdf_path, Paper centre, double side) {
 // the SVG: the SVG turned into a PDF by librsvg and both rendered alike, a
 // square inside the hatched plane holds as much red within a tenth.
 TEST(SheetPdf, HatchesAsTheSvgDoes) {
-    if (reader_missing() || run_process({"/usr/bin/rsvg-convert", "--version"}, {}).exit_status != 0)
-        GTEST_SKIP() << "needs Debian's poppler-utils and librsvg2-bin";
+    SKIP_WITHOUT_TOOLS(SVG_RENDERER, PDF_RENDERER, PYTHON);
     const SheetInput input = model_sheet(one_plane_reversed());
     // The largest hatched polygon, and a square about its corners' average.
     const std::vector<Page> pages = sheet_pages(input);
@@ -135,7 +132,7 @@ TEST(SheetPdf, HatchesAsTheSvgDoes) {
     std::ofstream(dir + "blatt.pdf", std::ios::binary) << sheet_pdf(input);
     std::ofstream(dir + "blatt.svg", std::ios::binary) << sheet_svg(input);
     const ProcessResult converted =
-        run_process({"/usr/bin/rsvg-convert", "-f", "pdf", "-o", dir + "svg.pdf", dir + "blatt.svg"}, {});
+        run_process({SVG_RENDERER.program, "-f", "pdf", "-o", dir + "svg.pdf", dir + "blatt.svg"}, {});
     ASSERT_EQ(converted.exit_status, 0) << converted.err;
     // Off the centre, where the plane's label stands.
     const Paper square{centre.x, centre.y + 6.0};
@@ -150,7 +147,7 @@ TEST(SheetPdf, HatchesAsTheSvgDoes) {
 // content (blanks included), type size, weight, type, colour, baseline and
 // anchor point, read back from the files by tests/sheet/sheet_text_compare.py.
 TEST(SheetPdf, EveryTextStandsAsInTheSvg) {
-    if (reader_missing()) GTEST_SKIP() << "needs Debian's poppler-utils";
+    SKIP_WITHOUT_TOOLS(PDF_TEXT, PYTHON);
     SheetInput long_entries = sample_sheet("BEISPIEL");
     // Entries long enough to be set smaller than the title block's type.
     long_entries.title.entries = {"Neubau eines Einfamilienhauses mit Doppelgarage und Carport, Flurstück 1234/5",
@@ -176,7 +173,7 @@ TEST(SheetPdf, EveryTextStandsAsInTheSvg) {
     for (const auto& c : cases) {
         const std::string dir = make_temp_dir();
         std::ofstream(dir + "blatt.pdf", std::ios::binary) << sheet_pdf(c.input);
-        std::vector<std::string> command = {"/usr/bin/python3", TEXT_COMPARE, dir + "blatt.pdf"};
+        std::vector<std::string> command = {PYTHON.program, TEXT_COMPARE, dir + "blatt.pdf"};
         const std::vector<std::string> svg_pages = sheet_svg_pages(c.input);
         for (std::size_t i = 0; i < svg_pages.size(); ++i) {
             command.push_back(dir + "blatt-" + std::to_string(i + 1) + ".svg");
@@ -223,15 +220,15 @@ TEST(SheetPdf, EverythingStandsInsideTheFramesMargins) {
 // The largest data set: every page of the layout in the PDF, each A4, the
 // tables going on on the second with their headings.
 TEST(SheetPdf, HoldsEveryPageOfALongSheet) {
-    if (reader_missing()) GTEST_SKIP() << "needs Debian's poppler-utils";
+    SKIP_WITHOUT_TOOLS(PDF_INFO, PDF_TEXT);
     const SheetInput input = largest_sheet();
     const int pages = sheet_layout(input).pages;
     ASSERT_GE(pages, 2);
     const std::string path = written_pdf(input);
-    const std::string info = run_process({PDFINFO, path}, {}).out;
+    const std::string info = run_process({PDF_INFO.program, path}, {}).out;
     // The first page after those of the views.
     const std::string next = std::to_string(first_findings_page(sheet_layout(input)) + 1);
-    const std::string second = run_process({PDFTOTEXT, "-raw", "-f", next, "-l", next, path, "-"}, {}).out;
+    const std::string second = run_process({PDF_TEXT.program, "-raw", "-f", next, "-l", next, path, "-"}, {}).out;
     std::filesystem::remove_all(std::filesystem::path(path).parent_path());
     EXPECT_NE(info.find("Pages:           " + std::to_string(pages) + "\n"), std::string::npos) << info;
     EXPECT_NE(info.find("Page size:       841.89 x 595.28 pts (A4)"), std::string::npos) << info;
@@ -244,7 +241,7 @@ TEST(SheetPdf, HoldsEveryPageOfALongSheet) {
 // finding once and in order over the pages, the first page saying where
 // they go on, each page numbered of all.
 TEST(SheetPdf, HoldsEveryFindingOnceAndInOrder) {
-    if (reader_missing()) GTEST_SKIP() << "needs Debian's poppler-utils";
+    SKIP_WITHOUT_TOOLS(PDF_INFO, PDF_TEXT);
     const struct {
         SheetInput input;
         const char* tail;
@@ -259,7 +256,7 @@ TEST(SheetPdf, HoldsEveryFindingOnceAndInOrder) {
         ASSERT_GE(layout.findings_pages.size(), 2u);
         const std::string path = written_pdf(input);
         const ReadBack read = read_back(path);
-        std::string first = run_process({PDFTOTEXT, "-raw", "-l", "1", path, "-"}, {}).out;
+        std::string first = run_process({PDF_TEXT.program, "-raw", "-l", "1", path, "-"}, {}).out;
         std::filesystem::remove_all(std::filesystem::path(path).parent_path());
         EXPECT_NE(read.info.find("Pages:           " + std::to_string(pages) + "\n"), std::string::npos) << read.info;
         for (int page = 1; page <= pages; ++page)
@@ -281,6 +278,7 @@ TEST(SheetPdf, HoldsEveryFindingOnceAndInOrder) {
 }
 
 TEST(SheetPdf, TheSheetCommandWritesAPdfWhereTheNameSaysSo) {
+    SKIP_WITHOUT_TOOLS(PDF_INFO, PDF_TEXT);
     const std::string dir = make_temp_dir();
     std::FILE* err = std::tmpfile();
     ASSERT_EQ(write_sheet_of_file(L_ROOF.c_str(), (dir + "winkel.PDF").c_str(), err), SHEET_DONE);
@@ -289,9 +287,7 @@ TEST(SheetPdf, TheSheetCommandWritesAPdfWhereTheNameSaysSo) {
     const std::string pdf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(pdf.rfind("%PDF-1.4\n", 0), 0u);
     EXPECT_EQ(pdf.substr(pdf.size() - 6), "%%EOF\n");
-    if (!reader_missing()) {
-        EXPECT_NE(read_back(dir + "winkel.PDF").text.find("Datensatz: WINKEL"), std::string::npos);
-    }
+    EXPECT_NE(read_back(dir + "winkel.PDF").text.find("Datensatz: WINKEL"), std::string::npos);
     std::filesystem::remove_all(dir);
 }
 
@@ -299,7 +295,7 @@ TEST(SheetPdf, TheSheetCommandWritesAPdfWhereTheNameSaysSo) {
 // back from the PDF the sheet command writes: umlauts, ß, é, the Euro sign
 // and the dash as typed; a letter WinAnsi has not as its base letter.
 TEST(SheetPdf, HoldsTheEntriesOfTheTitleBlockAsTyped) {
-    if (reader_missing()) GTEST_SKIP() << "needs Debian's poppler-utils";
+    SKIP_WITHOUT_TOOLS(PDF_INFO, PDF_TEXT);
     const std::string dir = make_temp_dir();
     const TitleEntries entries = {"Ärztehaus Übach, Anbau Größe – Süd, 12 000 €", "Familie Özdemir-Müller", "René Weiß",
                                   "24.12.2026", "Holzbau Jäger & Söhne", "DA-2026-07", "B – Gaube ergänzt"};

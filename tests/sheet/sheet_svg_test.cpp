@@ -1,13 +1,13 @@
-// The whole document: well formed, every text of the tables and the scale in
-// it, nothing outside it referenced, the check's findings marked, and a
-// picture when rendered. The XML checker and the renderer are Debian's
-// (libxml2-utils, librsvg2-bin), installed by scripts/install-deps.sh.
+// The whole document: well formed (xmllint), every text of the tables and
+// the scale in it, nothing outside it referenced, the check's findings
+// marked, and a picture when rendered (rsvg-convert).
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <regex>
 
 #include "e2e/support/process_run.h"
+#include "e2e/support/test_tools.h"
 #include "sheet/sheet.h"
 #include "sheet/sheet_fixtures.h"
 #include "page/page_style.h"
@@ -16,9 +16,6 @@
 
 namespace {
 
-const char* const XMLLINT = "/usr/bin/xmllint";
-const char* const RENDERER = "/usr/bin/rsvg-convert";
-const char* const PYTHON = "/usr/bin/python3";
 const std::string INK_COUNTER = std::string(TIRK_SOURCE_DIR) + "/tests/sheet/png_ink.py";
 
 class SheetDocument : public testing::Test {
@@ -38,9 +35,10 @@ protected:
     };
     Ink render(const std::string& svg_path) {
         const std::string png = svg_path + ".png";
-        const ProcessResult rendered = run_process({RENDERER, "-d", "60", "-p", "60", "-o", png, svg_path}, {});
-        EXPECT_EQ(rendered.exit_status, 0) << RENDERER << ": " << rendered.err;
-        const ProcessResult counted = run_process({PYTHON, INK_COUNTER, png}, {});
+        const ProcessResult rendered =
+            run_process({SVG_RENDERER.program, "-d", "60", "-p", "60", "-o", png, svg_path}, {});
+        EXPECT_EQ(rendered.exit_status, 0) << rendered.err;
+        const ProcessResult counted = run_process({PYTHON.program, INK_COUNTER, png}, {});
         EXPECT_EQ(counted.exit_status, 0) << counted.err;
         Ink ink;
         std::sscanf(counted.out.c_str(), "ink %ld red %ld total %ld", &ink.ink, &ink.red, &ink.total);
@@ -59,14 +57,14 @@ SheetInput fresh_tables() {
 }
 
 TEST_F(SheetDocument, IsWellFormedForTheSamplesTheLargestAndTheEmptyDataSet) {
+    SKIP_WITHOUT_TOOLS(XMLLINT);
     for (const auto& [name, input] : {std::pair{"EINFACH", sample_sheet("EINFACH")},
                                       std::pair{"BEISPIEL", sample_sheet("BEISPIEL")},
                                       std::pair{"GROSS", largest_sheet()},
                                       std::pair{"LEER", SheetInput{}},
                                       std::pair{"NEU", fresh_tables()}}) {
         const std::string path = save(std::string(name) + ".svg", sheet_svg(input));
-        const ProcessResult checked = run_process({XMLLINT, "--noout", "--nonet", path}, {});
-        EXPECT_TRUE(checked.started) << XMLLINT << " is missing: scripts/install-deps.sh installs it";
+        const ProcessResult checked = run_process({XMLLINT.program, "--noout", "--nonet", path}, {});
         EXPECT_EQ(checked.exit_status, 0) << name << ": " << checked.err;
         EXPECT_EQ(checked.err, "") << name;
     }
@@ -115,6 +113,7 @@ TEST_F(SheetDocument, ReferencesNothingOutsideItself) {
 }
 
 TEST_F(SheetDocument, RendersToAPictureWithoutRedForASoundRoof) {
+    SKIP_WITHOUT_TOOLS(SVG_RENDERER, PYTHON);
     const Ink ink = render(save("BEISPIEL.svg", sheet_svg(sample_sheet("BEISPIEL"))));
     ASSERT_GT(ink.total, 0);
     EXPECT_GT(ink.ink, ink.total / 100) << "blank";
@@ -146,6 +145,7 @@ TEST_F(SheetDocument, SpoiledRoofIsMarkedInEveryViewAndItsFindingsListed) {
     for (const std::string& finding : input.marks.findings)
         EXPECT_NE(svg.find(">" + xml_text(finding) + "<"), std::string::npos) << finding;
     EXPECT_EQ(svg.find("Keine Beanstandung"), std::string::npos);
+    SKIP_WITHOUT_TOOLS(SVG_RENDERER, PYTHON);
     const Ink ink = render(save("spoiled.svg", svg));
     EXPECT_GT(ink.red, 0);
 }
