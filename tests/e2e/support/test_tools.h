@@ -9,9 +9,9 @@
 #include <string>
 
 struct TestTool {
-    const char* program;            // what the test runs
-    const char* package;            // the Debian package that brings it
-    const char* module = nullptr;   // a Python module it needs besides, or nullptr
+    const char* program;           // what the test runs
+    const char* package;           // the Debian package that brings it
+    const char* module = nullptr;  // a Python module it needs besides, or nullptr
 };
 
 inline constexpr TestTool XMLLINT{"/usr/bin/xmllint", "libxml2-utils"};
@@ -31,9 +31,9 @@ inline constexpr TestTool GIT{"/usr/bin/git", "git"};
 // with its package; "" when all are there.
 std::string missing_test_tools(std::initializer_list<TestTool> tools);
 
-// In a test, or in a helper of it for the helper's part: skips the rest
-// when a tool is missing, with the reason. The test counts as skipped
-// unless a check before failed.
+// Where a tool is missing: in a test, skips the rest of it with the
+// reason; in a helper, the rest of the helper, and the test goes on and
+// counts as skipped unless one of its checks fails.
 #define SKIP_WITHOUT_TOOLS(...)                                                    \
     if (const std::string tools_missing = missing_test_tools({__VA_ARGS__});      \
         !tools_missing.empty())                                                    \
