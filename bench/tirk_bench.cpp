@@ -423,8 +423,9 @@ std::set<std::string> functions_in_profile(const std::string& profile, const std
 }
 
 // Runs TIRK under callgrind through its first screen and nine Down keys
-// and prints the functions of TIRK that ran, one mangled name a line: the
-// list the program's link puts first (cmake/start_functions.txt).
+// to its end by SIGTERM and prints the functions of TIRK that ran, one
+// mangled name a line: the list the program's link puts first
+// (cmake/start_functions.txt).
 int print_start_functions(const std::string& binary) {
     const std::string valgrind = installed("valgrind");
     if (valgrind.empty()) {
@@ -455,9 +456,10 @@ int print_start_functions(const std::string& binary) {
         std::fprintf(stderr, "tirk_bench: no first screen of TIRK under callgrind\n");
         return 1;
     }
-    std::printf("# The functions of TIRK that its start and the first nine keys in the main\n"
-                "# menu run, one mangled name a line. The program's link puts them first,\n"
-                "# together (see CMakeLists.txt). Made from a RelWithDebInfo build with\n"
+    std::printf("# The functions of TIRK that its start, the first nine keys in the main menu\n"
+                "# and its end by SIGTERM run, one mangled name a line. The program's link\n"
+                "# puts them first, together (see CMakeLists.txt). Made from a RelWithDebInfo\n"
+                "# build with\n"
                 "#     build/bench/tirk_bench --start-functions build/tirk > cmake/start_functions.txt\n"
                 "# A name the program no longer holds fails the test of the program's layout.\n");
     for (const std::string& name : functions) std::printf("%s\n", name.c_str());
