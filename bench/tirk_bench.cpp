@@ -11,6 +11,9 @@
 // in-process and with tirk --sheet.
 //
 //     tirk_bench path/to/tirk [rounds, at least 15; 31 without]
+//
+// With --start-functions it lists instead the functions the start and the
+// first keys run (under callgrind), which the program's link puts first.
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -26,6 +29,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -395,11 +399,95 @@ bool report_waiting(const std::string& binary, const std::string& data_dir) {
     return true;
 }
 
+// ---- The functions the start runs ----
+
+// The names of the functions of `binary` in a callgrind profile of it. The
+// profile names each object and function once, as "ob=(N) name" or
+// "fn=(N) name" (or as the callee of a call, "cob=", "cfn="), and by its
+// number "(N)" alone after that; each function's costs follow its "fn=" line.
+std::set<std::string> functions_in_profile(const std::string& profile, const std::filesystem::path& binary) {
+    std::map<std::string, std::string> objects, functions;
+    std::set<std::string> found;
+    bool in_binary = false;
+    std::istringstream lines(file_text(profile));
+    for (std::string line; std::getline(lines, line);) {
+        std::size_t equals = line.find('=');
+        if (equals == std::string::npos || line.compare(equals + 1, 1, "(") != 0) continue;
+        const std::string key = line.substr(0, equals);
+        std::map<std::string, std::string>* names = key == "ob" || key == "cob"   ? &objects
+                                                    : key == "fn" || key == "cfn" ? &functions
+                                                                                  : nullptr;
+        if (names == nullptr) continue;
+        std::size_t close = line.find(')', equals);
+        if (close == std::string::npos) continue;
+        const std::string number = line.substr(equals + 1, close - equals);
+        if (close + 1 < line.size()) (*names)[number] = line.substr(close + 2);
+        const std::string& name = (*names)[number];
+        if (key == "ob") {
+            // Code outside a program's .text section, as the functions put
+            // first, callgrind gives no object: "???".
+            std::error_code error;
+            in_binary = name == "???" || std::filesystem::equivalent(name, binary, error);
+        }
+        // Addresses without a symbol and the C library's frame below main are no functions of TIRK.
+        if (key == "fn" && in_binary && !name.empty() && name.rfind("0x", 0) != 0 && name[0] != '(')
+            found.insert(name);
+    }
+    return found;
+}
+
+// Runs TIRK under callgrind through its first screen and nine Down keys
+// to its end by SIGTERM and prints the functions of TIRK that ran, one
+// mangled name a line: the list the program's link puts first
+// (cmake/start_functions.txt).
+int print_start_functions(const std::string& binary) {
+    const std::string valgrind = installed("valgrind");
+    if (valgrind.empty()) {
+        std::fprintf(stderr, "tirk_bench: valgrind is not installed (apt-get install valgrind)\n");
+        return 1;
+    }
+    const std::string data_dir = make_data_dir();
+    if (data_dir.empty()) {
+        std::perror("tirk_bench: temporary directory");
+        return 1;
+    }
+    const std::string profile = data_dir + "callgrind.out";
+    Session session = start({valgrind, "--tool=callgrind", "--demangle=no", "--callgrind-out-file=" + profile, binary},
+                            data_dir);
+    const FirstScreen markers = first_screen_markers();
+    const auto deadline = Clock::now() + 6 * DEADLINE;  // slowed down many times by the simulation
+    while (Clock::now() < deadline && !markers.complete_in(session.output)) read_some(session, QUIET);
+    const bool shown = markers.complete_in(session.output);
+    for (int key = 0; shown && key < 9; ++key) {
+        if (write(session.master, KEY_DOWN, std::strlen(KEY_DOWN)) < 0) break;
+        read_some(session, DEADLINE);
+        read_until_quiet(session);
+    }
+    stop(session);
+    const std::set<std::string> functions = functions_in_profile(profile, binary);
+    std::filesystem::remove_all(data_dir);
+    if (!shown || functions.empty()) {
+        std::fprintf(stderr, "tirk_bench: no first screen of TIRK under callgrind\n");
+        return 1;
+    }
+    std::printf("# The functions of TIRK that its start, the first nine keys in the main menu\n"
+                "# and its end by SIGTERM run, one mangled name a line. The program's link\n"
+                "# puts them first, together (see CMakeLists.txt). Made from a RelWithDebInfo\n"
+                "# build with\n"
+                "#     build/bench/tirk_bench --start-functions build/tirk > cmake/start_functions.txt\n"
+                "# A name the program no longer holds fails the test of the program's layout.\n");
+    for (const std::string& name : functions) std::printf("%s\n", name.c_str());
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--start-functions") == 0)
+        return print_start_functions(std::filesystem::absolute(argv[2]).string());
     if (argc < 2) {
-        std::fprintf(stderr, "usage: tirk_bench path/to/tirk [rounds, at least %d]\n", FEWEST_ROUNDS);
+        std::fprintf(stderr, "usage: tirk_bench path/to/tirk [rounds, at least %d]\n"
+                             "       tirk_bench --start-functions path/to/tirk\n", FEWEST_ROUNDS);
         return 2;
     }
     // Absolute, as every program starts in the temporary directory.
