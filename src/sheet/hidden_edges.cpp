@@ -5,6 +5,8 @@
 #include <set>
 #include <utility>
 
+#include "sheet/plan_edges.h"
+
 // An edge is tested at the middles of equal pieces along it: a piece is
 // hidden when its middle, projected, lies inside the projected outline of a
 // plane that is nearer to the viewer there by more than a tolerance. Planes
@@ -136,7 +138,8 @@ std::vector<EdgeStretch> edge_stretches(const SheetInput& input, SheetView view)
     ViewFrame frame{};
     const bool has_viewer = view_frame(view, frame);
     const std::vector<SeenPlane> planes = has_viewer ? seen_planes(input, view, frame) : std::vector<SeenPlane>{};
-    std::set<std::pair<int16_t, int16_t>> drawn;
+    // A seam is no edge to the eye; taken as drawn, it is left out.
+    std::set<std::pair<int16_t, int16_t>> drawn = seam_sides(input);
     std::vector<EdgeStretch> stretches;
     for (const SheetPlane& plane : input.planes) {
         const std::size_t count = plane.points.size();

@@ -1,5 +1,6 @@
 #include "sheet/plan_edges.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "page/page_style.h"
@@ -49,9 +50,18 @@ std::vector<bool> planes_with_edges(const SheetInput& input) {
     return with;
 }
 
+SeamSides seam_sides(const SheetInput& input) {
+    SeamSides seams;
+    for (const RoofEdge& edge : input.edges)
+        if (edge.kind == EDGE_STOSS) seams.insert({std::min(edge.from, edge.to), std::max(edge.from, edge.to)});
+    return seams;
+}
+
+bool is_seam(const SeamSides& seams, int16_t a, int16_t b) { return seams.count({std::min(a, b), std::max(a, b)}) > 0; }
+
 void write_plan_edges(Page& out, const SheetInput& input, const ViewPlacement& placement) {
     for (const RoofEdge& edge : input.edges)
-        if (edge_class(edge.kind) == nullptr) write_edge(out, input, edge, placement, CLASS_OUTLINE);
+        if (edge_class(edge.kind) == nullptr && edge.kind != EDGE_STOSS) write_edge(out, input, edge, placement, CLASS_OUTLINE);
     for (const RoofEdge& edge : input.edges)
         if (const char* look = edge_class(edge.kind)) write_edge(out, input, edge, placement, look);
 }
