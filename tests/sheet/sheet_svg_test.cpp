@@ -143,10 +143,10 @@ SheetInput spoiled_hip_roof() {
 TEST_F(SheetDocument, SpoiledRoofIsMarkedInEveryViewAndItsFindingsListed) {
     const SheetInput input = spoiled_hip_roof();
     const std::string svg = sheet_svg(input);
-    EXPECT_EQ(occurrences(svg, class_attribute(CLASS_OPEN)), 3 * VIEW_COUNT);     // open edges, red and heavy
+    EXPECT_EQ(occurrences(svg, class_attribute(CLASS_OPEN)), 3 * VIEW_COUNT + 1);  // in each view, and the legend's sample
     // The reversed plane hatched over the plan's edges, under the elevations'
     // edges, over its shade in the axonometry.
-    EXPECT_EQ(occurrences(svg, class_attribute(CLASS_HATCHED)), VIEW_COUNT);
+    EXPECT_EQ(occurrences(svg, class_attribute(CLASS_HATCHED)), VIEW_COUNT + 1);  // and the legend's sample
     EXPECT_EQ(occurrences(svg, class_attribute(CLASS_OUTLINE, CLASS_BENT)), 0);
     for (const std::string& finding : input.marks.findings)
         EXPECT_NE(svg.find(">" + xml_text(finding) + "<"), std::string::npos) << finding;
@@ -160,9 +160,9 @@ TEST_F(SheetDocument, BentPlaneHasADashedOutline) {
     input.marks.bent_planes = {2};
     const std::string svg = sheet_svg(input);
     // Dashed in the axonometry; in the plan a wide light casing over the
-    // edges, in the elevations under them.
+    // edges, in the elevations under them, and as the legend's sample.
     EXPECT_EQ(occurrences(svg, class_attribute(CLASS_OUTLINE, CLASS_BENT)), 1);
-    EXPECT_EQ(occurrences(svg, class_attribute(CLASS_MARKED, CLASS_BENT)), 3);
+    EXPECT_EQ(occurrences(svg, class_attribute(CLASS_MARKED, CLASS_BENT)), 4);
 }
 
 // The findings beyond the first page's box are counted there and stand in
