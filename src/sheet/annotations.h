@@ -48,8 +48,9 @@ std::string level_text(double z);
 
 // The heights of the marks of the elevations, in metres of Z, lowest first:
 // the lowest point of the roof (the ground), then each height of an eave
-// (Traufe) and of a ridge (First, Pultfirst) that differs from the others at
-// centimetres. Empty for a roof without points.
+// (Traufe), of a ridge (First, Pultfirst), of a level break of slope (Knick,
+// a mansard's) and the highest point of all (an apex) that differs from the
+// others at centimetres. Empty for a roof without points.
 std::vector<double> level_heights(const SheetInput& input);
 
 // The plan's width in X below the roof and its depth in Y at its right,
