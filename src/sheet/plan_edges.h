@@ -34,3 +34,11 @@ void write_plan_edges(Page& out, const SheetInput& input, const ViewPlacement& p
 using SeamSides = std::set<std::pair<int16_t, int16_t>>;
 SeamSides seam_sides(const SheetInput& input);
 bool is_seam(const SeamSides& seams, int16_t a, int16_t b);
+
+// The pieces of a plane's side from point `from` to point `to` that a view
+// draws, as pairs of point numbers: the side cut at every point of the roof
+// on it (as the take-off cuts its edges where a corner of another plane
+// meets them), less the pieces that are seams. The whole side where the roof
+// has no seams.
+std::vector<std::pair<int16_t, int16_t>> drawn_pieces(const SheetInput& input, const SeamSides& seams, int16_t from,
+                                                      int16_t to);

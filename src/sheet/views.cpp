@@ -151,11 +151,10 @@ void write_axonometric_sides(Page& out, const SheetInput& input, const SheetPlan
     const std::size_t count = plane.points.size();
     for (std::size_t i = 0; count >= 2 && i < count; ++i) {
         const int16_t from = plane.points[i], to = plane.points[(i + 1) % count];
-        const Point* a = sheet_point(input, from);
-        const Point* b = sheet_point(input, to);
-        if (a == nullptr || b == nullptr || from == to || is_seam(seams, from, to)) continue;
-        page_line(out, to_paper(placement, project(VIEW_AXONOMETRIC, *a)), to_paper(placement, project(VIEW_AXONOMETRIC, *b)),
-                  class_names(CLASS_SHADED_SIDE));
+        if (sheet_point(input, from) == nullptr || sheet_point(input, to) == nullptr || from == to) continue;
+        for (const auto& [p, q] : drawn_pieces(input, seams, from, to))
+            page_line(out, to_paper(placement, project(VIEW_AXONOMETRIC, *sheet_point(input, p))),
+                      to_paper(placement, project(VIEW_AXONOMETRIC, *sheet_point(input, q))), class_names(CLASS_SHADED_SIDE));
     }
 }
 

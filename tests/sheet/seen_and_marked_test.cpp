@@ -105,6 +105,33 @@ TEST(SeenAndMarked, ASeamIsDrawnInNoViewWhereTheRidgeIs) {
     }
 }
 
+// A gable roof 10 x 8 m, ridge 4 m high, with a flat-topped dormer from
+// x = 4 to 6 on its 45-degree south slope, and the slope typed in four
+// pieces round it: left and right strips from eave to ridge, whose inner
+// sides run past the dormer's corners, and pieces below and above it.
+RoofModel gable_with_dormer() {
+    RoofModel model;
+    model.points = {{0, 0, 0}, {10, 0, 0}, {10, 8, 0}, {0, 8, 0}, {0, 4, 4}, {10, 4, 4},    // P1-P6: the house
+                    {4, 0, 0}, {6, 0, 0}, {4, 4, 4}, {6, 4, 4},                              // P7-P10: on eave and ridge
+                    {4, 1, 1}, {6, 1, 1}, {4, 2, 2}, {6, 2, 2}, {4, 1, 2}, {6, 1, 2}};      // P11-P16: the dormer
+    model.planes = {{1, 4, 3, 2},  {3, 4, 5, 6},  {4, 1, 5},     {2, 3, 6},                 // base, north slope, gables
+                    {1, 7, 9, 5},  {8, 2, 6, 10}, {7, 8, 12, 11}, {13, 14, 10, 9},          // the south slope's pieces
+                    {11, 12, 16, 15}, {15, 16, 14, 13}, {11, 15, 13}, {12, 14, 16}};        // the dormer
+    return model;
+}
+
+TEST(SeenAndMarked, TheSeamsRoundADormerAreDrawnInNoView) {
+    const SheetInput input = model_sheet(gable_with_dormer());
+    ASSERT_TRUE(input.marks.findings.empty()) << input.marks.findings.front();
+    // The strips' inner sides are seams below the dormer (P7-P11) and above
+    // it (P13-P9); beside it they meet its cheeks.
+    for (SheetView view : {VIEW_PLAN, VIEW_FRONT, VIEW_AXONOMETRIC}) {
+        EXPECT_EQ(drawn_along(input, view, 7, 11), 0) << "view " << view << ": the seam below";
+        EXPECT_EQ(drawn_along(input, view, 13, 9), 0) << "view " << view << ": the seam above";
+        EXPECT_GE(drawn_along(input, view, 11, 13), 1) << "view " << view << ": the cheek's foot";
+    }
+}
+
 // The direction toward the axonometry's viewer, as its caption would tell
 // it: from 30 degrees east of south and 50 degrees above the horizon.
 Point toward_the_viewer() {
