@@ -7,7 +7,7 @@
 
 inline constexpr char CLASS_OUTLINE[] = "outline";    // a plane's outline in the orthographic views
 inline constexpr char CLASS_SHADED[] = "shaded";      // a plane of the axonometry, its grey given with it, edged in it: pieces side by side show no seam
-inline constexpr char CLASS_SHADED_SIDE[] = "side";   // a side of a plane of the axonometry: thin, dark grey
+inline constexpr char CLASS_SHADED_SIDE[] = "side";   // the sides of a plane of the axonometry, after "shaded": thin, dark grey
 inline constexpr char CLASS_HATCHED[] = "hatched";    // a plane to reverse
 inline constexpr char CLASS_BENT[] = "bent";          // a plane that is not flat: dashed
 inline constexpr char CLASS_MARKED[] = "marked";      // under an elevation's edges, a plane not flat: light red, wider than the edges

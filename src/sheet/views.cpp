@@ -144,18 +144,30 @@ Paper centre_of(const std::vector<Paper>& corners) {
     return {sum.x / corners.size(), sum.y / corners.size()};
 }
 
-// A plane's sides in the axonometry, but its seams with planes in one plane
-// with it, which would cut one face in two.
-void write_axonometric_sides(Page& out, const SheetInput& input, const SheetPlane& plane, const ViewPlacement& placement,
-                             const SeamSides& seams) {
+// A plane of the axonometry, filled with its grey and edged in it, and its
+// sides over it but its seams with planes in one plane with it, which
+// would cut one face in two: a plane without such a seam gets its sides as
+// its own outline, one element, as most planes are.
+void write_axonometric_plane(Page& out, const SheetInput& input, const SheetPlane& plane,
+                             const std::vector<Paper>& corners, const ViewPlacement& placement, const SeamSides& seams) {
+    std::vector<std::pair<int16_t, int16_t>> pieces;
+    bool whole = true;
     const std::size_t count = plane.points.size();
     for (std::size_t i = 0; count >= 2 && i < count; ++i) {
         const int16_t from = plane.points[i], to = plane.points[(i + 1) % count];
         if (sheet_point(input, from) == nullptr || sheet_point(input, to) == nullptr || from == to) continue;
-        for (const auto& [p, q] : drawn_pieces(input, seams, from, to))
-            page_line(out, to_paper(placement, project(VIEW_AXONOMETRIC, *sheet_point(input, p))),
-                      to_paper(placement, project(VIEW_AXONOMETRIC, *sheet_point(input, q))), class_names(CLASS_SHADED_SIDE));
+        const std::vector<std::pair<int16_t, int16_t>> drawn = drawn_pieces(input, seams, from, to);
+        whole = whole && drawn.size() == 1 && drawn.front() == std::make_pair(from, to);
+        pieces.insert(pieces.end(), drawn.begin(), drawn.end());
     }
+    if (whole) {
+        page_polygon(out, corners, class_names(CLASS_SHADED, CLASS_SHADED_SIDE), grey_of(input, plane));
+        return;
+    }
+    page_polygon(out, corners, CLASS_SHADED, grey_of(input, plane));
+    for (const auto& [p, q] : pieces)
+        page_line(out, to_paper(placement, project(VIEW_AXONOMETRIC, *sheet_point(input, p))),
+                  to_paper(placement, project(VIEW_AXONOMETRIC, *sheet_point(input, q))), class_names(CLASS_SHADED_SIDE));
 }
 
 void write_axonometric_planes(Page& out, const SheetInput& input, const ViewPlacement& placement) {
@@ -164,8 +176,7 @@ void write_axonometric_planes(Page& out, const SheetInput& input, const ViewPlac
         const SheetPlane& plane = input.planes[index];
         const std::vector<Paper> corners = plane_corners(input, plane, VIEW_AXONOMETRIC, placement);
         if (corners.size() < 2) continue;
-        page_polygon(out, corners, CLASS_SHADED, grey_of(input, plane));
-        write_axonometric_sides(out, input, plane, placement, seams);
+        write_axonometric_plane(out, input, plane, corners, placement, seams);
         if (plane_listed(input.marks.reversed_planes, plane.number)) page_polygon(out, corners, class_names(CLASS_HATCHED));
         if (plane_listed(input.marks.bent_planes, plane.number)) page_polygon(out, corners, class_names(CLASS_OUTLINE, CLASS_BENT));
         // With its plane, so that nearer planes cover the numbers of those
