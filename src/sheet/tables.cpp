@@ -105,8 +105,7 @@ bool in_doubt(const SheetInput& input) { return figures_in_doubt(input.marks.fin
 // The note under a table of figures in doubt, as rows of one cell each that
 // run across the table, broken between words to its width.
 void add_doubt_note(SheetTable& table) {
-    const std::string note = std::string(DOUBT_MARK).substr(1) + " Befunde der Prüfung: die Zahlen mit" + DOUBT_MARK + " " +
-                             cp437_to_utf8(FIGURES_IN_DOUBT) + ".";
+    const std::string note = "* Befunde der Dachprüfung: die Zahlen mit * " + cp437_to_utf8(FIGURES_IN_DOUBT) + ".";
     const int width = table_chars(table);
     std::string line;
     std::size_t at = 0;

@@ -308,7 +308,7 @@ TEST(SeenAndMarked, TheSumsSayTheyMayBeWrongWhenTheCheckFoundAnything) {
         const FigureCells cells = figure_cells(c.input);
         // The note says it in the take-off's words, on the page as in the table.
         EXPECT_EQ(joined(cells.note_lines),
-                  c.found ? "* Befunde der Prüfung: die Zahlen mit * können deshalb falsch sein." : "")
+                  c.found ? "* Befunde der Dachprüfung: die Zahlen mit * können deshalb falsch sein." : "")
             << c.name;
         for (const std::string& line : cells.note_lines)
             EXPECT_NE(all.find(">" + line + "<"), std::string::npos) << c.name << ": " << line;
