@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "page/page_style.h"
+#include "page/type_widths.h"
 #include "platform/figure_text.h"
 
 namespace {
@@ -134,14 +135,26 @@ void write_elevation_levels(Page& out, const SheetInput& input, SheetView view, 
     const double roof_right = to_paper(placement, {extent.u_high, 0.0}).x;
     page_line(out, {low.x - GROUND_OVERHANG, low.y}, {roof_right + GROUND_OVERHANG, low.y}, class_names(CLASS_GROUND));
     const double line_x = std::min(roof_right + GROUND_OVERHANG, rect.x + rect.width) + LEVEL_GAP;
-    double last_y = 0.0;
+    // A mark too near the one below it for its type goes to a second column
+    // right of the first, where the frame has room for it, else it is left
+    // out; a column's marks keep LEVEL_SPACING.
+    double widest = 0.0;
+    for (double z : levels) widest = std::max(widest, widest_text_width(false, MEASURE_SIZE, level_text(z)));
+    const double mark_width = 2 * LEVEL_TRIANGLE_HALF + LEVEL_TEXT_GAP + widest;
+    const double columns_x[2] = {line_x, line_x + mark_width + LEVEL_GAP};
+    const int columns = columns_x[1] + mark_width <= frame.x + frame.width - FRAME_PADDING / 2 ? 2 : 1;
+    double last_y[2] = {0.0, 0.0};
+    bool used[2] = {false, false};
     for (std::size_t i = 0; i < levels.size(); ++i) {
         const double y = to_paper(placement, {0.0, levels[i]}).y;
-        if (i > 0 && last_y - y < LEVEL_SPACING) continue;
-        // A thin line from the roof's right to the mark, above the ground line.
+        int column = 0;
+        while (column < columns && used[column] && last_y[column] - y < LEVEL_SPACING) ++column;
+        if (column == columns) continue;
+        // A thin line from the roof's right to the first column, above the ground line.
         if (i > 0 && roof_right + EXTENSION_GAP < line_x)
             page_line(out, {roof_right + EXTENSION_GAP, y}, {line_x, y}, class_names(CLASS_DIMENSION));
-        write_level_mark(out, line_x, y, level_text(levels[i]));
-        last_y = y;
+        write_level_mark(out, columns_x[column], y, level_text(levels[i]));
+        last_y[column] = y;
+        used[column] = true;
     }
 }

@@ -59,6 +59,8 @@ void write_plan_dimensions(Page& out, const SheetInput& input, const ViewPlaceme
 
 // An elevation's ground line and, right of the roof (past the ground line,
 // at most LEVEL_GAP past the drawing rectangle), a level mark for each
-// height of level_heights that keeps LEVEL_SPACING from the marks below it.
+// height of level_heights: in a first column where it keeps LEVEL_SPACING
+// from the marks below it, else in a second column right of it where the
+// frame has room and it keeps that spacing there, else none.
 void write_elevation_levels(Page& out, const SheetInput& input, SheetView view, const ViewPlacement& placement,
                             const Rect& frame);

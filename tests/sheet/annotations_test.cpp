@@ -288,16 +288,35 @@ TEST(Levels, EveryElevationMarksTheHeightsOfItsRoofClearOfLinesAndTexts) {
     }
 }
 
-TEST(Levels, MarksTooCloseForTheirTypeAreLeftOut) {
+TEST(Levels, MarksTooCloseForTheirTypeGoToASecondColumnOrAreLeftOut) {
     // At 1:100 the upper edge 0.1 m above the eave is 1 mm higher on the
-    // paper, less than a height's type: only the ground and the eave.
+    // paper, less than a height's type: beside the frame's room, its mark
+    // stands in a second column, clear of the eave's.
     const SheetInput input = model_sheet(lean_to(6.0, 4.0, 2.5, 2.6));
     ASSERT_EQ(level_heights(input).size(), 3u);
     const Page page = levels_of(input, VIEW_SIDE, placed(input, VIEW_SIDE));
-    EXPECT_EQ(texts_of(page), (std::vector<std::string>{"±0.00", "+2.50"}));
-    // Far enough apart, all three.
+    EXPECT_EQ(texts_of(page), (std::vector<std::string>{"±0.00", "+2.50", "+2.60"}));
+    const auto heights = with_class(page, CLASS_MEASURE, PageShape::TEXT);
+    ASSERT_EQ(heights.size(), 3u);
+    Rect eave{}, upper{};
+    ASSERT_TRUE(element_box(*heights[1], eave) && element_box(*heights[2], upper));
+    EXPECT_FALSE(boxes_overlap(eave, upper));
+    for (const PageElement& e : page.elements) {
+        if (e.shape == PageShape::LINE) {
+            EXPECT_FALSE(line_crosses_box({e.points[0], e.points[1]}, upper)) << e.classes;
+        }
+    }
+    // In a frame as wide as the roof's 4 m at 1:100 and the room beside it,
+    // there is none for a second column: only the ground and the eave.
+    const Rect frame{20.0, 20.0, 4.0 * MM_PER_M + 2 * FRAME_PADDING + annotation_room(VIEW_SIDE).right, 80.0};
+    const ViewPlacement tight = centred_view(view_extent(input, VIEW_SIDE), drawing_rect(frame, VIEW_SIDE), MM_PER_M);
+    EXPECT_EQ(texts_of(levels_of(input, VIEW_SIDE, {frame, tight})), (std::vector<std::string>{"±0.00", "+2.50"}));
+    // Far enough apart, all three in one column.
     const SheetInput steeper = model_sheet(lean_to(6.0, 4.0, 2.5, 2.5 + LEVEL_SPACING / MM_PER_M + 0.01));
-    EXPECT_EQ(texts_of(levels_of(steeper, VIEW_SIDE, placed(steeper, VIEW_SIDE))).size(), 3u);
+    const Page apart = levels_of(steeper, VIEW_SIDE, placed(steeper, VIEW_SIDE));
+    const auto triangles = with_class(apart, CLASS_LEVEL, PageShape::POLYGON);
+    ASSERT_EQ(triangles.size(), 3u);
+    for (const PageElement* triangle : triangles) EXPECT_NEAR(triangle->points[0].x, triangles[0]->points[0].x, 1e-9);
 }
 
 // Where the roof fills its drawing rectangle, what stands beside it stays in
