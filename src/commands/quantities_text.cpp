@@ -7,6 +7,7 @@
 #include "platform/cp437.h"
 #include "platform/cp437_text.h"
 #include "platform/figure_text.h"
+#include "roof/roof_check_text.h"
 
 namespace {
 
@@ -44,11 +45,11 @@ std::string fall_column(double degrees, int width) {
 }
 
 void add_findings(std::string& out, const TakeoffReport& report) {
-    if (report.notes.empty()) {
+    if (!figures_in_doubt(report.notes)) {
         add_text(out, "  Befunde der Dachprüfung: keine"_cp);
         return;
     }
-    add_text(out, "  Befunde der Dachprüfung (die Zahlen unten können deshalb falsch sein):"_cp);
+    add_line(out, "  Befunde der Dachprüfung (die Zahlen unten %s):"_cp, FIGURES_IN_DOUBT);
     for (const std::string& note : report.notes) add_line(out, "    %s", note.c_str());
 }
 

@@ -6,12 +6,14 @@
 #include <string>
 
 inline constexpr char CLASS_OUTLINE[] = "outline";    // a plane's outline in the orthographic views
-inline constexpr char CLASS_SHADED[] = "shaded";      // a plane of the axonometry, its grey given with it
+inline constexpr char CLASS_SHADED[] = "shaded";      // a plane of the axonometry, its grey given with it, edged in it: pieces side by side show no seam
+inline constexpr char CLASS_SHADED_SIDE[] = "side";   // the sides of a plane of the axonometry, after "shaded": thin, dark grey
 inline constexpr char CLASS_HATCHED[] = "hatched";    // a plane to reverse
 inline constexpr char CLASS_BENT[] = "bent";          // a plane that is not flat: dashed
 inline constexpr char CLASS_MARKED[] = "marked";      // under an elevation's edges, a plane not flat: light red, wider than the edges
 inline constexpr char CLASS_HIDDEN[] = "hidden";      // an edge an elevation cannot see: thin, grey, dashed
 inline constexpr char CLASS_OPEN[] = "open";          // an open edge: red and heavy
+inline constexpr char CLASS_CROWDED[] = "crowded";    // an edge of more than two planes: violet, heavy, dashed
 inline constexpr char CLASS_EAVES[] = "eaves";      // Traufe in the plan: heavy
 inline constexpr char CLASS_RIDGE[] = "ridge";      // First: heavy, dash-dot
 inline constexpr char CLASS_MONO_RIDGE[] = "monoridge"; // Pultfirst: heavy, dash-dot-dot
@@ -58,12 +60,14 @@ inline constexpr double HATCH_WIDTH = 0.3;
 // looks (pdf_page.cpp) draws each class alike: change both together.
 inline constexpr char SHEET_STYLES[] =
     ".outline{fill:none;stroke:#000;stroke-width:.18;stroke-linejoin:round}\n"
-    ".shaded{stroke:#333;stroke-width:.12;stroke-linejoin:round}\n"
+    ".shaded{stroke:currentColor;stroke-width:.12;stroke-linejoin:round}\n"
+    ".side{stroke:#333;stroke-width:.12}\n"
     ".hatched{fill:url(#hatch)}\n"
     ".bent{stroke-dasharray:1.2 .8}\n"
     ".marked{fill:none;stroke:#f08080;stroke-width:.6;stroke-linejoin:round}\n"
     ".hidden{stroke:#666;stroke-width:.13;stroke-dasharray:.8 .6}\n"
     ".open{stroke:#d00000;stroke-width:.7;stroke-linecap:round}\n"
+    ".crowded{stroke:#8000c0;stroke-width:.7;stroke-dasharray:2 1}\n"
     ".eaves{stroke:#000;stroke-width:.5}\n"
     ".ridge{stroke:#000;stroke-width:.5;stroke-dasharray:4 .8 .6 .8}\n"
     ".monoridge{stroke:#000;stroke-width:.5;stroke-dasharray:4 .8 .6 .8 .6 .8}\n"

@@ -11,7 +11,9 @@
 
 namespace {
 
-enum class Paint { UNSET, NONE, COLOUR, HATCH };
+// OWN_FILL strokes in the element's own fill, as the SVG's currentColor,
+// which the SVG writer sets to that fill.
+enum class Paint { UNSET, NONE, COLOUR, HATCH, OWN_FILL };
 
 // What a class sets of the look; UNSET leaves what an earlier class set.
 struct ClassLook {
@@ -33,12 +35,12 @@ constexpr int MONO_BOLD = static_cast<int>(PdfFont::MONO_BOLD);
 constexpr Paint U = Paint::UNSET, N = Paint::NONE, C = Paint::COLOUR;
 
 // The dash patterns of the style sheet, on and off lengths in millimetres.
-enum Dash { SOLID, BENT, HIDDEN, RIDGE, MONO_RIDGE, FOLD, ABUTMENT };
+enum Dash { SOLID, BENT, HIDDEN, RIDGE, MONO_RIDGE, FOLD, ABUTMENT, CROWDED };
 // Made on first use: the terminal program, which links this code, builds
 // nothing of it at start.
 const std::vector<double>& dashes_of(int dash) {
     static const std::vector<double> DASHES[] = {
-        {}, {1.2, 0.8}, {0.8, 0.6}, {4.0, 0.8, 0.6, 0.8}, {4.0, 0.8, 0.6, 0.8, 0.6, 0.8}, {2.0, 0.8}, {3.0, 0.6},
+        {}, {1.2, 0.8}, {0.8, 0.6}, {4.0, 0.8, 0.6, 0.8}, {4.0, 0.8, 0.6, 0.8, 0.6, 0.8}, {2.0, 0.8}, {3.0, 0.6}, {2.0, 1.0},
     };
     return DASHES[dash];
 }
@@ -47,12 +49,14 @@ constexpr int L = -1;  // leaves the dashes
 // The style sheet of page_style.h, class by class.
 const ClassLook LOOKS[] = {
     {CLASS_OUTLINE, C, "#000", 0.18, L, N, "", 0, -1},
-    {CLASS_SHADED, C, "#333", 0.12, L, U, "", 0, -1},
+    {CLASS_SHADED, Paint::OWN_FILL, "", 0.12, L, U, "", 0, -1},
+    {CLASS_SHADED_SIDE, C, "#333", 0.12, L, U, "", 0, -1},
     {CLASS_HATCHED, U, "", 0, L, Paint::HATCH, HATCH_COLOUR, 0, -1},
     {CLASS_BENT, U, "", 0, BENT, U, "", 0, -1},
     {CLASS_MARKED, C, "#f08080", 0.6, L, N, "", 0, -1},
     {CLASS_HIDDEN, C, "#666", 0.13, HIDDEN, U, "", 0, -1},
     {CLASS_OPEN, C, "#d00000", 0.7, L, U, "", 0, -1},
+    {CLASS_CROWDED, C, "#8000c0", 0.7, CROWDED, U, "", 0, -1},
     {CLASS_EAVES, C, "#000", 0.5, SOLID, U, "", 0, -1},
     {CLASS_RIDGE, C, "#000", 0.5, RIDGE, U, "", 0, -1},
     {CLASS_MONO_RIDGE, C, "#000", 0.5, MONO_RIDGE, U, "", 0, -1},
@@ -127,6 +131,10 @@ Look look_of(const PageElement& element) {
     if (!element.fill.empty()) {
         look.fill = Paint::COLOUR;
         look.fill_colour = element.fill;
+    }
+    if (look.stroke == Paint::OWN_FILL) {
+        look.stroke = Paint::COLOUR;
+        look.stroke_colour = look.fill_colour;
     }
     if (element.font_size > 0) look.font_size = element.font_size;
     return look;

@@ -44,7 +44,8 @@ void write_definitions(std::string& out, const Page& page) {
 std::string attributes_of(const PageElement& element) {
     std::string attributes, style;
     if (element.font_size > 0.0) style += "font-size:" + fixed_text(element.font_size, 2) + "px;";
-    if (!element.fill.empty()) style += "fill:" + element.fill + ";";
+    // The fill is also the current colour, which a class may stroke in.
+    if (!element.fill.empty()) style += "fill:" + element.fill + ";color:" + element.fill + ";";
     if (!style.empty()) {
         style.pop_back();
         attributes += "style=\"" + style + "\" ";

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "page/page_style.h"
-#include "page/pdf_file.h"
+#include "page/type_widths.h"
 #include "platform/figure_text.h"
 
 namespace {
@@ -41,13 +41,13 @@ void write_depth(Page& out, double top, double bottom, double roof_right, double
               dimension_text(metres));
 }
 
-// The open triangle with its tip on the level, the height standing on the
-// level line after it, the line drawn under the height.
+// The open triangle with its tip on the level line, which runs under it,
+// and the height after it, standing on the level: the line stops short of
+// the height, so that no line runs through its figures.
 void write_level_mark(Page& out, double line_x, double y, const std::string& text) {
     const double tip_x = line_x + LEVEL_TRIANGLE_HALF;
     const double text_x = line_x + 2 * LEVEL_TRIANGLE_HALF + LEVEL_TEXT_GAP;
-    const double end_x = text_x + pdf_text_width(PdfFont::SANS, MEASURE_SIZE, text);
-    page_line(out, {line_x, y}, {end_x, y}, class_names(CLASS_DIMENSION));
+    page_line(out, {line_x, y}, {text_x - LEVEL_TEXT_GAP / 2, y}, class_names(CLASS_DIMENSION));
     page_polygon(out,
                  {{tip_x, y},
                   {tip_x + LEVEL_TRIANGLE_HALF, y - LEVEL_TRIANGLE_HEIGHT},
@@ -56,18 +56,18 @@ void write_level_mark(Page& out, double line_x, double y, const std::string& tex
     page_text(out, {text_x, y - LEVEL_TEXT_LIFT}, class_names(CLASS_MEASURE), text);
 }
 
-// The kinds whose height the elevations mark: eaves, ridges and the rim of
-// a flat roof.
+// The kinds whose height the elevations mark: eaves, ridges, the break of
+// a mansard and the rim of a flat roof.
 bool is_level_kind(EdgeKind kind) {
     switch (kind) {
         case EDGE_TRAUFE:
         case EDGE_FIRST:
         case EDGE_PULTFIRST:
+        case EDGE_KNICK:
         case EDGE_DACHRAND: return true;
         case EDGE_GRAT:
         case EDGE_KEHLE:
         case EDGE_ORTGANG:
-        case EDGE_KNICK:
         case EDGE_ANSCHLUSS:
         case EDGE_STOSS:
         case EDGE_NOT_ROOF:
@@ -89,16 +89,19 @@ std::string level_text(double z) {
 
 std::vector<double> level_heights(const SheetInput& input) {
     if (input.points.empty()) return {};
-    double ground = input.points.front().z;
-    for (const Point& p : input.points) ground = std::min(ground, p.z);
-    std::vector<double> heights;
+    double ground = input.points.front().z, top = ground;
+    for (const Point& p : input.points) ground = std::min(ground, p.z), top = std::max(top, p.z);
+    // The highest point: the apex of a pyramid, the top of a bent roof,
+    // where no ridge need be.
+    std::vector<double> heights{top};
     for (const RoofEdge& edge : input.edges) {
         const Point* a = sheet_point(input, edge.from);
         const Point* b = sheet_point(input, edge.to);
         if (!is_level_kind(edge.kind) || a == nullptr || b == nullptr) continue;
-        // A flat roof's rim is marked where it has one height, not along
-        // its fall.
-        if (edge.kind == EDGE_DACHRAND && figure_text(a->z, 2) != figure_text(b->z, 2)) continue;
+        // A flat roof's rim and a break are marked where they have one
+        // height, not along a fall.
+        if ((edge.kind == EDGE_DACHRAND || edge.kind == EDGE_KNICK) && figure_text(a->z, 2) != figure_text(b->z, 2))
+            continue;
         heights.push_back((a->z + b->z) / 2.0);
     }
     std::sort(heights.begin(), heights.end());
@@ -132,14 +135,26 @@ void write_elevation_levels(Page& out, const SheetInput& input, SheetView view, 
     const double roof_right = to_paper(placement, {extent.u_high, 0.0}).x;
     page_line(out, {low.x - GROUND_OVERHANG, low.y}, {roof_right + GROUND_OVERHANG, low.y}, class_names(CLASS_GROUND));
     const double line_x = std::min(roof_right + GROUND_OVERHANG, rect.x + rect.width) + LEVEL_GAP;
-    double last_y = 0.0;
+    // A mark too near the one below it for its type goes to a second column
+    // right of the first, where the frame has room for it, else it is left
+    // out; a column's marks keep LEVEL_SPACING.
+    double widest = 0.0;
+    for (double z : levels) widest = std::max(widest, widest_text_width(false, MEASURE_SIZE, level_text(z)));
+    const double mark_width = 2 * LEVEL_TRIANGLE_HALF + LEVEL_TEXT_GAP + widest;
+    const double columns_x[2] = {line_x, line_x + mark_width + LEVEL_GAP};
+    const int columns = columns_x[1] + mark_width <= frame.x + frame.width - FRAME_PADDING / 2 ? 2 : 1;
+    double last_y[2] = {0.0, 0.0};
+    bool used[2] = {false, false};
     for (std::size_t i = 0; i < levels.size(); ++i) {
         const double y = to_paper(placement, {0.0, levels[i]}).y;
-        if (i > 0 && last_y - y < LEVEL_SPACING) continue;
-        // A thin line from the roof's right to the mark, above the ground line.
+        int column = 0;
+        while (column < columns && used[column] && last_y[column] - y < LEVEL_SPACING) ++column;
+        if (column == columns) continue;
+        // A thin line from the roof's right to the first column, above the ground line.
         if (i > 0 && roof_right + EXTENSION_GAP < line_x)
             page_line(out, {roof_right + EXTENSION_GAP, y}, {line_x, y}, class_names(CLASS_DIMENSION));
-        write_level_mark(out, line_x, y, level_text(levels[i]));
-        last_y = y;
+        write_level_mark(out, columns_x[column], y, level_text(levels[i]));
+        last_y[column] = y;
+        used[column] = true;
     }
 }

@@ -48,8 +48,9 @@ std::string level_text(double z);
 
 // The heights of the marks of the elevations, in metres of Z, lowest first:
 // the lowest point of the roof (the ground), then each height of an eave
-// (Traufe) and of a ridge (First, Pultfirst) that differs from the others at
-// centimetres. Empty for a roof without points.
+// (Traufe), of a ridge (First, Pultfirst), of a level break of slope (Knick,
+// a mansard's) and the highest point of all (an apex) that differs from the
+// others at centimetres. Empty for a roof without points.
 std::vector<double> level_heights(const SheetInput& input);
 
 // The plan's width in X below the roof and its depth in Y at its right,
@@ -58,6 +59,8 @@ void write_plan_dimensions(Page& out, const SheetInput& input, const ViewPlaceme
 
 // An elevation's ground line and, right of the roof (past the ground line,
 // at most LEVEL_GAP past the drawing rectangle), a level mark for each
-// height of level_heights that keeps LEVEL_SPACING from the marks below it.
+// height of level_heights: in a first column where it keeps LEVEL_SPACING
+// from the marks below it, else in a second column right of it where the
+// frame has room and it keeps that spacing there, else none.
 void write_elevation_levels(Page& out, const SheetInput& input, SheetView view, const ViewPlacement& placement,
                             const Rect& frame);

@@ -5,6 +5,8 @@
 #include <set>
 #include <utility>
 
+#include "sheet/plan_edges.h"
+
 // An edge is tested at the middles of equal pieces along it: a piece is
 // hidden when its middle, projected, lies inside the projected outline of a
 // plane that is nearer to the viewer there by more than a tolerance. Planes
@@ -136,18 +138,22 @@ std::vector<EdgeStretch> edge_stretches(const SheetInput& input, SheetView view)
     ViewFrame frame{};
     const bool has_viewer = view_frame(view, frame);
     const std::vector<SeenPlane> planes = has_viewer ? seen_planes(input, view, frame) : std::vector<SeenPlane>{};
+    // A seam is no edge to the eye: of each side, only the pieces that are none.
+    const SeamSides seams = seam_sides(input);
     std::set<std::pair<int16_t, int16_t>> drawn;
     std::vector<EdgeStretch> stretches;
     for (const SheetPlane& plane : input.planes) {
         const std::size_t count = plane.points.size();
         for (std::size_t i = 0; count >= 2 && i < count; ++i) {
             const int16_t from = plane.points[i], to = plane.points[(i + 1) % count];
-            const Point* a = sheet_point(input, from);
-            const Point* b = sheet_point(input, to);
-            if (a == nullptr || b == nullptr || from == to) continue;
-            if (!drawn.insert({std::min(from, to), std::max(from, to)}).second) continue;
-            if (has_viewer) add_stretches(stretches, planes, frame, view, *a, *b);
-            else stretches.push_back({project(view, *a), project(view, *b), false});
+            if (sheet_point(input, from) == nullptr || sheet_point(input, to) == nullptr || from == to) continue;
+            for (const auto& [p, q] : drawn_pieces(input, seams, from, to)) {
+                if (!drawn.insert({std::min(p, q), std::max(p, q)}).second) continue;
+                const Point& a = *sheet_point(input, p);
+                const Point& b = *sheet_point(input, q);
+                if (has_viewer) add_stretches(stretches, planes, frame, view, a, b);
+                else stretches.push_back({project(view, a), project(view, b), false});
+            }
         }
     }
     return stretches;

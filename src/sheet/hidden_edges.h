@@ -14,8 +14,8 @@ struct EdgeStretch {
     bool hidden;
 };
 
-// Every edge of the planes once (an edge two planes share is one edge),
-// cut into stretches where it passes behind a plane and out again. Only the
-// two elevations have a viewer for this; any other view gets every edge
-// whole and seen.
+// Every edge of the planes once (an edge two planes share is one edge), but
+// not the seams of planes in one plane, cut into stretches where it passes
+// behind a plane and out again. Only the two elevations have a viewer for
+// this; any other view gets every edge whole and seen.
 std::vector<EdgeStretch> edge_stretches(const SheetInput& input, SheetView view);

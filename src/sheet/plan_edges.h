@@ -3,6 +3,9 @@
 // and its legend, the table of edges, shows the same lines.
 #pragma once
 
+#include <cstdint>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "page/page.h"
@@ -19,8 +22,23 @@ const char* edge_class(EdgeKind kind);
 // plane, so that its outline is drawn by them and not as its polygon.
 std::vector<bool> planes_with_edges(const SheetInput& input);
 
-// Every edge of the take-off in the plan: the plain outlines first, then the
-// edges of the roof over them in their kinds' looks, so that an eave lies
-// over the edge of the base below it. Edges upright in space (a point in
-// the plan) are left out.
+// Every edge of the take-off in the plan but the seams: the plain outlines
+// first, then the edges of the roof over them in their kinds' looks, so that
+// an eave lies over the edge of the base below it. Edges upright in space (a
+// point in the plan) are left out.
 void write_plan_edges(Page& out, const SheetInput& input, const ViewPlacement& placement);
+
+// The sides where two roof planes in one plane meet (Stoß), as pairs of
+// point numbers, the smaller first. No view draws them: to whoever reads the
+// drawing the two pieces are one face.
+using SeamSides = std::set<std::pair<int16_t, int16_t>>;
+SeamSides seam_sides(const SheetInput& input);
+bool is_seam(const SeamSides& seams, int16_t a, int16_t b);
+
+// The pieces of a plane's side from point `from` to point `to` that a view
+// draws, as pairs of point numbers: the side cut at every point of the roof
+// on it (as the take-off cuts its edges where a corner of another plane
+// meets them), less the pieces that are seams. The whole side where the roof
+// has no seams.
+std::vector<std::pair<int16_t, int16_t>> drawn_pieces(const SheetInput& input, const SeamSides& seams, int16_t from,
+                                                      int16_t to);

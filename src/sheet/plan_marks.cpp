@@ -77,7 +77,10 @@ int16_t largest_piece(const SheetInput& input, const RoofFace& face) {
 
 void write_plan_marks(Page& out, const SheetInput& input, const ViewPlacement& placement) {
     for (const PlaneFigures& figures : input.figures) {
-        if (figures.kind != PLANE_ROOF) continue;
+        // A plane listed the wrong way round is taken by the take-off for
+        // what its turned side faces; it is labelled as the roof plane the
+        // hatching over it says it is.
+        if (figures.kind != PLANE_ROOF && !plane_listed(input.marks.reversed_planes, figures.number)) continue;
         const SheetPlane* plane = sheet_plane_numbered(input, figures.number);
         Paper middle{};
         if (plane == nullptr || !plan_middle(input, *plane, placement, middle)) continue;

@@ -36,5 +36,6 @@ struct FallArrow {
 FallArrow fall_arrow(Paper middle, double fall);
 
 // Number, pitch, area and (where it falls) the arrow on every roof plane of
-// the plan; walls and floors get none, as they have no pitch a roofer lays.
+// the plan and on every plane listed the wrong way round; walls and floors
+// get none, as they have no pitch a roofer lays.
 void write_plan_marks(Page& out, const SheetInput& input, const ViewPlacement& placement);

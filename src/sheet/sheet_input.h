@@ -32,6 +32,7 @@ struct SheetEdge {
 // What the roof check found, as far as the drawing marks it.
 struct SheetMarks {
     std::vector<SheetEdge> open_edges;     // edges that only one plane has
+    std::vector<SheetEdge> crowded_edges;  // edges that more than two planes have
     std::vector<int16_t> reversed_planes;  // planes listed the wrong way round
     std::vector<int16_t> clockwise_planes; // planes of closed bodies listed clockwise all through
     std::vector<int16_t> bent_planes;      // planes that are not flat

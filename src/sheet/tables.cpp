@@ -8,6 +8,7 @@
 #include "page/pdf_file.h"
 #include "platform/figure_text.h"
 #include "platform/cp437_text.h"
+#include "roof/roof_check_text.h"
 #include "sheet/geometry.h"
 #include "sheet/plan_edges.h"
 #include "sheet/plan_marks.h"
@@ -21,8 +22,38 @@ constexpr char CONTINUED[] = " (Fortsetzung)";
 // about the middle of a small letter.
 constexpr double SAMPLE_LINE_RISE = 0.3;
 constexpr int SAMPLE_LINE_CHARS = 8;
+constexpr double SAMPLE_BOX_HEIGHT = 0.7;  // a sample fill's height, by type size
+// Behind each figure the check's findings may have made wrong, and before
+// the note that says so.
+constexpr char DOUBT_MARK[] = " *";
 constexpr char SUM_TITLE[] = "Volumen und Flächen";
 constexpr char SUM_TITLE_WITH_OVERHANG[] = "Volumen und Flächen, mit Überstand";
+
+// A row of one cell in a table of more columns is a note across the table,
+// which the columns' widths leave out.
+bool is_note_row(const SheetTable& table, const std::vector<std::string>& row) {
+    return row.size() == 1 && table.columns.size() > 1;
+}
+
+std::vector<int> column_widths(const SheetTable& table) {
+    std::vector<int> widths;
+    for (const TableColumn& column : table.columns) widths.push_back(std::max(column.min_chars, text_characters(column.head)));
+    for (const auto& row : table.rows)
+        for (std::size_t c = 0; c < row.size() && !is_note_row(table, row); ++c)
+            widths[c] = std::max(widths[c], text_characters(row[c]));
+    return widths;
+}
+
+// A table's width in characters: its columns with the gaps between them,
+// or its title as it goes on, whichever is wider, or a note across it.
+int table_chars(const SheetTable& table) {
+    int chars = 0;
+    for (int width : column_widths(table)) chars += width + CELL_GAP_CHARS;
+    chars = std::max(chars - CELL_GAP_CHARS, text_characters(table.title) + text_characters(CONTINUED));
+    for (const auto& row : table.rows)
+        if (is_note_row(table, row)) chars = std::max(chars, text_characters(row.front()));
+    return chars;
+}
 
 // One decimal and the degree sign; a plane without area has no slope.
 std::string slope_text(double slope) {
@@ -67,11 +98,39 @@ SheetTable plane_table(const SheetInput& input) {
     return table;
 }
 
+// Whether the check, or the reader of the data, noted anything: then every
+// figure of the sums carries DOUBT_MARK, and a note under the table says why.
+bool in_doubt(const SheetInput& input) { return figures_in_doubt(input.marks.findings); }
+
+// The note under a table of figures in doubt, as rows of one cell each that
+// run across the table, broken between words to its width.
+void add_doubt_note(SheetTable& table) {
+    const std::string note = "* Befunde der Dachprüfung: die Zahlen mit * " + cp437_to_utf8(FIGURES_IN_DOUBT) + ".";
+    const int width = table_chars(table);
+    std::string line;
+    std::size_t at = 0;
+    while (at < note.size()) {
+        std::size_t end = note.find(' ', at);
+        if (end == std::string::npos) end = note.size();
+        const std::string word = note.substr(at, end - at);
+        const std::string longer = line.empty() ? word : line + ' ' + word;
+        if (!line.empty() && text_characters(longer) > width) {
+            table.rows.push_back({line});
+            line = "  " + word;
+        } else {
+            line = longer;
+        }
+        at = end + 1;
+    }
+    table.rows.push_back({line});
+}
+
 SheetTable sum_table(const SheetInput& input) {
     const AreaSums sums = area_sums(input);
     const SheetAreas& areas = input.areas;
-    const std::string square = " m²";
-    const std::string volume = input.volume_void ? "ungültig" : figure_text(input.roof_volume, 2) + " m³";
+    const std::string square = in_doubt(input) ? std::string(" m²") + DOUBT_MARK : " m²";
+    const std::string volume =
+        input.volume_void ? "ungültig" : figure_text(input.roof_volume, 2) + " m³" + (in_doubt(input) ? DOUBT_MARK : "");
     // The roof surface apart from the base, by the take-off's kinds of plane;
     // then every plane by how it lies, which the plane table's slopes add up to.
     const double roof = areas.sloped_roof + areas.flat_roof;
@@ -95,19 +154,12 @@ SheetTable sum_table(const SheetInput& input) {
                                              {"  davon senkrecht", figure_text(sums.vertical, 2) + square},
                                              {"  davon waagrecht", figure_text(sums.horizontal, 2) + square}};
     for (const std::vector<std::string>& row : rest) table.rows.push_back(row);
+    if (in_doubt(input)) add_doubt_note(table);
     return table;
 }
 
 // The take-off's name of an edge kind, as the page takes it.
 std::string kind_name_utf8(EdgeKind kind) { return cp437_to_utf8(edge_kind_name(kind)); }
-
-std::vector<int> column_widths(const SheetTable& table) {
-    std::vector<int> widths;
-    for (const TableColumn& column : table.columns) widths.push_back(std::max(column.min_chars, text_characters(column.head)));
-    for (const auto& row : table.rows)
-        for (std::size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], text_characters(row[c]));
-    return widths;
-}
 
 // Where a column begins, from the left of its table.
 double column_left(const std::vector<int>& widths, int column, double char_width) {
@@ -121,8 +173,15 @@ void write_sample_line(Page& out, const SheetTable& table, const std::vector<int
                        double baseline, const TableFlow& flow) {
     if (table.line_column < 0 || row >= static_cast<int>(table.row_lines.size()) || table.row_lines[row] == nullptr) return;
     const double left = x + column_left(widths, table.line_column, flow.char_width);
+    const double right = left + widths[table.line_column] * flow.char_width;
     const double y = baseline - SAMPLE_LINE_RISE * flow.font_size;
-    page_line(out, {left, y}, {left + widths[table.line_column] * flow.char_width, y}, table.row_lines[row]);
+    if (std::string(table.row_lines[row]) == CLASS_HATCHED) {
+        // A fill, not a line: a box of it, as high as a capital.
+        const double top = baseline - SAMPLE_BOX_HEIGHT * flow.font_size;
+        page_polygon(out, {{left, top}, {right, top}, {right, baseline}, {left, baseline}}, table.row_lines[row]);
+        return;
+    }
+    page_line(out, {left, y}, {right, y}, table.row_lines[row]);
 }
 
 // One line of cells: texts from the column's left, numbers to its right edge.
@@ -168,8 +227,31 @@ SheetTable edge_table(const SheetInput& input) {
     for (int kind = 0; kind < EDGE_KIND_COUNT; ++kind) {
         const EdgeKind k = static_cast<EdgeKind>(kind);
         if (!is_roof_edge(k) || counts[kind] == 0) continue;
-        table.rows.push_back({kind_name_utf8(k), "", std::to_string(counts[kind]), figure_text(input.edge_sums[kind], 2)});
+        table.rows.push_back({kind_name_utf8(k), "", std::to_string(counts[kind]),
+                              figure_text(input.edge_sums[kind], 2) + (in_doubt(input) ? DOUBT_MARK : "")});
         table.row_lines.push_back(edge_class(k));
+    }
+    return table;
+}
+
+SheetTable mark_table(const SheetInput& input) {
+    SheetTable table{MARK_TABLE_TITLE, {{"Zeichen", false, SAMPLE_LINE_CHARS}, {"Befund", false}, {"Anzahl", true}}, {}};
+    table.line_column = 0;
+    static const std::string bent_look = class_names(CLASS_MARKED, CLASS_BENT);
+    const struct {
+        std::size_t count;
+        const char* look;
+        const char* meaning;
+    } marks[] = {
+        {input.marks.open_edges.size(), CLASS_OPEN, "offene Kante"},
+        {input.marks.crowded_edges.size(), CLASS_CROWDED, "Kante an 3+ Ebenen"},
+        {input.marks.reversed_planes.size(), CLASS_HATCHED, "verkehrt herum"},
+        {input.marks.bent_planes.size(), bent_look.c_str(), "Ebene nicht eben"},
+    };
+    for (const auto& mark : marks) {
+        if (mark.count == 0) continue;
+        table.rows.push_back({"", mark.meaning, std::to_string(mark.count)});
+        table.row_lines.push_back(mark.look);
     }
     return table;
 }
@@ -178,18 +260,14 @@ std::vector<SheetTable> sheet_tables(const SheetInput& input) {
     std::vector<SheetTable> tables{point_table(input), plane_table(input), sum_table(input)};
     SheetTable edges = edge_table(input);
     if (!edges.rows.empty()) tables.push_back(std::move(edges));
+    SheetTable marks = mark_table(input);
+    if (!marks.rows.empty()) tables.push_back(std::move(marks));
     return tables;
 }
 
 std::vector<TableBlockSize> table_sizes(const std::vector<SheetTable>& tables) {
     std::vector<TableBlockSize> sizes;
-    for (const SheetTable& table : tables) {
-        int chars = 0;
-        for (int width : column_widths(table)) chars += width + CELL_GAP_CHARS;
-        const int title_chars = text_characters(table.title) + text_characters(CONTINUED);
-        chars = std::max(chars - CELL_GAP_CHARS, title_chars);
-        sizes.push_back({static_cast<int>(table.rows.size()), chars});
-    }
+    for (const SheetTable& table : tables) sizes.push_back({static_cast<int>(table.rows.size()), table_chars(table)});
     return sizes;
 }
 

@@ -25,14 +25,25 @@ struct SheetTable {
     std::vector<const char*> row_lines = {}; // per row, the class of its sample line
 };
 
-// The tables in the order they are read: points, planes, sums, and the
-// edges of the roof by kind where the roof has any.
+// The tables in the order they are read: points, planes, sums, the edges
+// of the roof by kind where the roof has any, and the legend of the check's
+// marks where there are any. Where the check or the reader noted anything,
+// every figure of the sums and the edges' lengths carry " *", and a note
+// under each of the two tables says they may be wrong for that reason.
 std::vector<SheetTable> sheet_tables(const SheetInput& input);
 
 // "Kanten": each kind of roof edge the roof has, with a sample of the line
 // the plan draws it with, how many pieces of edge it has and their running
 // metres as the take-off sums them; no rows for a roof without such edges.
 SheetTable edge_table(const SheetInput& input);
+
+// The legend of what the check's marks in the views mean, as the edge
+// table is that of the edges' lines: a row for each kind of mark the roof
+// has, with a sample of its line or fill, what it means and how many there
+// are (open edges, edges of more than two planes, planes listed the wrong
+// way round, planes not flat); no rows for a sound roof.
+inline constexpr char MARK_TABLE_TITLE[] = "Zeichen der Prüfung";
+SheetTable mark_table(const SheetInput& input);
 
 // Each table's rows and width in characters: its widest cell per column,
 // one blank between the columns.

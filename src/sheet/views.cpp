@@ -18,8 +18,9 @@
 #include "sheet/plan_marks.h"
 
 // The views are drawn as outlines of every plane; what the roof check found
-// is drawn over them: open edges red and heavy, planes to reverse hatched,
-// planes that are not flat with a dashed outline.
+// is drawn over them: open edges red and heavy, edges of more than two
+// planes violet and dashed, planes to reverse hatched, planes that are not
+// flat with a dashed outline.
 namespace {
 
 // From the bottom of a frame: the caption's baseline and the scale bar.
@@ -60,20 +61,19 @@ std::vector<Paper> plane_corners(const SheetInput& input, const SheetPlane& plan
     return corners;
 }
 
-// The classes of a plane's outline: reversed planes hatched, bent ones dashed.
-std::string outline_classes(const SheetInput& input, const SheetPlane& plane) {
-    const bool hatched = plane_listed(input.marks.reversed_planes, plane.number);
-    const bool bent = plane_listed(input.marks.bent_planes, plane.number);
-    return class_names(CLASS_OUTLINE, hatched ? CLASS_HATCHED : nullptr, bent ? CLASS_BENT : nullptr);
-}
-
-void write_open_edges(Page& out, const SheetInput& input, SheetView view, const ViewPlacement& placement) {
-    for (const SheetEdge& edge : input.marks.open_edges) {
-        const Point* a = sheet_point(input, edge.from);
-        const Point* b = sheet_point(input, edge.to);
-        if (a != nullptr && b != nullptr)
-            page_line(out, to_paper(placement, project(view, *a)), to_paper(placement, project(view, *b)), class_names(CLASS_OPEN));
-    }
+// The edges the check found at fault, over whatever else the view draws:
+// open edges red and heavy, edges of more than two planes violet and dashed.
+void write_check_edges(Page& out, const SheetInput& input, SheetView view, const ViewPlacement& placement) {
+    const std::pair<const std::vector<SheetEdge>*, const char*> marked[] = {{&input.marks.open_edges, CLASS_OPEN},
+                                                                           {&input.marks.crowded_edges, CLASS_CROWDED}};
+    for (const auto& [edges, look] : marked)
+        for (const SheetEdge& edge : *edges) {
+            const Point* a = sheet_point(input, edge.from);
+            const Point* b = sheet_point(input, edge.to);
+            if (a != nullptr && b != nullptr)
+                page_line(out, to_paper(placement, project(view, *a)), to_paper(placement, project(view, *b)),
+                          class_names(look));
+        }
 }
 
 // The box of a dimension or extension line or a tick, which a label must not
@@ -144,18 +144,48 @@ Paper centre_of(const std::vector<Paper>& corners) {
     return {sum.x / corners.size(), sum.y / corners.size()};
 }
 
+// A plane of the axonometry, filled with its grey and edged in it, and its
+// sides over it but its seams with planes in one plane with it, which
+// would cut one face in two: a plane without such a seam gets its sides as
+// its own outline, one element, as most planes are.
+void write_axonometric_plane(Page& out, const SheetInput& input, const SheetPlane& plane,
+                             const std::vector<Paper>& corners, const ViewPlacement& placement, const SeamSides& seams) {
+    std::vector<std::pair<int16_t, int16_t>> pieces;
+    bool whole = true;
+    const std::size_t count = plane.points.size();
+    for (std::size_t i = 0; count >= 2 && i < count; ++i) {
+        const int16_t from = plane.points[i], to = plane.points[(i + 1) % count];
+        if (sheet_point(input, from) == nullptr || sheet_point(input, to) == nullptr || from == to) continue;
+        const std::vector<std::pair<int16_t, int16_t>> drawn = drawn_pieces(input, seams, from, to);
+        whole = whole && drawn.size() == 1 && drawn.front() == std::make_pair(from, to);
+        pieces.insert(pieces.end(), drawn.begin(), drawn.end());
+    }
+    if (whole) {
+        page_polygon(out, corners, class_names(CLASS_SHADED, CLASS_SHADED_SIDE), grey_of(input, plane));
+        return;
+    }
+    page_polygon(out, corners, CLASS_SHADED, grey_of(input, plane));
+    for (const auto& [p, q] : pieces)
+        page_line(out, to_paper(placement, project(VIEW_AXONOMETRIC, *sheet_point(input, p))),
+                  to_paper(placement, project(VIEW_AXONOMETRIC, *sheet_point(input, q))), class_names(CLASS_SHADED_SIDE));
+}
+
 void write_axonometric_planes(Page& out, const SheetInput& input, const ViewPlacement& placement) {
+    const SeamSides seams = seam_sides(input);
     for (std::size_t index : back_to_front(input)) {
         const SheetPlane& plane = input.planes[index];
         const std::vector<Paper> corners = plane_corners(input, plane, VIEW_AXONOMETRIC, placement);
         if (corners.size() < 2) continue;
-        page_polygon(out, corners, CLASS_SHADED, grey_of(input, plane));
+        write_axonometric_plane(out, input, plane, corners, placement, seams);
         if (plane_listed(input.marks.reversed_planes, plane.number)) page_polygon(out, corners, class_names(CLASS_HATCHED));
         if (plane_listed(input.marks.bent_planes, plane.number)) page_polygon(out, corners, class_names(CLASS_OUTLINE, CLASS_BENT));
-        // With its plane, so that nearer planes cover the numbers of those behind.
-        page_text(out, centre_of(corners), class_names(CLASS_NUMBER), std::to_string(plane.number), PageAnchor::MIDDLE);
+        // With its plane, so that nearer planes cover the numbers of those
+        // behind; a plane turned away, the base or the far side of a wall,
+        // is seen from behind if at all, and gets none.
+        if (faces_viewer(input, plane))
+            page_text(out, centre_of(corners), class_names(CLASS_NUMBER), std::to_string(plane.number), PageAnchor::MIDDLE);
     }
-    write_open_edges(out, input, VIEW_AXONOMETRIC, placement);
+    write_check_edges(out, input, VIEW_AXONOMETRIC, placement);
 }
 
 // The directions of X, Y and Z, once on the sheet, in the bottom left
@@ -233,28 +263,35 @@ void write_elevation_edges(Page& out, const SheetInput& input, SheetView view, c
                   class_names(CLASS_OUTLINE, stretch.hidden ? CLASS_HIDDEN : nullptr));
 }
 
-// The plan: the edges by kind; a plane's own outline only where the
-// take-off has no edges of it, or the check marks it (hatched, dashed) under
-// its edges.
+// The plan: the edges by kind, a plane's own outline only where the
+// take-off has no edges of it; over them the planes the check marks, a plane
+// to reverse hatched, a plane that is not flat with a red dashed casing, so
+// that no edge covers the mark.
 void write_plan_outlines(Page& out, const SheetInput& input, const ViewPlacement& placement) {
     const std::vector<bool> with_edges = planes_with_edges(input);
     for (const SheetPlane& plane : input.planes) {
         const bool drawn_by_edges = plane.number > 0 && plane.number < static_cast<int>(with_edges.size()) &&
                                     with_edges[plane.number];
-        const bool marked = plane_listed(input.marks.reversed_planes, plane.number) ||
-                            plane_listed(input.marks.bent_planes, plane.number);
-        if (drawn_by_edges && !marked) continue;
+        if (drawn_by_edges) continue;
         const std::vector<Paper> corners = plane_corners(input, plane, VIEW_PLAN, placement);
-        if (corners.size() >= 2) page_polygon(out, corners, outline_classes(input, plane));
+        if (corners.size() >= 2) page_polygon(out, corners, class_names(CLASS_OUTLINE));
     }
     write_plan_edges(out, input, placement);
+    for (const SheetPlane& plane : input.planes) {
+        const bool hatched = plane_listed(input.marks.reversed_planes, plane.number);
+        const bool bent = plane_listed(input.marks.bent_planes, plane.number);
+        const std::vector<Paper> corners = plane_corners(input, plane, VIEW_PLAN, placement);
+        if (corners.size() < 2) continue;
+        if (hatched) page_polygon(out, corners, class_names(CLASS_HATCHED));
+        if (bent) page_polygon(out, corners, class_names(CLASS_MARKED, CLASS_BENT));
+    }
 }
 
 void write_orthographic(Page& out, const SheetInput& input, SheetView view, const ViewPlacement& placement,
                         const Rect& frame) {
     if (view == VIEW_PLAN) write_plan_outlines(out, input, placement);
     else write_elevation_edges(out, input, view, placement);
-    write_open_edges(out, input, view, placement);
+    write_check_edges(out, input, view, placement);
     if (view == VIEW_PLAN) {
         write_plan_dimensions(out, input, placement, frame);
         write_plan_marks(out, input, placement);
@@ -316,6 +353,7 @@ SheetMarks sheet_marks(const std::vector<RoofFinding>& findings) {
     for (const RoofFinding& finding : findings) {
         switch (finding.kind) {
             case FINDING_OPEN_EDGE: marks.open_edges.push_back({finding.point_a, finding.point_b}); break;
+            case FINDING_CROWDED_EDGE: marks.crowded_edges.push_back({finding.point_a, finding.point_b}); break;
             case FINDING_REVERSED_PLANE:
                 // The whole group is listed the other way round from its body.
                 add_once(marks.reversed_planes, finding.plane);

@@ -107,8 +107,9 @@ TEST(VolumeFormat, HalfwayValuesRoundHalfUpInEveryFormButThePanel) {
             << c.name << " CSV\n" << read_file(csv);
 
         SheetInput input = sheet_input_from_tables(state.roof);
-        // The sheet is no screen: it has the cubed sign.
-        EXPECT_NE(sheet_svg(input).find(">" + std::string(c.shown) + " m³<"), std::string::npos) << c.name << " sheet";
+        // The sheet is no screen: it has the cubed sign (and " *" behind it
+        // where the check found anything, as for the roof listed clockwise).
+        EXPECT_NE(sheet_svg(input).find(">" + std::string(c.shown) + " m³"), std::string::npos) << c.name << " sheet";
     }
     std::filesystem::remove_all(dir);
 }

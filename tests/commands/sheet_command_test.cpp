@@ -144,11 +144,10 @@ TEST(SheetCommand, SpoiledRoofIsMarkedAndItsFindingsListed) {
     EXPECT_EQ(r.status, SHEET_DONE) << r.err;
     const std::string svg = read_file(dir + "KAPUTT.svg");
     // The three edges of the missing end, each in one plane only, red in every view.
-    EXPECT_EQ(occurrences(svg, class_attribute(CLASS_OPEN)), 3 * VIEW_COUNT);
-    // The back hatched with its outline in the plan; without one, under the
-    // edges, in the two elevations, and over its shade in the axonometry.
-    EXPECT_EQ(occurrences(svg, class_attribute(CLASS_OUTLINE, CLASS_HATCHED)), 1);
-    EXPECT_EQ(occurrences(svg, class_attribute(CLASS_HATCHED)), 3);
+    EXPECT_EQ(occurrences(svg, class_attribute(CLASS_OPEN)), 3 * VIEW_COUNT + 1);  // and the legend's sample
+    // The back hatched over the edges in the plan, under them in the two
+    // elevations, and over its shade in the axonometry.
+    EXPECT_EQ(occurrences(svg, class_attribute(CLASS_HATCHED)), VIEW_COUNT + 1);  // and the legend's sample
     EXPECT_EQ(svg.find("Keine Beanstandung"), std::string::npos);
     for (const char* finding : {">Dach offen: Kante P3-P2 nur in Ebene 1.<", ">Dach offen: Kante P2-P6 nur in Ebene 2.<",
                                 ">Dach offen: Kante P3-P6 nur in Ebene 3.<", ">Ebene 3 verkehrt herum (gegen Ebene 1 an Kante P4-P3).<"})

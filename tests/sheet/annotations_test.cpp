@@ -157,13 +157,16 @@ struct LevelCase {
     std::vector<double> heights;
 };
 
-TEST(Levels, GroundThenEachHeightOfAnEaveOrARidgeOnce) {
+TEST(Levels, GroundThenEachHeightOfAnEaveARidgeABreakOrTheApexOnce) {
     const LevelCase cases[] = {
         {"hip house", house(10.0, 8.0, 2.5, 5.5, 2.0), {0.0, 2.5, 5.5}},
         {"house on a site 100 m up", moved(house(10.0, 8.0, 2.5, 5.5, 0.0), {0, 0, 100.0}), {100.0, 102.5, 105.5}},
         {"lean-to", lean_to(6.0, 4.0, 2.5, 4.0), {0.0, 2.5, 4.0}},
         {"box: its flat top's edge is an eave", box(4.0, 2.5, 2.0), {0.0, 2.0}},
         {"roof on its base: the eaves are the ground", hip_roof(10.0, 8.0, 3.0, 2.0), {0.0, 3.0}},
+        {"pyramid: its apex, where no ridge is", pyramid(8.0, 8.0, {4.0, 4.0, 5.0}), {0.0, 5.0}},
+        {"mansard: its break and its ridge", mansard(12.0, 9.0, 1.0, 3.0, 4.5, 1.5), {0.0, 3.0, 4.5}},
+        {"mansard on walls", moved(mansard(12.0, 9.0, 1.0, 3.0, 4.5, 1.5), {0, 0, 2.5}), {2.5, 5.5, 7.0}},
     };
     for (const LevelCase& c : cases) {
         const std::vector<double> heights = level_heights(model_sheet(c.model));
@@ -223,16 +226,97 @@ TEST(Levels, GroundLineAtTheLowestPointReachesPastTheRoof) {
     }
 }
 
-TEST(Levels, MarksTooCloseForTheirTypeAreLeftOut) {
+// The sides of the lines and polygons an element draws.
+std::vector<PaperLine> lines_of(const PageElement& e) {
+    std::vector<PaperLine> lines;
+    const std::vector<Paper>& p = e.points;
+    if (e.shape == PageShape::LINE) lines.push_back({p[0], p[1]});
+    if (e.shape == PageShape::POLYGON)
+        for (std::size_t i = 0; i < p.size(); ++i) lines.push_back({p[i], p[(i + 1) % p.size()]});
+    if (e.shape == PageShape::RECT) {
+        const Paper corners[4] = {p[0], {p[1].x, p[0].y}, p[1], {p[0].x, p[1].y}};
+        for (int i = 0; i < 4; ++i) lines.push_back({corners[i], corners[(i + 1) % 4]});
+    }
+    return lines;
+}
+
+// On the whole sheet, in both elevations, wherever they stand: a mark for
+// each height the roof's definition gives, its figures clear of every line
+// and every other text of the elevation's frame.
+TEST(Levels, EveryElevationMarksTheHeightsOfItsRoofClearOfLinesAndTexts) {
+    const struct {
+        const char* name;
+        SheetInput input;
+        std::vector<std::string> heights;
+    } cases[] = {
+        {"pyramid, apex 5 m", model_sheet(pyramid(8.0, 8.0, {4.0, 4.0, 5.0})), {"±0.00", "+5.00"}},
+        {"gable on walls of 2.5 m, ridge 5.5 m", model_sheet(house(10.0, 8.0, 2.5, 5.5, 0.0)), {"±0.00", "+2.50", "+5.50"}},
+        {"mansard, break 3 m, ridge 4.5 m", model_sheet(mansard(12.0, 9.0, 1.0, 3.0, 4.5, 1.5)), {"±0.00", "+3.00", "+4.50"}},
+        {"mansard on walls of 2.5 m", model_sheet(moved(mansard(12.0, 9.0, 1.0, 3.0, 4.5, 1.5), {0, 0, 2.5})),
+         {"+2.50", "+5.50", "+7.00"}},
+    };
+    for (const auto& c : cases) {
+        const SheetRegions regions = sheet_layout(c.input).first;
+        const std::vector<Page> pages = sheet_pages(c.input);
+        for (SheetView view : {VIEW_FRONT, VIEW_SIDE}) {
+            const Page& page = pages[regions.frame_pages[view]];
+            std::vector<const PageElement*> in_frame;
+            for (const PageElement& e : page.elements) {
+                const Rect& frame = regions.frames[view];
+                if (e.clip >= 0 && std::fabs(page.clips[e.clip].x - frame.x) < 1e-9 &&
+                    std::fabs(page.clips[e.clip].y - frame.y) < 1e-9)
+                    in_frame.push_back(&e);
+            }
+            std::vector<std::string> marks;
+            for (const PageElement* e : in_frame) {
+                if (e->shape != PageShape::TEXT || e->classes != CLASS_MEASURE) continue;
+                marks.push_back(e->text);
+                Rect box{};
+                ASSERT_TRUE(element_box(*e, box));
+                for (const PageElement* other : in_frame) {
+                    Rect other_box{};
+                    if (other != e && element_box(*other, other_box)) {
+                        EXPECT_FALSE(boxes_overlap(box, other_box)) << c.name << ": " << e->text << " on " << other->text;
+                    }
+                    for (const PaperLine& line : lines_of(*other))
+                        EXPECT_FALSE(line_crosses_box(line, box)) << c.name << ": a " << other->classes << " through " << e->text;
+                }
+            }
+            EXPECT_EQ(marks, c.heights) << c.name << ", view " << view;
+            EXPECT_GE(with_class(page, CLASS_LEVEL, PageShape::POLYGON).size(), c.heights.size()) << c.name;
+        }
+    }
+}
+
+TEST(Levels, MarksTooCloseForTheirTypeGoToASecondColumnOrAreLeftOut) {
     // At 1:100 the upper edge 0.1 m above the eave is 1 mm higher on the
-    // paper, less than a height's type: only the ground and the eave.
+    // paper, less than a height's type: beside the frame's room, its mark
+    // stands in a second column, clear of the eave's.
     const SheetInput input = model_sheet(lean_to(6.0, 4.0, 2.5, 2.6));
     ASSERT_EQ(level_heights(input).size(), 3u);
     const Page page = levels_of(input, VIEW_SIDE, placed(input, VIEW_SIDE));
-    EXPECT_EQ(texts_of(page), (std::vector<std::string>{"±0.00", "+2.50"}));
-    // Far enough apart, all three.
+    EXPECT_EQ(texts_of(page), (std::vector<std::string>{"±0.00", "+2.50", "+2.60"}));
+    const auto heights = with_class(page, CLASS_MEASURE, PageShape::TEXT);
+    ASSERT_EQ(heights.size(), 3u);
+    Rect eave{}, upper{};
+    ASSERT_TRUE(element_box(*heights[1], eave) && element_box(*heights[2], upper));
+    EXPECT_FALSE(boxes_overlap(eave, upper));
+    for (const PageElement& e : page.elements) {
+        if (e.shape == PageShape::LINE) {
+            EXPECT_FALSE(line_crosses_box({e.points[0], e.points[1]}, upper)) << e.classes;
+        }
+    }
+    // In a frame as wide as the roof's 4 m at 1:100 and the room beside it,
+    // there is none for a second column: only the ground and the eave.
+    const Rect frame{20.0, 20.0, 4.0 * MM_PER_M + 2 * FRAME_PADDING + annotation_room(VIEW_SIDE).right, 80.0};
+    const ViewPlacement tight = centred_view(view_extent(input, VIEW_SIDE), drawing_rect(frame, VIEW_SIDE), MM_PER_M);
+    EXPECT_EQ(texts_of(levels_of(input, VIEW_SIDE, {frame, tight})), (std::vector<std::string>{"±0.00", "+2.50"}));
+    // Far enough apart, all three in one column.
     const SheetInput steeper = model_sheet(lean_to(6.0, 4.0, 2.5, 2.5 + LEVEL_SPACING / MM_PER_M + 0.01));
-    EXPECT_EQ(texts_of(levels_of(steeper, VIEW_SIDE, placed(steeper, VIEW_SIDE))).size(), 3u);
+    const Page apart = levels_of(steeper, VIEW_SIDE, placed(steeper, VIEW_SIDE));
+    const auto triangles = with_class(apart, CLASS_LEVEL, PageShape::POLYGON);
+    ASSERT_EQ(triangles.size(), 3u);
+    for (const PageElement* triangle : triangles) EXPECT_NEAR(triangle->points[0].x, triangles[0]->points[0].x, 1e-9);
 }
 
 // Where the roof fills its drawing rectangle, what stands beside it stays in

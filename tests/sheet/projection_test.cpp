@@ -67,7 +67,7 @@ TEST(Projection, CommonRoofPlanesAreSeenFaceOnAndShadedApart) {
     std::set<std::string> greys;
     const std::vector<Page> pages = sheet_pages(sample_sheet("BEISPIEL"));
     for (const PageElement& element : pages.front().elements)
-        if (element.classes == CLASS_SHADED) greys.insert(element.fill);
+        if ((element.classes + " ").rfind(std::string(CLASS_SHADED) + " ", 0) == 0) greys.insert(element.fill);
     EXPECT_EQ(greys.size(), 5u);  // and the base's
 }
 

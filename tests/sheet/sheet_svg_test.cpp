@@ -88,9 +88,13 @@ TEST_F(SheetDocument, HoldsTheTablesTheScaleAndTheTitle) {
     EXPECT_EQ(occurrences(svg, " M 1:" + std::to_string(denominator) + "<"), 3) << denominator;
     // Every point of EINFACH has a spot of its own in the plan: its label there and its row in the table.
     for (int p = 1; p <= 6; ++p) EXPECT_GE(occurrences(svg, ">P" + std::to_string(p) + "<"), 2) << p;
-    // Each plane's number in the axonometry, and the axes at the origin once.
+    // In the axonometry, seen from the south-south-east and above, the
+    // number of each plane turned toward the viewer (the two slopes and the
+    // east gable), and none on the base and the west gable, seen from behind.
     for (int plane = 1; plane <= 5; ++plane)
-        EXPECT_EQ(occurrences(svg, class_attribute(CLASS_NUMBER) + ">" + std::to_string(plane) + "<"), 1) << plane;
+        EXPECT_EQ(occurrences(svg, class_attribute(CLASS_NUMBER) + ">" + std::to_string(plane) + "<"),
+                  plane == 1 || plane == 4 ? 0 : 1)
+            << plane;
     // The axis cross stands beside the roof, not at the origin: no "0" there.
     for (const char* axis : {">X<", ">Y<", ">Z<"}) EXPECT_GE(occurrences(svg, axis), 1) << axis;
 }
@@ -138,9 +142,10 @@ SheetInput spoiled_hip_roof() {
 TEST_F(SheetDocument, SpoiledRoofIsMarkedInEveryViewAndItsFindingsListed) {
     const SheetInput input = spoiled_hip_roof();
     const std::string svg = sheet_svg(input);
-    EXPECT_EQ(occurrences(svg, class_attribute(CLASS_OPEN)), 3 * VIEW_COUNT);     // open edges, red and heavy
-    EXPECT_EQ(occurrences(svg, class_attribute(CLASS_OUTLINE, CLASS_HATCHED)), 1);  // the reversed plane hatched in the plan
-    EXPECT_EQ(occurrences(svg, class_attribute(CLASS_HATCHED)), 3);  // under the elevations' edges, over its shade in the axonometry
+    EXPECT_EQ(occurrences(svg, class_attribute(CLASS_OPEN)), 3 * VIEW_COUNT + 1);  // in each view, and the legend's sample
+    // The reversed plane hatched over the plan's edges, under the elevations'
+    // edges, over its shade in the axonometry.
+    EXPECT_EQ(occurrences(svg, class_attribute(CLASS_HATCHED)), VIEW_COUNT + 1);  // and the legend's sample
     EXPECT_EQ(occurrences(svg, class_attribute(CLASS_OUTLINE, CLASS_BENT)), 0);
     for (const std::string& finding : input.marks.findings)
         EXPECT_NE(svg.find(">" + xml_text(finding) + "<"), std::string::npos) << finding;
@@ -154,10 +159,10 @@ TEST_F(SheetDocument, BentPlaneHasADashedOutline) {
     SheetInput input = sample_sheet("BEISPIEL");
     input.marks.bent_planes = {2};
     const std::string svg = sheet_svg(input);
-    // Dashed in the plan and the axonometry; in the elevations a wide light
-    // casing under the edges.
-    EXPECT_EQ(occurrences(svg, class_attribute(CLASS_OUTLINE, CLASS_BENT)), 2);
-    EXPECT_EQ(occurrences(svg, class_attribute(CLASS_MARKED, CLASS_BENT)), 2);
+    // Dashed in the axonometry; in the plan a wide light casing over the
+    // edges, in the elevations under them, and as the legend's sample.
+    EXPECT_EQ(occurrences(svg, class_attribute(CLASS_OUTLINE, CLASS_BENT)), 1);
+    EXPECT_EQ(occurrences(svg, class_attribute(CLASS_MARKED, CLASS_BENT)), 4);
 }
 
 // The findings beyond the first page's box are counted there and stand in
