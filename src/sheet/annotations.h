@@ -16,10 +16,17 @@
 inline constexpr double MEASURE_SIZE = 2.0;          // the type of figures and heights, as .measure has it
 // A dimension line stands DIMENSION_DISTANCE beside the roof, but no farther
 // out than its offset beside the drawing rectangle, which the view's
-// annotation room has room for.
+// annotation room has room for. The chain of a side takes that place under
+// and right of the roof, and the overall dimension moves out beyond the
+// chain's figures (above a line across, beside an upright one); the chains
+// above and left of the roof stand CHAIN_DISTANCE out.
 inline constexpr double DIMENSION_DISTANCE = 5.0;
 inline constexpr double DIMENSION_OFFSET = 3.0;      // the width's dimension line below the drawing rectangle
 inline constexpr double DEPTH_OFFSET = 2.0;          // the depth's dimension line right of it
+inline constexpr double CHAIN_DISTANCE = 3.5;
+inline constexpr double ACROSS_CHAIN_SPACING = 4.5;
+inline constexpr double UPRIGHT_CHAIN_SPACING = 7.5;
+inline constexpr double TEXT_HEIGHT = 1.19;          // a line of type from accented capitals to descenders, by type size
 inline constexpr double EXTENSION_GAP = 1.0;         // between the roof and the start of an extension line
 inline constexpr double EXTENSION_OVERSHOOT = 1.5;   // extension lines beyond the dimension line
 inline constexpr double DIMENSION_OVERSHOOT = 1.5;   // the dimension line beyond its extension lines
@@ -53,7 +60,8 @@ std::string level_text(double z);
 std::vector<double> level_heights(const SheetInput& input);
 
 // The plan's width in X below the roof and its depth in Y at its right,
-// each with extension lines, oblique ticks and its figure.
+// each with extension lines, oblique ticks and its figure, and the chain
+// dimensions of its four sides (chain_dimensions.h) nearer the roof.
 void write_plan_dimensions(Page& out, const SheetInput& input, const ViewPlacement& placement, const Rect& frame);
 
 // An elevation's ground line and, right of the roof (past the ground line,
