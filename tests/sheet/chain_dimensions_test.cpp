@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "roof/outline_file.h"
-#include "roof/outline_roof.h"
+#include "page/page_style.h"
+#include "sheet/chain_dimensions.h"
+#include "sheet/label_places.h"
 #include "sheet/layout.h"
 #include "sheet/sheet.h"
 #include "sheet/sheet_fixtures.h"
+#include "sheet/sheet_test_shapes.h"
 
 namespace {
 
@@ -61,27 +63,6 @@ std::vector<std::vector<std::string>> chains_of(const std::vector<Figure>& figur
     return chains;
 }
 
-SheetInput outline_sheet(const char* text) {
-    const OutlineRead read = read_outline_text(text);
-    EXPECT_TRUE(read.read);
-    start_fresh(SAMPLE_DIR);
-    EXPECT_EQ(build_outline_roof(read.outline, state.roof).problem, OUTLINE_ROOF_BUILT);
-    return sheet_input_from_tables(state.roof);
-}
-
-// A gable roof of 10 x 8 m at 45 degrees, eaves at 3 m, with a gable
-// dormer 2 m wide from x = 4 m to 6 m on its south slope, its front 1 m up
-// the slope and its eaves at 5 m.
-RoofModel dormer_house() {
-    RoofModel model;
-    model.points = {{0, 0, 3}, {10, 0, 3}, {10, 8, 3}, {0, 8, 3}, {0, 4, 7},   {10, 4, 7},   {4, 1, 4},
-                    {6, 1, 4}, {4, 1, 5},  {6, 1, 5},  {5, 1, 5.8}, {4, 2, 5}, {6, 2, 5}, {5, 2.8, 5.8}};
-    model.planes = {{1, 4, 3, 2},  {4, 1, 5},      {2, 3, 6},     {3, 4, 5, 6}, {1, 2, 8, 7},
-                    {2, 6, 5, 14, 13, 8}, {1, 7, 12, 14, 5}, {7, 8, 10, 11, 9}, {9, 11, 14, 12},
-                    {11, 10, 13, 14}, {7, 9, 12}, {8, 13, 10}};
-    return model;
-}
-
 // Each roof's chains, read off its sheet: south and north across (in the
 // order of their baselines on the page, which the reading sorts away),
 // east and west upright. The overall dimensions stand alone on their lines
@@ -96,11 +77,11 @@ TEST(ChainDimensions, PiecesAreTheDistancesBetweenTheCornersEachSideSees) {
         // The L: wing 12 x 6 m along the south, wing 6 m wide up to 16 m on
         // the west. North: the long wing's 6 m, then the step back of 6 m;
         // east: the short wing's 6 m, then 10 m to the north end.
-        {"L", outline_sheet("Traufhöhe 2,50\nNeigung 45\n0 0\n12 0\n12 6\n6 6\n6 16\n0 16\n"),
+        {"L", outline_sheet(L_OUTLINE),
          {{"6.00", "6.00"}, {"10.00", "6.00"}}, {"12.00", "16.00"}},
         // The T: a bar 16 x 6 m along the north (y 8 to 14), a stem 6 m wide
         // from x = 5 m down to y = 0.
-        {"T", outline_sheet("Neigung 45\n0 8\n5 8\n5 0\n11 0\n11 8\n16 8\n16 14\n0 14\n"),
+        {"T", outline_sheet(T_OUTLINE),
          {{"5.00", "6.00", "5.00"}, {"6.00", "8.00"}, {"6.00", "8.00"}}, {"16.00", "14.00"}},
         // The dormer: its width and place along the south eave, and beside
         // the gables its front 1 m up from the eave, where its eaves stand
@@ -130,6 +111,70 @@ TEST(ChainDimensions, PiecesAreTheDistancesBetweenTheCornersEachSideSees) {
         int overall = 0;
         for (const Figure& f : figures) overall += f.text == c.overall[0] || f.text == c.overall[1];
         EXPECT_GE(overall, 2) << "the overall dimensions are kept";
+    }
+}
+
+// The lines an element draws: a line, the sides of a rectangle or polygon.
+std::vector<PaperLine> drawn_lines(const PageElement& e) {
+    std::vector<Paper> corners = e.points;
+    if (e.shape == PageShape::TEXT) return {};
+    if (e.shape == PageShape::LINE) return {{corners[0], corners[1]}};
+    if (e.shape == PageShape::RECT) corners = {e.points[0], {e.points[1].x, e.points[0].y}, e.points[1], {e.points[0].x, e.points[1].y}};
+    std::vector<PaperLine> lines;
+    for (std::size_t k = 0; k < corners.size(); ++k) lines.push_back({corners[k], corners[(k + 1) % corners.size()]});
+    return lines;
+}
+
+// A fall arrow's shaft or head. The arrows of small faces still reach out
+// of the roof, where the chains' figures stand, until they are held inside
+// their faces.
+bool is_fall_arrow(const PageElement& e) {
+    return (e.shape == PageShape::LINE && e.classes == CLASS_OUTLINE) || (e.shape == PageShape::POLYGON && e.classes == CLASS_BAR);
+}
+
+// The chains' figures on the first page stand inside the plan's frame,
+// clear of every other text and crossed by no line: the roof's edges, the
+// other dimension lines, the extension lines and ticks of their own chain
+// (fall arrows aside, above).
+TEST(ChainDimensions, FiguresStandClearInsideThePlansFrame) {
+    const struct {
+        const char* name;
+        SheetInput input;
+    } cases[] = {{"L", outline_sheet(L_OUTLINE)},
+                 {"T", outline_sheet(T_OUTLINE)},
+                 {"dormer", model_sheet(dormer_house())},
+                 {"WINKEL", sample_sheet("WINKEL", L_ROOF_DIR)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Rect plan = sheet_layout(c.input).first.frames[VIEW_PLAN];
+        const Page page = sheet_pages(c.input).front();
+        int figures = 0;
+        for (std::size_t i = 0; i < page.elements.size(); ++i) {
+            const PageElement& figure = page.elements[i];
+            Rect box{};
+            if (figure.classes != CLASS_MEASURE || !element_box(figure, box) || !box_inside(box, plan)) continue;
+            ++figures;
+            for (std::size_t j = 0; j < page.elements.size(); ++j) {
+                const PageElement& other = page.elements[j];
+                Rect other_box{};
+                if (j == i) continue;
+                if (element_box(other, other_box)) {
+                    EXPECT_FALSE(boxes_overlap(box, other_box)) << figure.text << " and " << other.text;
+                } else if (!is_fall_arrow(other)) {
+                    for (const PaperLine& line : drawn_lines(other))
+                        EXPECT_FALSE(line_crosses_box(line, box)) << figure.text << " crossed by a line of " << other.classes;
+                }
+            }
+        }
+        // Each chain's pieces and the two overall dimensions, all in the frame;
+        // every roof here has a chain.
+        int expected = 2;
+        for (int side = 0; side < PLAN_SIDE_COUNT; ++side) {
+            const std::vector<double> stops = chain_stops(c.input, static_cast<PlanSide>(side));
+            if (!stops.empty()) expected += static_cast<int>(stops.size()) - 1;
+        }
+        EXPECT_GT(expected, 2);
+        EXPECT_EQ(figures, expected);
     }
 }
 
