@@ -71,6 +71,24 @@ bool sound_roof(const SheetInput& input) {
            marks.bent_planes.empty();
 }
 
+// Whether the corner stands in plan on another edge, inside it and above
+// it: a half-hip's eave ends over the foot of their gable wall, which are
+// no corners of the outline.
+bool over_an_edge(const SheetInput& input, const Point& corner) {
+    for (const RoofEdge& edge : input.edges) {
+        const Point* a = sheet_point(input, edge.from);
+        const Point* b = sheet_point(input, edge.to);
+        if (a == nullptr || b == nullptr || a == &corner || b == &corner) continue;
+        const double eu = b->x - a->x, ev = b->y - a->y, length = std::hypot(eu, ev);
+        if (length < 2 * SAME_STOP) continue;
+        const double along = ((corner.x - a->x) * eu + (corner.y - a->y) * ev) / length;
+        const double aside = std::fabs((corner.x - a->x) * ev - (corner.y - a->y) * eu) / length;
+        if (aside >= SAME_STOP || along <= SAME_STOP || along >= length - SAME_STOP) continue;
+        if (a->z + along / length * (b->z - a->z) < corner.z - HEIGHT_SLACK) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::vector<double> chain_stops(const SheetInput& input, PlanSide side) {
@@ -88,7 +106,7 @@ std::vector<double> chain_stops(const SheetInput& input, PlanSide side) {
             case PLAN_EAST:
             case PLAN_SIDE_COUNT: du = 1.0, reach = extent.u_high - corner->x; break;
         }
-        if (!hidden_from_side(input, *corner, du, dv, reach)) stops.push_back(across_x ? corner->x : corner->y);
+        if (!hidden_from_side(input, *corner, du, dv, reach) && !over_an_edge(input, *corner)) stops.push_back(across_x ? corner->x : corner->y);
     }
     std::sort(stops.begin(), stops.end());
     std::vector<double> kept{stops.front()};

@@ -16,7 +16,8 @@
 // ends of the overall dimension. The corners are the ends of the eaves
 // (Traufe, Pultfirst, Dachrand) and the feet of the verges (Ortgang) that
 // the side sees: no edge of the roof runs between the corner and the side,
-// straight across, at the corner's height or above it. Stops within half a
+// straight across, at the corner's height or above it. A corner that stands
+// over another edge (a half-hip's eave over its gable wall) is none. Stops within half a
 // centimetre are one. Empty where the side has only one piece, as a
 // rectangle's sides have, for the overall dimension says all, and for a
 // roof the check found open, bent or turned, whose edges' kinds are unsure.

@@ -87,6 +87,9 @@ TEST(ChainDimensions, PiecesAreTheDistancesBetweenTheCornersEachSideSees) {
         // the gables its front 1 m up from the eave, where its eaves stand
         // above the main roof.
         {"dormer", model_sheet(dormer_house()), {{"4.00", "2.00", "4.00"}, {"7.00", "1.00"}, {"7.00", "1.00"}}, {"10.00", "8.00"}},
+        // The shipped outline of the L: the half-hip's eave over the east
+        // gable is no corner of the outline.
+        {"L with a half-hip", outline_sheet(L_HALF_HIP_OUTLINE), {{"6.00", "6.00"}, {"10.00", "6.00"}}, {"12.00", "16.00"}},
         {"gable", model_sheet(hip_roof(10.0, 8.0, 4.0, 0.0)), {}, {"10.00", "8.00"}},
         {"hip", model_sheet(hip_roof(12.0, 9.0, 4.0, 2.5)), {}, {"12.00", "9.00"}},
     };
