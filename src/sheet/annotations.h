@@ -16,23 +16,35 @@
 inline constexpr double MEASURE_SIZE = 2.0;          // the type of figures and heights, as .measure has it
 // A dimension line stands DIMENSION_DISTANCE beside the roof, but no farther
 // out than its offset beside the drawing rectangle, which the view's
-// annotation room has room for. The chain of a side takes that place under
-// and right of the roof, and the overall dimension moves out beyond the
-// chain's figures (above a line across, beside an upright one); the chains
-// above and left of the roof stand CHAIN_DISTANCE out.
+// annotation room has room for.
 inline constexpr double DIMENSION_DISTANCE = 5.0;
 inline constexpr double DIMENSION_OFFSET = 3.0;      // the width's dimension line below the drawing rectangle
 inline constexpr double DEPTH_OFFSET = 2.0;          // the depth's dimension line right of it
-inline constexpr double CHAIN_DISTANCE = 3.5;
-inline constexpr double ACROSS_CHAIN_SPACING = 4.5;
-inline constexpr double UPRIGHT_CHAIN_SPACING = 7.5;
-inline constexpr double TEXT_HEIGHT = 1.19;          // a line of type from accented capitals to descenders, by type size
 inline constexpr double EXTENSION_GAP = 1.0;         // between the roof and the start of an extension line
 inline constexpr double EXTENSION_OVERSHOOT = 1.5;   // extension lines beyond the dimension line
 inline constexpr double DIMENSION_OVERSHOOT = 1.5;   // the dimension line beyond its extension lines
 inline constexpr double TICK_HALF = 0.9;             // half an oblique tick, along each axis (45 degrees)
 inline constexpr double FIGURE_GAP = 0.7;            // between a dimension line and its figure
 inline constexpr double CAP_HEIGHT = 0.72;           // of a digit, by type size: centres a figure on a line
+// The chains of the plan: of each side where the outline steps, nearest
+// the roof. Under and right of the roof a chain takes the place of the
+// overall dimension, which moves out beyond the chain's figures (above a
+// line across, beside an upright one); above and left of the roof it
+// stands CHAIN_DISTANCE out.
+inline constexpr double CHAIN_DISTANCE = 3.5;
+inline constexpr double TEXT_ASCENT = 0.95;          // a type's accented capitals above its baseline, by type size
+inline constexpr double TEXT_HEIGHT = 1.19;          // and down to its descenders
+inline constexpr double WIDEST_FIGURE = 3.4;         // "999.99" in ems, with the slack of a viewer's wider type
+inline constexpr double FIGURE_CLEARANCE = 0.4;      // between a chain's figure and the next line out
+// From a chain across to the overall dimension beyond it: the overall's
+// figure clear of the chain's extension lines.
+inline constexpr double ACROSS_CHAIN_SPACING =
+    EXTENSION_OVERSHOOT + FIGURE_GAP + TEXT_ASCENT * MEASURE_SIZE + FIGURE_CLEARANCE;
+// From an upright chain to the overall dimension beyond it: the chain's figures between.
+inline constexpr double UPRIGHT_CHAIN_SPACING = FIGURE_GAP + WIDEST_FIGURE * MEASURE_SIZE + FIGURE_CLEARANCE;
+// The room the chains above and left of the roof take beyond its rectangle.
+inline constexpr double CHAIN_ROOM_ABOVE = CHAIN_DISTANCE + FIGURE_GAP + TEXT_ASCENT * MEASURE_SIZE + FIGURE_CLEARANCE;
+inline constexpr double CHAIN_ROOM_LEFT = CHAIN_DISTANCE + FIGURE_GAP + WIDEST_FIGURE * MEASURE_SIZE;
 
 // Paper millimetres of the elevations' marks.
 // Where the roof fills its rectangle, the ground line's ends, the dimension

@@ -15,20 +15,16 @@
 // as the elevations, so that it and the front elevation above it, both X
 // across at one scale, have frames of one width.
 constexpr double SIDE_ROOM = 9.5;
-// What a chain adds beside the plan: under it and right of it the overall
-// dimension moves out by the chain's figures (annotations.h); above it the
-// chain 3.5 mm out with its figures over it (6.5 mm with the extension
-// lines' overshoot); left of it the chain with figures of up to "999.99"
-// and a viewer's wider type (11 mm).
-constexpr double CHAIN_ROOM_ACROSS = 6.5;
-constexpr double CHAIN_ROOM_LEFT = 11.0;
+// What a chain adds beside the plan (annotations.h): under it and right of
+// it the overall dimension moves out beyond the chain's figures; above it
+// and left of it the chain stands with its figures.
 
 ViewRoom annotation_room(SheetView view, const PlanChains& chains) {
     const double left = chains.sides[PLAN_WEST] ? CHAIN_ROOM_LEFT : 0.0;
     const double right = SIDE_ROOM + (chains.sides[PLAN_EAST] ? UPRIGHT_CHAIN_SPACING : 0.0);
     switch (view) {
         case VIEW_PLAN:
-            return {left, right, chains.sides[PLAN_NORTH] ? CHAIN_ROOM_ACROSS : 0.0,
+            return {left, right, chains.sides[PLAN_NORTH] ? CHAIN_ROOM_ABOVE : 0.0,
                     5.0 + (chains.sides[PLAN_SOUTH] ? ACROSS_CHAIN_SPACING : 0.0)};
         case VIEW_FRONT: return {left, right, 0.0, 0.5};
         case VIEW_SIDE: return {0.0, SIDE_ROOM, 0.0, 0.5};
