@@ -6,6 +6,7 @@
 #include "page/page_style.h"
 #include "page/type_widths.h"
 #include "platform/figure_text.h"
+#include "sheet/chain_dimensions.h"
 
 namespace {
 
@@ -17,28 +18,51 @@ void write_tick(Page& out, Paper at) {
     page_line(out, {at.x - TICK_HALF, at.y + TICK_HALF}, {at.x + TICK_HALF, at.y - TICK_HALF}, class_names(CLASS_TICK));
 }
 
-// The width: extension lines down from the roof's lowest paper edge, the
-// dimension line across under the drawing, the figure above its middle.
-void write_width(Page& out, double left, double right, double roof_bottom, double line_y, double metres) {
-    for (double x : {left, right}) {
-        page_line(out, {x, roof_bottom + EXTENSION_GAP}, {x, line_y + EXTENSION_OVERSHOOT}, class_names(CLASS_DIMENSION));
-        write_tick(out, {x, line_y});
+// One dimension line along the roof's side, the overall dimension (two
+// stops) or a chain (more): at each stop an extension line from the roof's
+// edge to just past the line and an oblique tick, the figure of each piece
+// beside its middle. `stops` are paper positions along the side, `metres`
+// the same stops in metres; `edge` is the roof's edge, `line` the line's
+// place across.
+struct DimensionRow {
+    std::vector<double> stops;
+    std::vector<double> metres;
+    double edge;
+    double line;
+};
+
+// A row across the page: the figures above the line, whichever side of
+// the roof it stands on, so that they read from below.
+void write_across(Page& out, const DimensionRow& row) {
+    const double out_dir = row.line > row.edge ? 1.0 : -1.0;
+    for (double x : row.stops) {
+        page_line(out, {x, row.edge + out_dir * EXTENSION_GAP}, {x, row.line + out_dir * EXTENSION_OVERSHOOT},
+                  class_names(CLASS_DIMENSION));
+        write_tick(out, {x, row.line});
     }
-    page_line(out, {left - DIMENSION_OVERSHOOT, line_y}, {right + DIMENSION_OVERSHOOT, line_y}, class_names(CLASS_DIMENSION));
-    page_text(out, {(left + right) / 2.0, line_y - FIGURE_GAP}, class_names(CLASS_MEASURE), dimension_text(metres),
-              PageAnchor::MIDDLE);
+    page_line(out, {row.stops.front() - DIMENSION_OVERSHOOT, row.line}, {row.stops.back() + DIMENSION_OVERSHOOT, row.line},
+              class_names(CLASS_DIMENSION));
+    for (std::size_t i = 0; i + 1 < row.stops.size(); ++i)
+        page_text(out, {(row.stops[i] + row.stops[i + 1]) / 2.0, row.line - FIGURE_GAP}, class_names(CLASS_MEASURE),
+                  dimension_text(std::fabs(row.metres[i + 1] - row.metres[i])), PageAnchor::MIDDLE);
 }
 
-// The depth: extension lines to the right of the roof, the dimension line
-// upright, the figure right of its middle (the page sets texts level only).
-void write_depth(Page& out, double top, double bottom, double roof_right, double line_x, double metres) {
-    for (double y : {top, bottom}) {
-        page_line(out, {roof_right + EXTENSION_GAP, y}, {line_x + EXTENSION_OVERSHOOT, y}, class_names(CLASS_DIMENSION));
-        write_tick(out, {line_x, y});
+// A row up the page: the figures level (the page sets texts level only),
+// beside the middle of each piece on the side away from the roof.
+void write_upright(Page& out, const DimensionRow& row) {
+    const double out_dir = row.line > row.edge ? 1.0 : -1.0;
+    for (double y : row.stops) {
+        page_line(out, {row.edge + out_dir * EXTENSION_GAP, y}, {row.line + out_dir * EXTENSION_OVERSHOOT, y},
+                  class_names(CLASS_DIMENSION));
+        write_tick(out, {row.line, y});
     }
-    page_line(out, {line_x, top - DIMENSION_OVERSHOOT}, {line_x, bottom + DIMENSION_OVERSHOOT}, class_names(CLASS_DIMENSION));
-    page_text(out, {line_x + FIGURE_GAP, (top + bottom) / 2.0 + CAP_HEIGHT * MEASURE_SIZE / 2.0}, class_names(CLASS_MEASURE),
-              dimension_text(metres));
+    const auto [top, bottom] = std::minmax_element(row.stops.begin(), row.stops.end());
+    page_line(out, {row.line, *top - DIMENSION_OVERSHOOT}, {row.line, *bottom + DIMENSION_OVERSHOOT},
+              class_names(CLASS_DIMENSION));
+    for (std::size_t i = 0; i + 1 < row.stops.size(); ++i)
+        page_text(out, {row.line + out_dir * FIGURE_GAP, (row.stops[i] + row.stops[i + 1]) / 2.0 + CAP_HEIGHT * MEASURE_SIZE / 2.0},
+                  class_names(CLASS_MEASURE), dimension_text(std::fabs(row.metres[i + 1] - row.metres[i])),
+                  out_dir > 0 ? PageAnchor::START : PageAnchor::END);
 }
 
 // The open triangle with its tip on the level line, which runs under it,
@@ -75,6 +99,25 @@ bool is_level_kind(EdgeKind kind) {
         case EDGE_KIND_COUNT: break;
     }
     return false;
+}
+
+// A chain whose pieces each hold their figure: a piece too short for it
+// on the paper is joined to the next, the last to the one before it.
+// Empty where one piece is left.
+std::vector<double> fitted_chain(const std::vector<double>& stops, double scale, bool across) {
+    if (stops.size() < 3) return {};
+    const auto fits = [&](double from, double to) {
+        const double paper = (to - from) * scale;
+        const double figure = across ? widest_text_width(false, MEASURE_SIZE, dimension_text(to - from))
+                                     : TEXT_HEIGHT * MEASURE_SIZE;
+        return paper >= figure + 2 * FIGURE_GAP;
+    };
+    std::vector<double> kept{stops.front()};
+    for (std::size_t i = 1; i + 1 < stops.size(); ++i)
+        if (fits(kept.back(), stops[i])) kept.push_back(stops[i]);
+    while (kept.size() > 1 && !fits(kept.back(), stops.back())) kept.pop_back();
+    kept.push_back(stops.back());
+    return kept.size() < 3 ? std::vector<double>{} : kept;
 }
 
 }  // namespace
@@ -114,15 +157,38 @@ std::vector<double> level_heights(const SheetInput& input) {
 void write_plan_dimensions(Page& out, const SheetInput& input, const ViewPlacement& placement, const Rect& frame) {
     const Extent2 extent = view_extent(input, VIEW_PLAN);
     if (is_empty(extent)) return;
-    const Rect rect = drawing_rect(frame, VIEW_PLAN);
     const Paper low = to_paper(placement, {extent.u_low, extent.v_low});
     const Paper high = to_paper(placement, {extent.u_high, extent.v_high});
+    const Rect rect = drawing_rect(frame, VIEW_PLAN, plan_chains(input));
+    // The lines nearest the roof under and right of it stand DIMENSION_DISTANCE
+    // out, but no farther than their offset beside the drawing rectangle.
+    const double below = std::min(low.y + DIMENSION_DISTANCE, rect.y + rect.height + DIMENSION_OFFSET);
+    const double beside = std::min(high.x + DIMENSION_DISTANCE, rect.x + rect.width + DEPTH_OFFSET);
+    const auto across = [&](double u) { return to_paper(placement, {u, 0.0}).x; };
+    const auto upright = [&](double v) { return to_paper(placement, {0.0, v}).y; };
+    // Each side's chain nearest the roof, the overall dimension beyond the
+    // chain where the side has one, else in the chain's place.
+    const std::vector<double> south = fitted_chain(chain_stops(input, PLAN_SOUTH), placement.scale, true);
+    const std::vector<double> east = fitted_chain(chain_stops(input, PLAN_EAST), placement.scale, false);
+    const std::vector<double> north = fitted_chain(chain_stops(input, PLAN_NORTH), placement.scale, true);
+    const std::vector<double> west = fitted_chain(chain_stops(input, PLAN_WEST), placement.scale, false);
+    const auto row_of = [](std::vector<double> metres, auto to_page, double edge, double line) {
+        DimensionRow row{{}, metres, edge, line};
+        for (double m : metres) row.stops.push_back(to_page(m));
+        return row;
+    };
+    if (!south.empty()) write_across(out, row_of(south, across, low.y, below));
+    if (!north.empty()) write_across(out, row_of(north, across, high.y, high.y - CHAIN_DISTANCE));
+    // Rows up the page run from its top, north first.
+    const auto north_first = [](std::vector<double> metres) { return std::vector<double>(metres.rbegin(), metres.rend()); };
+    if (!east.empty()) write_upright(out, row_of(north_first(east), upright, high.x, beside));
+    if (!west.empty()) write_upright(out, row_of(north_first(west), upright, low.x, low.x - CHAIN_DISTANCE));
     if (width_of(extent) >= LEAST_DIMENSION)
-        write_width(out, low.x, high.x, low.y, std::min(low.y + DIMENSION_DISTANCE, rect.y + rect.height + DIMENSION_OFFSET),
-                    width_of(extent));
+        write_across(out, row_of({extent.u_low, extent.u_high}, across, low.y,
+                                 below + (south.empty() ? 0.0 : ACROSS_CHAIN_SPACING)));
     if (height_of(extent) >= LEAST_DIMENSION)
-        write_depth(out, high.y, low.y, high.x, std::min(high.x + DIMENSION_DISTANCE, rect.x + rect.width + DEPTH_OFFSET),
-                    height_of(extent));
+        write_upright(out, row_of({extent.v_high, extent.v_low}, upright, high.x,
+                                  beside + (east.empty() ? 0.0 : UPRIGHT_CHAIN_SPACING)));
 }
 
 void write_elevation_levels(Page& out, const SheetInput& input, SheetView view, const ViewPlacement& placement,
@@ -130,7 +196,7 @@ void write_elevation_levels(Page& out, const SheetInput& input, SheetView view, 
     const std::vector<double> levels = level_heights(input);
     if (levels.empty()) return;
     const Extent2 extent = view_extent(input, view);
-    const Rect rect = drawing_rect(frame, view);
+    const Rect rect = drawing_rect(frame, view, plan_chains(input));
     const Paper low = to_paper(placement, {extent.u_low, extent.v_low});
     const double roof_right = to_paper(placement, {extent.u_high, 0.0}).x;
     page_line(out, {low.x - GROUND_OVERHANG, low.y}, {roof_right + GROUND_OVERHANG, low.y}, class_names(CLASS_GROUND));

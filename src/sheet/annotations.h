@@ -26,6 +26,25 @@ inline constexpr double DIMENSION_OVERSHOOT = 1.5;   // the dimension line beyon
 inline constexpr double TICK_HALF = 0.9;             // half an oblique tick, along each axis (45 degrees)
 inline constexpr double FIGURE_GAP = 0.7;            // between a dimension line and its figure
 inline constexpr double CAP_HEIGHT = 0.72;           // of a digit, by type size: centres a figure on a line
+// The chains of the plan: of each side where the outline steps, nearest
+// the roof. Under and right of the roof a chain takes the place of the
+// overall dimension, which moves out beyond the chain's figures (above a
+// line across, beside an upright one); above and left of the roof it
+// stands CHAIN_DISTANCE out.
+inline constexpr double CHAIN_DISTANCE = 3.5;
+inline constexpr double TEXT_ASCENT = 0.95;          // a type's accented capitals above its baseline, by type size
+inline constexpr double TEXT_HEIGHT = 1.19;          // and down to its descenders
+inline constexpr double WIDEST_FIGURE = 3.4;         // "999.99" in ems, with the slack of a viewer's wider type
+inline constexpr double FIGURE_CLEARANCE = 0.4;      // between a chain's figure and the next line out
+// From a chain across to the overall dimension beyond it: the overall's
+// figure clear of the chain's extension lines.
+inline constexpr double ACROSS_CHAIN_SPACING =
+    EXTENSION_OVERSHOOT + FIGURE_GAP + TEXT_ASCENT * MEASURE_SIZE + FIGURE_CLEARANCE;
+// From an upright chain to the overall dimension beyond it: the chain's figures between.
+inline constexpr double UPRIGHT_CHAIN_SPACING = FIGURE_GAP + WIDEST_FIGURE * MEASURE_SIZE + FIGURE_CLEARANCE;
+// The room the chains above and left of the roof take beyond its rectangle.
+inline constexpr double CHAIN_ROOM_ABOVE = CHAIN_DISTANCE + FIGURE_GAP + TEXT_ASCENT * MEASURE_SIZE + FIGURE_CLEARANCE;
+inline constexpr double CHAIN_ROOM_LEFT = CHAIN_DISTANCE + FIGURE_GAP + WIDEST_FIGURE * MEASURE_SIZE;
 
 // Paper millimetres of the elevations' marks.
 // Where the roof fills its rectangle, the ground line's ends, the dimension
@@ -54,7 +73,8 @@ std::string level_text(double z);
 std::vector<double> level_heights(const SheetInput& input);
 
 // The plan's width in X below the roof and its depth in Y at its right,
-// each with extension lines, oblique ticks and its figure.
+// each with extension lines, oblique ticks and its figure, and the chain
+// dimensions of its four sides (chain_dimensions.h) nearer the roof.
 void write_plan_dimensions(Page& out, const SheetInput& input, const ViewPlacement& placement, const Rect& frame);
 
 // An elevation's ground line and, right of the roof (past the ground line,

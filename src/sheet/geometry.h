@@ -21,6 +21,13 @@ enum SheetView {
     VIEW_COUNT
 };
 
+// The four sides of the plan's rectangle, +Y being north, and which of them
+// carry a chain of dimensions (chain_dimensions.h).
+enum PlanSide { PLAN_SOUTH, PLAN_EAST, PLAN_NORTH, PLAN_WEST, PLAN_SIDE_COUNT };
+struct PlanChains {
+    bool sides[PLAN_SIDE_COUNT];
+};
+
 // A projected point in metres: u to the right, v up on the paper.
 struct Point2 {
     double u;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "sheet/annotations.h"
+
 // Millimetres beside the drawing for what annotations.cpp writes there: under
 // the plan its width's dimension line (3 mm down, extension lines 1.5 mm
 // beyond), right of it the depth's line (2 mm out) and its figure of up to
@@ -13,18 +15,25 @@
 // as the elevations, so that it and the front elevation above it, both X
 // across at one scale, have frames of one width.
 constexpr double SIDE_ROOM = 9.5;
+// What a chain adds beside the plan (annotations.h): under it and right of
+// it the overall dimension moves out beyond the chain's figures; above it
+// and left of it the chain stands with its figures.
 
-ViewRoom annotation_room(SheetView view) {
+ViewRoom annotation_room(SheetView view, const PlanChains& chains) {
+    const double left = chains.sides[PLAN_WEST] ? CHAIN_ROOM_LEFT : 0.0;
+    const double right = SIDE_ROOM + (chains.sides[PLAN_EAST] ? UPRIGHT_CHAIN_SPACING : 0.0);
     switch (view) {
-        case VIEW_PLAN: return {0.0, SIDE_ROOM, 0.0, 5.0};
-        case VIEW_FRONT:
+        case VIEW_PLAN:
+            return {left, right, chains.sides[PLAN_NORTH] ? CHAIN_ROOM_ABOVE : 0.0,
+                    5.0 + (chains.sides[PLAN_SOUTH] ? ACROSS_CHAIN_SPACING : 0.0)};
+        case VIEW_FRONT: return {left, right, 0.0, 0.5};
         case VIEW_SIDE: return {0.0, SIDE_ROOM, 0.0, 0.5};
         default: return {0.0, 0.0, 0.0, 0.0};
     }
 }
 
-Rect drawing_rect(const Rect& frame, SheetView view) {
-    const ViewRoom room = annotation_room(view);
+Rect drawing_rect(const Rect& frame, SheetView view, const PlanChains& chains) {
+    const ViewRoom room = annotation_room(view, chains);
     return {frame.x + FRAME_PADDING + room.left, frame.y + FRAME_PADDING + room.top,
             frame.width - 2 * FRAME_PADDING - room.left - room.right,
             frame.height - FRAME_PADDING - CAPTION_HEIGHT - room.top - room.bottom};
@@ -137,9 +146,9 @@ namespace {
 
 // What a frame keeps around its drawing, read off drawing_rect so that the
 // room for annotations is counted as it counts it.
-ViewRoom frame_margins(SheetView view) {
+ViewRoom frame_margins(SheetView view, const PlanChains& chains) {
     const Rect probe{0.0, 0.0, 1000.0, 1000.0};
-    const Rect inside = drawing_rect(probe, view);
+    const Rect inside = drawing_rect(probe, view, chains);
     return {inside.x, probe.width - right_of(inside), inside.y, probe.height - bottom_of(inside)};
 }
 
@@ -149,7 +158,7 @@ struct FrameSize {
 };
 
 FrameSize frame_size(const SheetContent& content, SheetView view, double scale) {
-    const ViewRoom m = frame_margins(view);
+    const ViewRoom m = frame_margins(view, content.chains);
     const Extent2& e = content.extents[view];
     const double width = is_empty(e) ? 0.0 : width_of(e) * scale, height = is_empty(e) ? 0.0 : height_of(e) * scale;
     return {std::max(width + m.left + m.right, MIN_FRAME_WIDTH), height + m.top + m.bottom};

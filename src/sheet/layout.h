@@ -71,11 +71,14 @@ struct ViewRoom {
     double top;
     double bottom;
 };
-ViewRoom annotation_room(SheetView view);
+// The plan keeps more room on the sides that carry a chain of dimensions,
+// and the front elevation as much across as the plan, so that the two
+// stand one above the other.
+ViewRoom annotation_room(SheetView view, const PlanChains& chains = {});
 
 // Where a view's drawing goes inside its frame: the frame less its padding,
 // its caption and the room for its annotations.
-Rect drawing_rect(const Rect& frame, SheetView view);
+Rect drawing_rect(const Rect& frame, SheetView view, const PlanChains& chains = {});
 
 // The tables of the sheet flowed into columns: each table a block of rows
 // under two heading lines (its title and its column heads), a table that
@@ -142,6 +145,7 @@ struct SheetContent {
     std::vector<TableBlockSize> tables;
     int finding_lines;                  // lines under the findings' title: one per finding, or one for none
     double findings_width;              // millimetres, the widest line of the findings box with its padding
+    PlanChains chains;                  // the plan's sides that carry a chain of dimensions
 };
 
 // The findings the first page cannot hold go on from the second page on, in

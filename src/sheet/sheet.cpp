@@ -6,6 +6,7 @@
 #include "page/svg_page.h"
 #include "platform/cp437_text.h"
 #include "page/page_style.h"
+#include "sheet/chain_dimensions.h"
 #include "sheet/tables.h"
 #include "sheet/title_block.h"
 #include "sheet/views.h"
@@ -28,6 +29,7 @@ SheetContent content_of(const SheetInput& input, const std::vector<SheetTable>& 
     content.tables = table_sizes(tables);
     content.finding_lines = findings_lines(input.marks.findings);
     content.findings_width = findings_width(input.marks.findings);
+    content.chains = plan_chains(input);
     return content;
 }
 

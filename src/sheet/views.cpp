@@ -11,6 +11,7 @@
 #include "page/type_widths.h"
 #include "roof/roof_check_text.h"
 #include "sheet/annotations.h"
+#include "sheet/chain_dimensions.h"
 #include "sheet/geometry.h"
 #include "sheet/hidden_edges.h"
 #include "sheet/label_places.h"
@@ -312,8 +313,9 @@ ViewSet place_views(const SheetInput& input, const SheetRegions& regions) {
     ViewSet set{};
     for (int v = 0; v < VIEW_COUNT; ++v) set.extents[v] = view_extent(input, static_cast<SheetView>(v));
     set.denominator = regions.denominator;
+    const PlanChains chains = plan_chains(input);
     for (int v = 0; v < VIEW_AXONOMETRIC; ++v)
-        set.placements[v] = centred_view(set.extents[v], drawing_rect(regions.frames[v], static_cast<SheetView>(v)),
+        set.placements[v] = centred_view(set.extents[v], drawing_rect(regions.frames[v], static_cast<SheetView>(v), chains),
                                          millimetres_per_metre(set.denominator));
     // The axonometry is drawn as large as it fits beside the axis cross, the
     // roof alone: a roof far from the origin (site coordinates) would shrink

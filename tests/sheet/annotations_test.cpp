@@ -9,6 +9,7 @@
 
 #include "page/page_style.h"
 #include "sheet/annotations.h"
+#include "sheet/chain_dimensions.h"
 #include "sheet/label_places.h"
 #include "sheet/sheet.h"
 #include "sheet/sheet_fixtures.h"
@@ -326,12 +327,17 @@ TEST(Annotations, FitTheRoomBesideARoofThatFillsItsRectangle) {
     const Rect frame{20.0, 20.0, 120.0, 80.0};
     constexpr double CLEAR = 1.0;
     const Rect room{frame.x + CLEAR, frame.y + CLEAR, frame.width - 2 * CLEAR, frame.height - CLEAR - CAPTION_HEIGHT};
+    // The dormer house has chains south, east and west; turned half round,
+    // north, east and west.
+    RoofModel turned = dormer_house();
+    for (Point& p : turned.points) p = {10.0 - p.x, 8.0 - p.y, p.z};
     const RoofModel roofs[] = {house(40.0, 4.0, 2.5, 4.5, 0.0), house(4.0, 40.0, 2.5, 4.5, 0.0),
-                               lean_to(3.0, 3.0, 2.5, 5.0), house(12.0, 10.0, 2.5, 9.5, 2.0)};
+                               lean_to(3.0, 3.0, 2.5, 5.0), house(12.0, 10.0, 2.5, 9.5, 2.0), dormer_house(), turned};
     for (const RoofModel& model : roofs) {
         const SheetInput input = model_sheet(model);
         for (SheetView view : {VIEW_PLAN, VIEW_FRONT, VIEW_SIDE}) {
-            const ViewPlacement placement = filling_view(view_extent(input, view), drawing_rect(frame, view));
+            const ViewPlacement placement =
+                filling_view(view_extent(input, view), drawing_rect(frame, view, plan_chains(input)));
             Page page{297.0, 210.0, {}, -1, {}};
             if (view == VIEW_PLAN) write_plan_dimensions(page, input, placement, frame);
             else write_elevation_levels(page, input, view, placement, frame);

@@ -5,7 +5,11 @@
 
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "support/roof_model.h"
+#include "roof/outline_file.h"
+#include "roof/outline_roof.h"
 #include "page/page.h"
 #include "sheet/sheet_input.h"
 #include "sheet/sheet_source.h"
@@ -31,6 +35,24 @@ inline SheetInput model_sheet(const RoofModel& model) {
     load_model(model);
     return sheet_input_from_tables(state.roof);
 }
+
+// The roof worked out from an outline file's text, as `tirk --roof` builds it.
+inline SheetInput outline_sheet(const char* text) {
+    const OutlineRead read = read_outline_text(text);
+    EXPECT_TRUE(read.read);
+    start_fresh(SAMPLE_DIR);
+    EXPECT_EQ(build_outline_roof(read.outline, state.roof).problem, OUTLINE_ROOF_BUILT);
+    return sheet_input_from_tables(state.roof);
+}
+
+// The L of two wings 6 m wide, 12 m along X and 16 m along Y, and the T of a
+// bar 16 x 6 m along the north (Y 8 to 14) on a stem 6 m wide from X = 5 m
+// down to Y = 0, all sides at 45 degrees; the L as doc/winkel-umriss.txt has
+// it, with a half-hip at its east end and a gable at its north end.
+inline const char L_OUTLINE[] = "Traufhöhe 2,50\nNeigung 45\n0 0\n12 0\n12 6\n6 6\n6 16\n0 16\n";
+inline const char L_HALF_HIP_OUTLINE[] =
+    "Traufhöhe 2,50\nNeigung 45\n0 0\n12 0 Krüppelwalm 1,50 60\n12 6\n6 6\n6 16 Giebel\n0 16\n";
+inline const char T_OUTLINE[] = "Neigung 45\n0 8\n5 8\n5 0\n11 0\n11 8\n16 8\n16 14\n0 14\n";
 
 // 99 points and 299 planes, each plane's text as many point numbers as 48
 // characters hold.

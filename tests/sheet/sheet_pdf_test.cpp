@@ -167,6 +167,9 @@ TEST(SheetPdf, EveryTextStandsAsInTheSvg) {
         {"hall", model_sheet(hip_roof(40.0, 12.0, 2.2, 0.0))},
         {"house 14 x 11 at 50 degrees", model_sheet(hip_roof(14.0, 11.0, 6.55, 0.0))},
         {"reversed plane", model_sheet(one_plane_reversed())},
+        // chain dimensions on three and two sides
+        {"T", outline_sheet(T_OUTLINE)},
+        {"dormer", model_sheet(dormer_house())},
         {"largest", largest_sheet()},
         {"largest, checked", checked_largest_sheet()},
     };

@@ -48,3 +48,16 @@ inline RoofModel mansard(double length, double width, double inset, double break
                     {5, 6, 10, 9}, {7, 8, 9, 10}, {8, 5, 9}, {6, 7, 10}};
     return model;
 }
+
+// A gable roof of 10 x 8 m at 45 degrees, eaves at 3 m, with a gable
+// dormer 2 m wide from x = 4 m to 6 m on its south slope, its front 1 m up
+// the slope and its eaves at 5 m.
+inline RoofModel dormer_house() {
+    RoofModel model;
+    model.points = {{0, 0, 3}, {10, 0, 3}, {10, 8, 3}, {0, 8, 3}, {0, 4, 7},   {10, 4, 7},   {4, 1, 4},
+                    {6, 1, 4}, {4, 1, 5},  {6, 1, 5},  {5, 1, 5.8}, {4, 2, 5}, {6, 2, 5}, {5, 2.8, 5.8}};
+    model.planes = {{1, 4, 3, 2},  {4, 1, 5},      {2, 3, 6},     {3, 4, 5, 6}, {1, 2, 8, 7},
+                    {2, 6, 5, 14, 13, 8}, {1, 7, 12, 14, 5}, {7, 8, 10, 11, 9}, {9, 11, 14, 12},
+                    {11, 10, 13, 14}, {7, 9, 12}, {8, 13, 10}};
+    return model;
+}

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <iterator>
 #include <string>
 
+#include "sheet/chain_dimensions.h"
 #include "sheet/sheet_fixtures.h"
 #include "sheet/layout.h"
 #include "sheet/views.h"
@@ -41,7 +43,7 @@ bool frames_fit(const SheetLayout& layout, const SheetContent& content) {
 void expect_views_inside_frames(const SheetInput& input, const SheetRegions& regions) {
     const ViewSet set = place_views(input, regions);
     for (int v = 0; v < VIEW_COUNT; ++v) {
-        const Rect fit = drawing_rect(regions.frames[v], static_cast<SheetView>(v));
+        const Rect fit = drawing_rect(regions.frames[v], static_cast<SheetView>(v), plan_chains(input));
         for (const Point& p : input.points) {
             const Paper at = to_paper(set.placements[v], project(static_cast<SheetView>(v), p));
             EXPECT_GE(at.x, fit.x - 1e-9) << "view " << v;
@@ -133,6 +135,29 @@ TEST(ScaleChoice, HousesGetOneToAHundred) {
     EXPECT_EQ(layout.first.frame_pages[VIEW_PLAN], 0);
     EXPECT_FALSE(views_fit(sheet_content(hall), 200)) << "all on one page at 1:200 as well";
     expect_largest_fitting_scale(hall);
+}
+
+// L-shaped houses of two wings 6 m wide, up to 14 x 11 m, keep 1:100 on
+// page 1 with the chain dimensions their steps get on three sides.
+TEST(ScaleChoice, LShapedHousesKeepOneToAHundredWithTheirChains) {
+    const struct {
+        double length, width;
+    } sizes[] = {{10, 8}, {12, 10}, {14, 11}};
+    for (const auto& size : sizes) {
+        for (int pitch : {25, 50}) {
+            char outline[160];
+            std::snprintf(outline, sizeof outline, "Neigung %d\n0 0\n%g 0\n%g 6\n6 6\n6 %g\n0 %g\n", pitch, size.length,
+                          size.length, size.width, size.width);
+            SCOPED_TRACE(outline);
+            const SheetInput input = outline_sheet(outline);
+            const PlanChains chains = plan_chains(input);
+            EXPECT_TRUE(chains.sides[PLAN_NORTH] && chains.sides[PLAN_EAST]);
+            const SheetLayout layout = sheet_layout(input);
+            EXPECT_EQ(layout.first.denominator, 100);
+            EXPECT_EQ(layout.first.frame_pages[VIEW_PLAN], 0);
+            expect_largest_fitting_scale(input);
+        }
+    }
 }
 
 // BEISPIEL, 10 x 8 m, in plan at 1:100, the L-roof of 12 x 16 m at 1:200:
