@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr double GAP = 0.5;       // millimetres between a point and its label
+constexpr double GAP = 0.2;       // millimetres between a point and its label: one above a corner stays in the padding
 constexpr int RINGS = 3;          // rings of spots, each a type size farther out, for crowded points
 constexpr int SPOTS = 8;          // spots of a ring
 constexpr double ASCENT = 0.75;   // of the type size above the baseline
@@ -23,10 +23,10 @@ double class_size(const std::string& classes) {
         const char* name;
         double size;
     };
-    static const Sized SIZES[] = {{CLASS_LABEL, LABEL_SIZE}, {CLASS_NUMBER, 2.0}, {CLASS_CAPTION, 2.6}, {CLASS_MEASURE, 2.0}};
+    static const Sized SIZES[] = {{CLASS_LABEL, LABEL_SIZE}, {CLASS_NUMBER, 2.55}, {CLASS_CAPTION, 2.6}, {CLASS_MEASURE, 2.55}};
     for (const Sized& s : SIZES)
         if (classes.find(s.name) != std::string::npos) return s.size;
-    return 2.6;
+    return 2.8;
 }
 
 // The eight spots of each ring around a point, as the start of a label's

@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "page/page.h"
+#include "page/page_style.h"
 
 // The type size of a point label in millimetres, as the style's .label has it.
-inline constexpr double LABEL_SIZE = 1.8;
+inline constexpr double LABEL_SIZE = SMALLEST_SANS_SIZE;
 
 // The box a text takes on the paper, from its type size, its length in the
 // wider of the two writers' types (widest_text_width) and where its anchor

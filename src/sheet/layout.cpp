@@ -6,19 +6,19 @@
 // Millimetres beside the drawing for what annotations.cpp writes there: under
 // the plan its width's dimension line (3 mm down, extension lines 1.5 mm
 // beyond), right of it the depth's line (2 mm out) and its figure of up to
-// "999.99" in 2 mm type (9.1 mm in all); right of each elevation the level
-// marks, 0.8 mm out, a triangle of 1.8 mm and a height of up to "+99.99"
-// after it (9.5 mm), and under it the ground mark's height; the top mark's
-// height may stand in the padding above. The plan keeps as much on its right
+// "999.99" in 2.55 mm type (11.6 mm in all); right of each elevation the
+// level marks, 0.8 mm out, a triangle of 1.8 mm and a height of up to
+// "+99.99" after it (11.5 mm), and under it the ground mark's height; the
+// top mark's height stands half a millimetre below the padding's top. The plan keeps as much on its right
 // as the elevations, so that it and the front elevation above it, both X
 // across at one scale, have frames of one width.
-constexpr double SIDE_ROOM = 9.5;
+constexpr double SIDE_ROOM = 11.5;
 
 ViewRoom annotation_room(SheetView view) {
     switch (view) {
         case VIEW_PLAN: return {0.0, SIDE_ROOM, 0.0, 5.0};
         case VIEW_FRONT:
-        case VIEW_SIDE: return {0.0, SIDE_ROOM, 0.0, 0.5};
+        case VIEW_SIDE: return {0.0, SIDE_ROOM, 0.5, 0.5};
         default: return {0.0, 0.0, 0.0, 0.0};
     }
 }

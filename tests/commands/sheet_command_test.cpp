@@ -137,12 +137,23 @@ const char* const SPOILED_HIP_ROOF =
     "4,1,5\r\n"
     "exit\r\n";
 
+// The SVG documents of all the pages of a sheet written as NAME.svg,
+// NAME-2.svg and so on, one after the other.
+std::string all_pages(const std::string& dir, const std::string& name) {
+    std::string svg = read_file(dir + name + ".svg");
+    for (int page = 2; std::filesystem::exists(dir + name + "-" + std::to_string(page) + ".svg"); ++page)
+        svg += read_file(dir + name + "-" + std::to_string(page) + ".svg");
+    return svg;
+}
+
 TEST(SheetCommand, SpoiledRoofIsMarkedAndItsFindingsListed) {
     const std::string dir = make_temp_dir();
     write_file(dir + "KAPUTT.DAT", SPOILED_HIP_ROOF);
     const SheetRun r = sheet(dir + "KAPUTT.DAT");
     EXPECT_EQ(r.status, SHEET_DONE) << r.err;
-    const std::string svg = read_file(dir + "KAPUTT.svg");
+    // Its long findings take the box across the page, and the elevations go
+    // on to the second page.
+    const std::string svg = all_pages(dir, "KAPUTT");
     // The three edges of the missing end, each in one plane only, red in every view.
     EXPECT_EQ(occurrences(svg, class_attribute(CLASS_OPEN)), 3 * VIEW_COUNT);
     // The back hatched with its outline in the plan; without one, under the

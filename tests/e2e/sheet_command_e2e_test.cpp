@@ -160,7 +160,7 @@ TEST(SheetCommandProgram, TitleBlockOptionsFillTheBlockOrAreRefusedWithTwo) {
         {{"--projekt"}, "TIRK: kein Text angegeben bei \"--projekt\".\n"},
         {{"--bauherr", "A", "--bauherr", "B"}, "TIRK: doppelte Option \"--bauherr\".\n"},
         {{"--bearbeiter", "Max\033[2J"}, "TIRK: Steuerzeichen im Text bei --bearbeiter \"Max\\033[2J\".\n"},
-        {{"--datum", std::string(31, '9')}, "TIRK: Text länger als 30 Zeichen bei \"--datum\".\n"},
+        {{"--datum", std::string(25, '9')}, "TIRK: Text länger als 24 Zeichen bei \"--datum\".\n"},
         {{"--bauherr", "M\xfcller"},
          "TIRK: Text nicht lesbar im Zeichensatz der Umgebung (LANG) bei --bauherr \"M\\374ller\".\n"},
     };
@@ -192,9 +192,9 @@ TEST(SheetCommandProgram, TitleBlockTextsOfALatin1LocaleComeOutInUtf8) {
         run_process({TIRK_BINARY, "--sheet", data, "-o", "-", "--bauherr", "Gro\xdf" "e M\xfchle Ren\xe9"}, env);
     EXPECT_EQ(r.exit_status, 0) << r.err;
     EXPECT_NE(r.out.find(">Große Mühle René<"), std::string::npos);
-    const ProcessResult refused = run_process({TIRK_BINARY, "--sheet", data, "--datum", std::string(31, 'x')}, env);
+    const ProcessResult refused = run_process({TIRK_BINARY, "--sheet", data, "--datum", std::string(25, 'x')}, env);
     EXPECT_EQ(refused.exit_status, 2);
-    EXPECT_EQ(refused.err.rfind("TIRK: Text l\xe4nger als 30 Zeichen bei \"--datum\".\n", 0), 0u) << refused.err;
+    EXPECT_EQ(refused.err.rfind("TIRK: Text l\xe4nger als 24 Zeichen bei \"--datum\".\n", 0), 0u) << refused.err;
 }
 
 }  // namespace
