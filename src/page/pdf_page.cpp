@@ -225,11 +225,7 @@ PdfPage pdf_page_of(const Page& page) {
 
 double pdf_text_size(const PageElement& element) { return look_of(element).font_size; }
 
-double pdf_cap_height(const PageElement& element) {
-    const Look look = look_of(element);
-    const bool mono = look.font == MONO || look.font == MONO_BOLD;
-    return look.font_size * (mono ? MONO_CAP_HEIGHT : SANS_CAP_HEIGHT);
-}
+PdfFont pdf_text_font(const PageElement& element) { return static_cast<PdfFont>(look_of(element).font); }
 
 std::string pdf_of_pages(const std::vector<Page>& pages, const std::string& title) {
     std::vector<PdfPage> out;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "page/page.h"
+#include "page/pdf_file.h"
 
 // The pages as one PDF file; `title` (UTF-8) goes into its
 // information.
@@ -16,9 +17,8 @@ std::string pdf_of_pages(const std::vector<Page>& pages, const std::string& titl
 // size, else its classes', else the default.
 double pdf_text_size(const PageElement& element);
 
-// The height of the capitals in millimetres the PDF draws a text element
-// with: its type size by the capital height of its font.
-double pdf_cap_height(const PageElement& element);
+// The font the PDF draws a text element in.
+PdfFont pdf_text_font(const PageElement& element);
 
 // Whether the writer's table of looks has a row for the class, so that a
 // class of the style sheet is never drawn in the PDF with the defaults.

@@ -104,11 +104,20 @@ TableFlow flow_at(const std::vector<TableBlockSize>& blocks, double font_size, c
 
 }  // namespace
 
+namespace {
+
+// Whether a flow sets any table on the first page.
+bool starts_on_first_page(const TableFlow& flow) { return !flow.slices.empty() && flow.slices.front().page == 0; }
+
+}  // namespace
+
 TableFlow flow_tables(const std::vector<TableBlockSize>& blocks, const std::vector<TableRoom>& rooms) {
     const TableFlow smallest = flow_at(blocks, std::end(TABLE_FONT_SIZES)[-1], rooms);
     for (double font_size : TABLE_FONT_SIZES) {
         const TableFlow flow = flow_at(blocks, font_size, rooms);
-        if (flow.fits && flow.pages <= smallest.pages) return flow;
+        if (flow.fits && flow.pages <= smallest.pages &&
+            (starts_on_first_page(flow) || !starts_on_first_page(smallest)))
+            return flow;
     }
     return smallest;
 }

@@ -15,10 +15,10 @@
 // From the middle of a plane's corners in the plan: the baselines of its
 // number, pitch and area, and where its arrow of fall starts and ends, in
 // millimetres of paper.
-constexpr double PLAN_NUMBER_LIFT = 1.6;     // the number's baseline above the middle
-constexpr double PLAN_PITCH_DROP = 1.0;      // the pitch's baseline below it
-constexpr double PLAN_AREA_DROP = 3.0;       // the area's baseline below it
-constexpr double FALL_ARROW_START = 4.5;     // the arrow begins this far from the middle, beside the texts
+constexpr double PLAN_NUMBER_LIFT = 1.4;     // the number's baseline above the middle
+constexpr double PLAN_PITCH_DROP = 1.4;      // the pitch's baseline below it
+constexpr double PLAN_AREA_DROP = 4.1;       // the area's baseline below it
+constexpr double FALL_ARROW_START = 5.5;     // the arrow begins this far from the middle, beside the texts
 constexpr double FALL_ARROW_LENGTH = 5.0;
 constexpr double FALL_ARROW_HEAD = 1.2;      // length of its head
 constexpr double FALL_ARROW_HEAD_HALF = 0.5; // half the width of its head

@@ -24,7 +24,10 @@ void write_bytes(const std::string& path, const std::string& bytes) { std::ofstr
 TEST(SheetCommandProgram, SheetToStandardOutputIsWellFormedSvg) {
     const ProcessResult r = run_tirk_command({"--sheet", "data/BEISPIEL.DAT", "-o", "-"});
     EXPECT_EQ(r.exit_status, 0) << r.err;
-    EXPECT_EQ(r.err, "");
+    // Its side elevation and a table row stand on a second page, which one
+    // SVG document cannot hold: the first page, and a line that says so.
+    EXPECT_EQ(r.err.rfind("TIRK: -: die Zeichnung hat 2 Blätter; ein SVG-Dokument hält nur eines, hier steht Blatt 1.", 0), 0u)
+        << r.err;
     EXPECT_EQ(r.out.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n", 0), 0u);
     EXPECT_NE(r.out.find(">Keine Beanstandung<"), std::string::npos);
     EXPECT_NE(r.out.find(">Datensatz: BEISPIEL · Datei vom "), std::string::npos);
@@ -141,7 +144,8 @@ TEST(SheetCommandProgram, TitleBlockOptionsFillTheBlockOrAreRefusedWithTwo) {
                                               "--bauherr", "Groß & <Söhne>", "--bearbeiter", "A. Müller", "--datum",
                                               "24.12.2026"});
     EXPECT_EQ(r.exit_status, 0) << r.err;
-    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.err.find("Steuerzeichen"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("Text"), std::string::npos) << "no entry refused: " << r.err;
     for (const char* text : {">Anbau Süd – 2. BA<", ">Groß &amp; &lt;Söhne&gt;<", ">A. Müller<", ">24.12.2026<"})
         EXPECT_NE(r.out.find(text), std::string::npos) << text;
     const ProcessResult checked = run_process({XMLLINT, "--noout", "--nonet", "-"}, {}, r.out);

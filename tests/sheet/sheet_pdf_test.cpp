@@ -54,7 +54,9 @@ TEST(SheetPdf, IsOneA4LandscapePageWithTheGermanTextsAsTyped) {
     const ReadBack read = read_back(path);
     std::filesystem::remove_all(std::filesystem::path(path).parent_path());
     EXPECT_NE(read.info.find("Page size:       841.89 x 595.28 pts (A4)"), std::string::npos) << read.info;
-    EXPECT_NE(read.info.find("Pages:           1\n"), std::string::npos) << read.info;
+    // Its tables in type of capitals 1.8 mm high leave the side elevation
+    // and a row a second page.
+    EXPECT_NE(read.info.find("Pages:           2\n"), std::string::npos) << read.info;
     for (const char* text : {"Dachvolumen-Berechnung", "Datensatz: GROßE STRAßE", "Fläche m²", "Prüfung des Dachkörpers",
                              "36.9°", "88.00 m³", "Keine Beanstandung", "Grundriss · M 1:",
                              // the edges' table, the elevations' levels (the dimensions: every text, below)
@@ -263,7 +265,7 @@ TEST(SheetPdf, HoldsEveryFindingOnceAndInOrder) {
         std::filesystem::remove_all(std::filesystem::path(path).parent_path());
         EXPECT_NE(read.info.find("Pages:           " + std::to_string(pages) + "\n"), std::string::npos) << read.info;
         for (int page = 1; page <= pages; ++page)
-            EXPECT_EQ(occurrences(read.text, std::to_string(page) + " von " + std::to_string(pages)), 1) << page;
+            EXPECT_EQ(occurrences(read.text, "\n" + std::to_string(page) + " von " + std::to_string(pages) + "\n"), 1) << page;
         EXPECT_EQ(occurrences(read.text, "Prüfung des Dachkörpers (Fortsetzung)"),
                   static_cast<int>(layout.findings_pages.size()));
         // The numbers between the marks, in the order the pages give them.
@@ -319,7 +321,11 @@ TEST(SheetPdf, HoldsTheEntriesOfTheTitleBlockAsTyped) {
               SHEET_DONE);
     std::fclose(more);
     const ReadBack polish = read_back(dir + "polen.pdf");
-    EXPECT_NE(polish.info.find("Pages:           1\n"), std::string::npos) << polish.info;
+    const auto pages_line = [](const std::string& info) {
+        const std::size_t at = info.find("Pages:");
+        return info.substr(at, info.find('\n', at) - at);
+    };
+    EXPECT_EQ(pages_line(polish.info), pages_line(read.info)) << "the same pages as with the other entries";
     EXPECT_NE(polish.text.find("Lukasz Dvorák"), std::string::npos) << polish.text;
     std::filesystem::remove_all(dir);
 }

@@ -21,6 +21,13 @@ const char* const RENDERER = "/usr/bin/rsvg-convert";
 const char* const PYTHON = "/usr/bin/python3";
 const std::string INK_COUNTER = std::string(TIRK_SOURCE_DIR) + "/tests/sheet/png_ink.py";
 
+// The SVG documents of all of a sheet's pages, one after the other.
+std::string all_pages_svg(const SheetInput& input) {
+    std::string all;
+    for (const std::string& page : sheet_svg_pages(input)) all += page;
+    return all;
+}
+
 class SheetDocument : public testing::Test {
 protected:
     void SetUp() override { dir_ = make_scratch_dir("sheet"); }
@@ -138,7 +145,8 @@ SheetInput spoiled_hip_roof() {
 
 TEST_F(SheetDocument, SpoiledRoofIsMarkedInEveryViewAndItsFindingsListed) {
     const SheetInput input = spoiled_hip_roof();
-    const std::string svg = sheet_svg(input);
+    // The views may go on on the next page.
+    const std::string svg = all_pages_svg(input);
     EXPECT_EQ(occurrences(svg, class_attribute(CLASS_OPEN)), 3 * VIEW_COUNT);     // open edges, red and heavy
     EXPECT_EQ(occurrences(svg, class_attribute(CLASS_OUTLINE, CLASS_HATCHED)), 1);  // the reversed plane hatched in the plan
     EXPECT_EQ(occurrences(svg, class_attribute(CLASS_HATCHED)), 3);  // under the elevations' edges, over its shade in the axonometry
@@ -146,14 +154,14 @@ TEST_F(SheetDocument, SpoiledRoofIsMarkedInEveryViewAndItsFindingsListed) {
     for (const std::string& finding : input.marks.findings)
         EXPECT_NE(svg.find(">" + xml_text(finding) + "<"), std::string::npos) << finding;
     EXPECT_EQ(svg.find("Keine Beanstandung"), std::string::npos);
-    const Ink ink = render(save("spoiled.svg", svg));
+    const Ink ink = render(save("spoiled.svg", sheet_svg(input)));
     EXPECT_GT(ink.red, 0);
 }
 
 TEST_F(SheetDocument, BentPlaneHasADashedOutline) {
     SheetInput input = sample_sheet("BEISPIEL");
     input.marks.bent_planes = {2};
-    const std::string svg = sheet_svg(input);
+    const std::string svg = all_pages_svg(input);
     // Dashed in the plan and the axonometry; in the elevations a wide light
     // casing under the edges.
     EXPECT_EQ(occurrences(svg, class_attribute(CLASS_OUTLINE, CLASS_BENT)), 2);

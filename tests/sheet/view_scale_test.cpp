@@ -158,9 +158,12 @@ TEST(ScaleChoice, TheSamplesGetTheUsualScalesOfABuildingDrawing) {
 // The front elevation stands above the plan and as wide, the side elevation
 // beside the front and as tall, the axonometry beside the plan; each frame
 // as large as its view at the scale and no larger than its caption needs.
+// A small house whose views all stand on the first page, in their grid.
 TEST(ScaleChoice, FramesAreSizedToTheirViewsInReadingOrder) {
-    const SheetInput input = sample_sheet("BEISPIEL");
-    const SheetRegions r = sheet_layout(input).first;
+    const SheetInput input = model_sheet(hip_roof(7.0, 5.0, 2.5, 1.5));
+    const SheetLayout layout = sheet_layout(input);
+    ASSERT_EQ(layout.view_pages, 0);
+    const SheetRegions r = layout.first;
     const Rect& plan = r.frames[VIEW_PLAN];
     const Rect& front = r.frames[VIEW_FRONT];
     const Rect& side = r.frames[VIEW_SIDE];
