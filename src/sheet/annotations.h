@@ -18,7 +18,7 @@ inline constexpr double MEASURE_SIZE = SMALLEST_SANS_SIZE;          // the type 
 // out than its offset beside the drawing rectangle, which the view's
 // annotation room has room for.
 inline constexpr double DIMENSION_DISTANCE = 5.0;
-inline constexpr double DIMENSION_OFFSET = 3.0;      // the width's dimension line below the drawing rectangle
+inline constexpr double DIMENSION_OFFSET = 3.8;      // the width's dimension line below the drawing rectangle: a point label fits above it
 inline constexpr double DEPTH_OFFSET = 2.0;          // the depth's dimension line right of it
 inline constexpr double EXTENSION_GAP = 1.0;         // between the roof and the start of an extension line
 inline constexpr double EXTENSION_OVERSHOOT = 1.5;   // extension lines beyond the dimension line

@@ -6,6 +6,7 @@
 
 #include "page/page_style.h"
 #include "page/type_widths.h"
+#include "sheet/layout.h"
 
 namespace {
 
@@ -138,4 +139,25 @@ std::vector<Paper> place_labels(const std::vector<PointLabel>& labels, const Rec
         taken.push_back(text_box(places.back(), label.text, LABEL_SIZE));
     }
     return places;
+}
+
+bool dimension_line_box(const PageElement& element, Rect& box) {
+    if (element.shape != PageShape::LINE || (element.classes != CLASS_DIMENSION && element.classes != CLASS_TICK))
+        return false;
+    const Paper a = element.points[0], b = element.points[1];
+    box = {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+    return true;
+}
+
+void add_drawn_lines(const PageElement& element, std::vector<PaperLine>& lines) {
+    const std::vector<Paper>& p = element.points;
+    if (element.shape == PageShape::LINE && p.size() == 2) lines.push_back({p[0], p[1]});
+    if (element.shape != PageShape::POLYGON) return;
+    for (std::size_t i = 0; i < p.size(); ++i) lines.push_back({p[i], p[(i + 1) % p.size()]});
+}
+
+Rect labelling_room(const Page& out) {
+    if (out.current_clip < 0) return {0.0, 0.0, out.width, out.height};
+    const Rect& clip = out.clips[out.current_clip];
+    return {clip.x, clip.y, clip.width, clip.height - CAPTION_HEIGHT};
 }

@@ -32,6 +32,18 @@ struct PaperLine {
 // Whether a line runs through a box (touching its border counts).
 bool line_crosses_box(const PaperLine& line, const Rect& box);
 
+// The box of a dimension or extension line or a tick, which a label must not
+// be struck through; false for any other element.
+bool dimension_line_box(const PageElement& element, Rect& box);
+
+// The lines and the sides of the polygons an element draws.
+void add_drawn_lines(const PageElement& element, std::vector<PaperLine>& lines);
+
+// Where labels may stand in the frame now being drawn (the clip in force,
+// else the page): above the caption strip at its bottom, which the caption
+// written after them takes.
+Rect labelling_room(const Page& out);
+
 // A label to place: its point on the paper and its text.
 struct PointLabel {
     Paper point;

@@ -4,7 +4,7 @@
 #include <cmath>
 
 // Millimetres beside the drawing for what annotations.cpp writes there: under
-// the plan its width's dimension line (3 mm down, extension lines 1.5 mm
+// the plan its width's dimension line (3.8 mm down, extension lines 1.5 mm
 // beyond), right of it the depth's line (2 mm out) and its figure of up to
 // "999.99" in 2.55 mm type (11.6 mm in all); right of each elevation the
 // level marks, 0.8 mm out, a triangle of 1.8 mm and a height of up to
@@ -16,7 +16,7 @@ constexpr double SIDE_ROOM = 11.5;
 
 ViewRoom annotation_room(SheetView view) {
     switch (view) {
-        case VIEW_PLAN: return {0.0, SIDE_ROOM, 0.0, 5.0};
+        case VIEW_PLAN: return {0.0, SIDE_ROOM, 0.0, 5.8};
         case VIEW_FRONT:
         case VIEW_SIDE: return {0.0, SIDE_ROOM, 0.5, 0.5};
         default: return {0.0, 0.0, 0.0, 0.0};

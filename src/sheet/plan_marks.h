@@ -20,6 +20,8 @@ constexpr double PLAN_PITCH_DROP = 1.4;      // the pitch's baseline below it
 constexpr double PLAN_AREA_DROP = 4.1;       // the area's baseline below it
 constexpr double FALL_ARROW_START = 5.5;     // the arrow begins this far from the middle, beside the texts
 constexpr double FALL_ARROW_LENGTH = 5.0;
+constexpr double PLANE_NUMBER_SIZE = 2.8;    // the type of a plane's number, as the style's .planeno has it
+constexpr double FIGURE_SIZE = 2.55;         // and of its pitch and area, as .figure has it
 constexpr double FALL_ARROW_HEAD = 1.2;      // length of its head
 constexpr double FALL_ARROW_HEAD_HALF = 0.5; // half the width of its head
 
