@@ -125,17 +125,16 @@ std::vector<Paper> place_labels(const std::vector<PointLabel>& labels, const Rec
     for (const PointLabel& label : labels) {
         const double width = text_box({0.0, 0.0}, label.text, LABEL_SIZE).width;
         lines_near(lines, label.point, width + RINGS * LABEL_SIZE + GAP, near);
-        int clear = -1, chosen = -1, inside = -1;
+        int clear = -1;
         for (int spot = 0; spot < RINGS * SPOTS && clear < 0; ++spot) {
             const Rect box = text_box(candidate(spot, label.point, width, LABEL_SIZE), label.text, LABEL_SIZE);
-            if (!box_inside(box, frame)) continue;
-            if (inside < 0) inside = spot;
-            if (!free_of(box, taken)) continue;
-            if (chosen < 0) chosen = spot;
-            if (clear_of(box, near)) clear = spot;
+            if (box_inside(box, frame) && free_of(box, taken) && clear_of(box, near)) clear = spot;
         }
-        const int spot = clear >= 0 ? clear : chosen >= 0 ? chosen : (inside >= 0 ? inside : 0);
-        places.push_back(candidate(spot, label.point, width, LABEL_SIZE));
+        if (clear < 0) {
+            places.push_back({NAN, NAN});
+            continue;
+        }
+        places.push_back(candidate(clear, label.point, width, LABEL_SIZE));
         taken.push_back(text_box(places.back(), label.text, LABEL_SIZE));
     }
     return places;

@@ -1,6 +1,6 @@
 // Where the point labels of the plan go: each in the first free spot around
-// its point, clear of every other text of its frame, inside the frame and,
-// where it can, clear of the lines drawn there.
+// its point, clear of every other text of its frame and of the lines drawn
+// there, inside the frame; where there is none, nowhere.
 #pragma once
 
 #include <string>
@@ -54,8 +54,8 @@ struct PointLabel {
 // above, below and the four diagonals of its point, near and then in two
 // rings farther out, whose box overlaps none of `taken` and no label placed
 // before it, lies inside `frame` and is crossed by none of `lines` (the
-// drawing's edges, so that no line strikes a label through); where no spot
-// is clear of the lines, the first free of the rest; where none is free,
-// the first that lies inside the frame, else right.
+// drawing's edges, so that no line strikes a label through). A label with
+// no such spot gets none (NaN): the table of points lists it, and a label
+// set over lines or texts would be read for another point's.
 std::vector<Paper> place_labels(const std::vector<PointLabel>& labels, const Rect& frame, std::vector<Rect> taken,
                                 const std::vector<PaperLine>& lines = {});

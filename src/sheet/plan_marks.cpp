@@ -214,7 +214,7 @@ void write_arrow_drawn(Page& out, Drawn& drawn, const FallArrow& arrow) {
 // The number outside its face where it fits nowhere inside: the nearest
 // clear spot around the face's pole, with a thin leader line to the pole
 // that crosses no text.
-bool place_with_leader(Page& out, Drawn& drawn, const MarkText& number, Paper pole) {
+void place_with_leader(Page& out, Drawn& drawn, const MarkText& number, Paper pole) {
     const Rect at_pole = mark_box(number, pole);
     std::vector<std::pair<double, Paper>> spots;
     for (double dy = -LEADER_REACH; dy <= LEADER_REACH; dy += 1.0)
@@ -233,15 +233,15 @@ bool place_with_leader(Page& out, Drawn& drawn, const MarkText& number, Paper po
         page_line(out, leader.a, leader.b, class_names(CLASS_DIMENSION));
         write_texts(out, drawn, {number}, spot);
         drawn.lines.push_back(leader);
-        return true;
+        return;
     }
-    return false;
 }
 
 // One face's label: number, pitch, area and arrow inside the face where they
 // fit; else with a shorter arrow, else without it; else the number alone
 // (the figures stand in the table of planes); else the number outside with
-// a leader; else, as a last resort, the number at the face's pole.
+// a leader; else nothing: the table of planes lists the face, and a number
+// set over lines would be read for another's.
 void write_face_label(Page& out, Drawn& drawn, const std::vector<Paper>& face, const std::vector<MarkText>& texts,
                       bool sloped, double fall) {
     const std::vector<Paper> spots = spots_inside(face);
@@ -265,9 +265,7 @@ void write_face_label(Page& out, Drawn& drawn, const std::vector<Paper>& face, c
         write_texts(out, drawn, number_only, alone.centre);
         return;
     }
-    const Paper pole = polygon_pole(face).at;
-    if (place_with_leader(out, drawn, number_only[0], pole)) return;
-    write_texts(out, drawn, number_only, pole);
+    place_with_leader(out, drawn, number_only[0], polygon_pole(face).at);
 }
 
 std::vector<Paper> face_corners(const SheetInput& input, const SheetPlane& plane, const ViewPlacement& placement) {

@@ -78,9 +78,10 @@ void write_open_edges(Page& out, const SheetInput& input, SheetView view, const 
 
 // "P1" beside each point of the plan; points that fall on one spot of the
 // paper (one above the other) share one label, "P1,P5". Each label takes the
-// first free spot around its point, clear of the texts already in its frame
-// (the clip in force), of its dimension lines and inside it, and where it
-// can, one that no line drawn there runs through.
+// first spot around its point that is clear of the texts already in its
+// frame (the clip in force), of its dimension lines and of every line drawn
+// there, inside it and above its caption; a point with no such spot has no
+// label in the plan, only its row in the table.
 void write_point_labels(Page& out, const SheetInput& input, const ViewPlacement& placement) {
     std::map<std::pair<long, long>, PointLabel> labels;
     for (std::size_t i = 0; i < input.points.size(); ++i) {
@@ -102,7 +103,7 @@ void write_point_labels(Page& out, const SheetInput& input, const ViewPlacement&
     }
     const std::vector<Paper> places = place_labels(in_order, labelling_room(out), taken, lines);
     for (std::size_t i = 0; i < in_order.size(); ++i)
-        page_text(out, places[i], class_names(CLASS_LABEL), in_order[i].text);
+        if (!std::isnan(places[i].x)) page_text(out, places[i], class_names(CLASS_LABEL), in_order[i].text);
 }
 
 // The grey of a plane in the axonometric view, lit from the front left and

@@ -7,8 +7,10 @@ program's own reckoning; the lines are those the SVG draws, each cut to its
 clip. Every text must lie inside the drawing frame, clear of every other
 text and of every line.
 
-Usage: sheet_collisions.py SHEET.pdf PAGE1.svg [PAGE2.svg ...]
-Prints "texts N lines M" and exits 0, or lists each fault and exits 1.
+Usage: sheet_collisions.py [--skip PAGE:LEFT,TOP,RIGHT,BOTTOM ...] SHEET.pdf PAGE1.svg [PAGE2.svg ...]
+The texts standing in a skipped rectangle of a page (in millimetres) are
+not checked. Prints "texts N lines M" and exits 0, or lists each fault and
+exits 1.
 """
 import re
 import subprocess
@@ -146,8 +148,21 @@ def faults_of(words, lines, where):
     return faults
 
 
+def outside_skipped(words, skipped):
+    def skipped_word(w):
+        x, y = (w[1] + w[3]) / 2, (w[2] + w[4]) / 2
+        return any(left <= x <= right and top <= y <= bottom for left, top, right, bottom in skipped)
+    return [w for w in words if not skipped_word(w)]
+
+
 def main():
-    pdf, svgs = sys.argv[1], sys.argv[2:]
+    args = sys.argv[1:]
+    skips = {}
+    while args and args[0] == "--skip":
+        page, rect = args[1].split(":")
+        skips.setdefault(int(page), []).append(tuple(float(v) for v in rect.split(",")))
+        args = args[2:]
+    pdf, svgs = args[0], args[1:]
     pdf_pages = words_of(pdf, "pdf")
     if len(pdf_pages) != len(svgs):
         print("the PDF has %d pages, the SVG %d" % (len(pdf_pages), len(svgs)))
@@ -157,11 +172,12 @@ def main():
         for number, svg in enumerate(svgs, 1):
             rendered = "%s/page-%d.pdf" % (scratch, number)
             subprocess.run(["/usr/bin/rsvg-convert", "-f", "pdf", "-o", rendered, svg], check=True)
-            svg_words = words_of(rendered, "svg")[0]
+            svg_words = outside_skipped(words_of(rendered, "svg")[0], skips.get(number, []))
+            pdf_words = outside_skipped(pdf_pages[number - 1], skips.get(number, []))
             lines = lines_of(svg)
             line_count += len(lines)
-            texts += len(pdf_pages[number - 1]) + len(svg_words)
-            faults += faults_of(pdf_pages[number - 1], lines, "PDF page %d" % number)
+            texts += len(pdf_words) + len(svg_words)
+            faults += faults_of(pdf_words, lines, "PDF page %d" % number)
             faults += faults_of(svg_words, lines, "SVG page %d" % number)
     if faults:
         print("\n".join(faults))
