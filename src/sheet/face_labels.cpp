@@ -7,6 +7,7 @@ namespace {
 
 constexpr int GRID = 16;        // cells of the search grid along the polygon's longer extent
 constexpr int REFINEMENTS = 6;  // times the grid is laid again, finer, around the best point
+constexpr std::size_t MOST_SPOTS = 64;  // the deepest spots tried, enough for a label that fits at all
 
 double distance_to_line(Paper p, const PaperLine& line) {
     const double dx = line.b.x - line.a.x, dy = line.b.y - line.a.y;
@@ -111,6 +112,7 @@ std::vector<Paper> spots_inside(const std::vector<Paper>& polygon) {
             }
     std::stable_sort(spots.begin(), spots.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     std::vector<Paper> out;
-    for (const auto& [d, p] : spots) out.push_back(p);
+    for (const auto& [d, p] : spots)
+        if (out.size() < MOST_SPOTS) out.push_back(p);
     return out;
 }

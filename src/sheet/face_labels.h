@@ -35,5 +35,5 @@ bool lines_cross(const PaperLine& a, const PaperLine& b);
 
 // The candidate spots for a label inside a polygon, the deepest first: its
 // pole, then the points of a grid over it that lie inside it, by their
-// distance from its sides.
+// distance from its sides; the 64 deepest.
 std::vector<Paper> spots_inside(const std::vector<Paper>& polygon);

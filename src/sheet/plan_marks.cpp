@@ -66,7 +66,8 @@ constexpr double FACE_MARGIN = 0.4;   // millimetres a label keeps from its face
 constexpr double TEXT_CLEARANCE = 0.3; // and from other lines and texts
 constexpr double ARROW_GAP = 0.8;     // between the texts and the arrow's tail
 constexpr double ARROW_SHORT = 3.0;   // the arrow's length where the full one does not fit
-constexpr double LEADER_REACH = 30.0; // how far from its face a number with a leader may stand
+constexpr double LEADER_REACH = 20.0; // how far from its face's pole a number with a leader may stand
+constexpr double LEADER_STEP = 1.5;   // the grid of spots tried for it
 
 // One text of a face's label: its baseline below the label's centre.
 struct MarkText {
@@ -113,13 +114,43 @@ Drawn drawn_in_frame(const Page& out) {
     return drawn;
 }
 
+// What of `drawn` comes into `area`: the only lines and texts a label there
+// can meet, so that a large roof's labels are not tried against all of them.
+Drawn drawn_near(const Drawn& drawn, const Rect& area) {
+    Drawn near{{}, {}, drawn.frame};
+    for (const PaperLine& line : drawn.lines) {
+        const Rect bounds{std::min(line.a.x, line.b.x), std::min(line.a.y, line.b.y), std::fabs(line.b.x - line.a.x),
+                          std::fabs(line.b.y - line.a.y)};
+        if (bounds.x <= area.x + area.width && area.x <= bounds.x + bounds.width && bounds.y <= area.y + area.height &&
+            area.y <= bounds.y + bounds.height)
+            near.lines.push_back(line);
+    }
+    for (const Rect& box : drawn.taken)
+        if (boxes_overlap(box, area)) near.taken.push_back(box);
+    return near;
+}
+
+Rect bounds_of_face(const std::vector<Paper>& face) {
+    double left = face[0].x, right = left, top = face[0].y, bottom = top;
+    for (const Paper& p : face) {
+        left = std::min(left, p.x), right = std::max(right, p.x);
+        top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+    }
+    return {left, top, right - left, bottom - top};
+}
+
 bool box_clear(const Rect& box, const Drawn& drawn) {
     const Rect wide = widened(box, TEXT_CLEARANCE);
     if (!box_inside(box, drawn.frame)) return false;
-    for (const PaperLine& line : drawn.lines)
-        if (line_crosses_box(line, wide)) return false;
     for (const Rect& other : drawn.taken)
         if (boxes_overlap(wide, other)) return false;
+    for (const PaperLine& line : drawn.lines) {
+        // Most lines pass wide of the box: their bounds tell.
+        if (std::max(line.a.x, line.b.x) < wide.x || std::min(line.a.x, line.b.x) > wide.x + wide.width ||
+            std::max(line.a.y, line.b.y) < wide.y || std::min(line.a.y, line.b.y) > wide.y + wide.height)
+            continue;
+        if (line_crosses_box(line, wide)) return false;
+    }
     return true;
 }
 
@@ -214,11 +245,11 @@ void write_arrow_drawn(Page& out, Drawn& drawn, const FallArrow& arrow) {
 // The number outside its face where it fits nowhere inside: the nearest
 // clear spot around the face's pole, with a thin leader line to the pole
 // that crosses no text.
-void place_with_leader(Page& out, Drawn& drawn, const MarkText& number, Paper pole) {
+void place_with_leader(Page& out, Drawn& all, const Drawn& drawn, const MarkText& number, Paper pole) {
     const Rect at_pole = mark_box(number, pole);
     std::vector<std::pair<double, Paper>> spots;
-    for (double dy = -LEADER_REACH; dy <= LEADER_REACH; dy += 1.0)
-        for (double dx = -LEADER_REACH; dx <= LEADER_REACH; dx += 1.0)
+    for (double dy = -LEADER_REACH; dy <= LEADER_REACH; dy += LEADER_STEP)
+        for (double dx = -LEADER_REACH; dx <= LEADER_REACH; dx += LEADER_STEP)
             if (dx != 0.0 || dy != 0.0) spots.push_back({std::hypot(dx, dy), {pole.x + dx, pole.y + dy}});
     std::stable_sort(spots.begin(), spots.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [distance, spot] : spots) {
@@ -231,8 +262,8 @@ void place_with_leader(Page& out, Drawn& drawn, const MarkText& number, Paper po
         for (const Rect& other : drawn.taken) crosses = crosses || line_crosses_box(leader, widened(other, TEXT_CLEARANCE));
         if (crosses) continue;
         page_line(out, leader.a, leader.b, class_names(CLASS_DIMENSION));
-        write_texts(out, drawn, {number}, spot);
-        drawn.lines.push_back(leader);
+        write_texts(out, all, {number}, spot);
+        all.lines.push_back(leader);
         return;
     }
 }
@@ -242,30 +273,33 @@ void place_with_leader(Page& out, Drawn& drawn, const MarkText& number, Paper po
 // (the figures stand in the table of planes); else the number outside with
 // a leader; else nothing: the table of planes lists the face, and a number
 // set over lines would be read for another's.
-void write_face_label(Page& out, Drawn& drawn, const std::vector<Paper>& face, const std::vector<MarkText>& texts,
+void write_face_label(Page& out, Drawn& all, const std::vector<Paper>& face, const std::vector<MarkText>& texts,
                       bool sloped, double fall) {
     const std::vector<Paper> spots = spots_inside(face);
+    Drawn drawn = drawn_near(all, widened(bounds_of_face(face), 1.0));
     for (double length : {FALL_ARROW_LENGTH, ARROW_SHORT}) {
         const Placed placed = place_inside(texts, face, drawn, spots, sloped, fall, length);
         if (!placed.found) continue;
-        write_texts(out, drawn, texts, placed.centre);
-        if (placed.arrow) write_arrow_drawn(out, drawn, placed.fall);
+        write_texts(out, all, texts, placed.centre);
+        if (placed.arrow) write_arrow_drawn(out, all, placed.fall);
         return;
     }
     const std::vector<MarkText> number_only{{texts[0].text, texts[0].classes, texts[0].size, texts[0].bold, 0.25 * texts[0].size}};
     if (texts.size() > 1) {
         const Placed placed = place_inside(texts, face, drawn, spots, false, 0.0, 0.0);
         if (placed.found) {
-            write_texts(out, drawn, texts, placed.centre);
+            write_texts(out, all, texts, placed.centre);
             return;
         }
     }
     const Placed alone = place_inside(number_only, face, drawn, spots, false, 0.0, 0.0);
     if (alone.found) {
-        write_texts(out, drawn, number_only, alone.centre);
+        write_texts(out, all, number_only, alone.centre);
         return;
     }
-    place_with_leader(out, drawn, number_only[0], polygon_pole(face).at);
+    const Paper pole = polygon_pole(face).at;
+    const double reach = LEADER_REACH + 10.0;
+    place_with_leader(out, all, drawn_near(all, {pole.x - reach, pole.y - reach, 2 * reach, 2 * reach}), number_only[0], pole);
 }
 
 std::vector<Paper> face_corners(const SheetInput& input, const SheetPlane& plane, const ViewPlacement& placement) {

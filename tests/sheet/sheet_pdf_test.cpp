@@ -156,6 +156,18 @@ TEST(SheetPdf, HatchesAsTheSvgDoes) {
     EXPECT_NEAR(pdf_red, svg_red, pdf_red / 10) << "the PDF has " << pdf_red << " red pixels, the SVG " << svg_red;
 }
 
+// The sheet written into `dir` as a PDF and an SVG file for each page, their
+// paths added to `command` in that order.
+void add_sheet_files(const SheetInput& input, const std::string& dir, std::vector<std::string>& command) {
+    command.push_back(dir + "blatt.pdf");
+    std::ofstream(command.back(), std::ios::binary) << sheet_pdf(input);
+    const std::vector<std::string> svg_pages = sheet_svg_pages(input);
+    for (std::size_t i = 0; i < svg_pages.size(); ++i) {
+        command.push_back(dir + "blatt-" + std::to_string(i + 1) + ".svg");
+        std::ofstream(command.back(), std::ios::binary) << svg_pages[i];
+    }
+}
+
 // The SVG and the PDF of a family of sheets, text by text: the same
 // content (blanks included), type size, weight, type, colour, baseline and
 // anchor point, read back from the files by tests/sheet/sheet_text_compare.py.
@@ -185,13 +197,8 @@ TEST(SheetPdf, EveryTextStandsAsInTheSvg) {
     };
     for (const auto& c : cases) {
         const std::string dir = make_temp_dir();
-        std::ofstream(dir + "blatt.pdf", std::ios::binary) << sheet_pdf(c.input);
-        std::vector<std::string> command = {"/usr/bin/python3", TEXT_COMPARE, dir + "blatt.pdf"};
-        const std::vector<std::string> svg_pages = sheet_svg_pages(c.input);
-        for (std::size_t i = 0; i < svg_pages.size(); ++i) {
-            command.push_back(dir + "blatt-" + std::to_string(i + 1) + ".svg");
-            std::ofstream(command.back(), std::ios::binary) << svg_pages[i];
-        }
+        std::vector<std::string> command = {"/usr/bin/python3", TEXT_COMPARE};
+        add_sheet_files(c.input, dir, command);
         const ProcessResult compared = run_process(command, {});
         std::filesystem::remove_all(dir);
         EXPECT_EQ(compared.exit_status, 0) << c.title << "\n" << compared.out << compared.err;
@@ -250,20 +257,15 @@ TEST(SheetPdf, NoTextCrossesALineOrAnotherText) {
     if (reader_missing()) GTEST_SKIP() << "needs Debian's poppler-utils";
     for (const FamilySheet& sheet : sheet_family()) {
         const std::string dir = make_temp_dir();
-        std::ofstream(dir + "blatt.pdf", std::ios::binary) << sheet_pdf(sheet.input);
-        const SheetRegions& regions = sheet_layout(sheet.input).first;
+        const SheetRegions regions = sheet_layout(sheet.input).first;
         const Rect& axonometry = regions.frames[VIEW_AXONOMETRIC];
         std::vector<std::string> command = {
             "/usr/bin/python3", COLLISIONS, "--skip",
             std::to_string(regions.frame_pages[VIEW_AXONOMETRIC] + 1) + ":" + std::to_string(axonometry.x) + "," +
                 std::to_string(axonometry.y) + "," + std::to_string(axonometry.x + axonometry.width) + "," +
                 std::to_string(axonometry.y + axonometry.height),
-            dir + "blatt.pdf"};
-        const std::vector<std::string> svg_pages = sheet_svg_pages(sheet.input);
-        for (std::size_t i = 0; i < svg_pages.size(); ++i) {
-            command.push_back(dir + "blatt-" + std::to_string(i + 1) + ".svg");
-            std::ofstream(command.back(), std::ios::binary) << svg_pages[i];
-        }
+        };
+        add_sheet_files(sheet.input, dir, command);
         const ProcessResult checked = run_process(command, {});
         std::filesystem::remove_all(dir);
         EXPECT_EQ(checked.exit_status, 0) << sheet.name << "\n" << checked.out << checked.err;
