@@ -23,15 +23,6 @@ double depth(Paper p, const std::vector<Paper>& polygon) {
     return point_in_polygon(p, polygon) ? d : -d;
 }
 
-Rect bounds_of(const std::vector<Paper>& polygon) {
-    double left = polygon[0].x, right = left, top = polygon[0].y, bottom = top;
-    for (const Paper& p : polygon) {
-        left = std::min(left, p.x), right = std::max(right, p.x);
-        top = std::min(top, p.y), bottom = std::max(bottom, p.y);
-    }
-    return {left, top, right - left, bottom - top};
-}
-
 double cross(Paper o, Paper a, Paper b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
 
 bool on_piece(Paper o, Paper a, Paper p) {
@@ -39,6 +30,15 @@ bool on_piece(Paper o, Paper a, Paper p) {
 }
 
 }  // namespace
+
+Rect polygon_bounds(const std::vector<Paper>& polygon) {
+    double left = polygon[0].x, right = left, top = polygon[0].y, bottom = top;
+    for (const Paper& p : polygon) {
+        left = std::min(left, p.x), right = std::max(right, p.x);
+        top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+    }
+    return {left, top, right - left, bottom - top};
+}
 
 bool point_in_polygon(Paper p, const std::vector<Paper>& polygon) {
     bool inside = false;
@@ -60,7 +60,7 @@ Pole polygon_pole(const std::vector<Paper>& polygon) {
     Paper middle{0.0, 0.0};
     for (const Paper& p : polygon) middle.x += p.x / polygon.size(), middle.y += p.y / polygon.size();
     if (polygon.size() < 3) return {middle, 0.0};
-    const Rect box = bounds_of(polygon);
+    const Rect box = polygon_bounds(polygon);
     double cell = std::max(box.width, box.height) / GRID;
     if (cell <= 0.0) return {middle, 0.0};
     Pole best{middle, depth(middle, polygon)};
@@ -100,7 +100,7 @@ bool lines_cross(const PaperLine& a, const PaperLine& b) {
 std::vector<Paper> spots_inside(const std::vector<Paper>& polygon) {
     if (polygon.size() < 3) return {};
     const Pole pole = polygon_pole(polygon);
-    const Rect box = bounds_of(polygon);
+    const Rect box = polygon_bounds(polygon);
     const double cell = std::max(box.width, box.height) / GRID;
     std::vector<std::pair<double, Paper>> spots;
     if (pole.distance > 0.0) spots.push_back({pole.distance, pole.at});

@@ -11,6 +11,9 @@
 #include "page/page.h"
 #include "sheet/label_places.h"
 
+// The rectangle a polygon of at least one corner spans.
+Rect polygon_bounds(const std::vector<Paper>& polygon);
+
 // Whether a point lies inside a polygon (even-odd rule).
 bool point_in_polygon(Paper p, const std::vector<Paper>& polygon);
 

@@ -130,15 +130,6 @@ Drawn drawn_near(const Drawn& drawn, const Rect& area) {
     return near;
 }
 
-Rect bounds_of_face(const std::vector<Paper>& face) {
-    double left = face[0].x, right = left, top = face[0].y, bottom = top;
-    for (const Paper& p : face) {
-        left = std::min(left, p.x), right = std::max(right, p.x);
-        top = std::min(top, p.y), bottom = std::max(bottom, p.y);
-    }
-    return {left, top, right - left, bottom - top};
-}
-
 bool box_clear(const Rect& box, const Drawn& drawn) {
     const Rect wide = widened(box, TEXT_CLEARANCE);
     if (!box_inside(box, drawn.frame)) return false;
@@ -276,7 +267,7 @@ void place_with_leader(Page& out, Drawn& all, const Drawn& drawn, const MarkText
 void write_face_label(Page& out, Drawn& all, const std::vector<Paper>& face, const std::vector<MarkText>& texts,
                       bool sloped, double fall) {
     const std::vector<Paper> spots = spots_inside(face);
-    Drawn drawn = drawn_near(all, widened(bounds_of_face(face), 1.0));
+    Drawn drawn = drawn_near(all, widened(polygon_bounds(face), 1.0));
     for (double length : {FALL_ARROW_LENGTH, ARROW_SHORT}) {
         const Placed placed = place_inside(texts, face, drawn, spots, sloped, fall, length);
         if (!placed.found) continue;
