@@ -46,6 +46,23 @@ inline constexpr char CLASS_CHECK[] = "check";        // the title of the findin
 inline constexpr char CLASS_SOUND[] = "sound";        // "Keine Beanstandung"
 inline constexpr char CLASS_FINDING[] = "finding";    // one finding
 
+// Type is measured by the height of its capitals, as drafting rules measure
+// it: no capital under MIN_CAP_HEIGHT millimetres. The heights of the
+// capitals by type size are those of the fonts' metrics (CapHeight): 0.718
+// for Helvetica and Helvetica-Bold, 0.562 for Courier and Courier-Bold, the
+// PDF's types; DejaVu Sans and DejaVu Sans Mono, which SVG viewers on Linux
+// set, have 0.729, so the PDF's types decide.
+inline constexpr double MIN_CAP_HEIGHT = 1.8;
+inline constexpr double SANS_CAP_HEIGHT = 0.718;
+inline constexpr double MONO_CAP_HEIGHT = 0.562;
+inline constexpr double SVG_CAP_HEIGHT = 0.729;
+// The smallest type sizes that keep to it, in the sans-serif type and in
+// the monospaced type of the tables.
+inline constexpr double SMALLEST_SANS_SIZE = 2.55;
+inline constexpr double SMALLEST_MONO_SIZE = 3.25;
+static_assert(SMALLEST_SANS_SIZE * SANS_CAP_HEIGHT >= MIN_CAP_HEIGHT, "the smallest sans-serif capitals keep to the rule");
+static_assert(SMALLEST_MONO_SIZE * MONO_CAP_HEIGHT >= MIN_CAP_HEIGHT, "the smallest monospaced capitals keep to the rule");
+
 inline constexpr char HATCH_PATTERN_ID[] = "hatch";  // as the rule of .hatched names it
 inline constexpr char HATCH_COLOUR[] = "#c00000";
 // The hatching both writers draw: lines rising to the right at 45 degrees,
@@ -80,25 +97,25 @@ inline constexpr char SHEET_STYLES[] =
     ".tick{stroke:#000;stroke-width:.35}\n"
     ".ground{stroke:#000;stroke-width:.5}\n"
     ".level{fill:none;stroke:#000;stroke-width:.18;stroke-linejoin:round}\n"
-    ".measure{font-size:2px}\n"
+    ".measure{font-size:2.55px}\n"
     ".frame{fill:none;stroke:#000;stroke-width:.3}\n"
     ".bar{fill:#000;stroke:none}\n"
     ".axis{stroke:#0050a0;stroke-width:.3}\n"
     ".north{fill:#000;stroke:#000;stroke-width:.25}\n"
-    ".label{font-size:1.8px;fill:#0050a0}\n"
-    ".number{font-size:2px;font-weight:bold;text-anchor:middle}\n"
-    ".planeno{font-size:2.2px;font-weight:bold}\n"
-    ".figure{font-size:1.8px;fill:#404040}\n"
+    ".label{font-size:2.55px;fill:#0050a0}\n"
+    ".number{font-size:2.55px;font-weight:bold;text-anchor:middle}\n"
+    ".planeno{font-size:2.8px;font-weight:bold}\n"
+    ".figure{font-size:2.55px;fill:#404040}\n"
     ".caption{font-size:2.6px}\n"
     ".title{font-size:5px;font-weight:bold}\n"
     ".field{fill:none;stroke:#000;stroke-width:.18}\n"
-    ".fieldlabel{font-size:1.8px;fill:#444}\n"
+    ".fieldlabel{font-size:2.55px;fill:#444}\n"
     ".table{font-family:monospace}\n"
     ".heading{font-weight:bold}\n"
     ".columns{fill:#444}\n"
-    ".check{font-size:2.4px;font-weight:bold}\n"
-    ".sound{font-size:2.2px;fill:#006000}\n"
-    ".finding{font-size:2.2px;fill:#b00000}\n";
+    ".check{font-size:2.8px;font-weight:bold}\n"
+    ".sound{font-size:2.55px;fill:#006000}\n"
+    ".finding{font-size:2.55px;fill:#b00000}\n";
 
 // One to three class names, separated by blanks, as an element of the page
 // names them.

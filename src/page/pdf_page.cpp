@@ -69,25 +69,25 @@ const ClassLook LOOKS[] = {
     {CLASS_TICK, C, "#000", 0.35, SOLID, U, "", 0, -1},
     {CLASS_GROUND, C, "#000", 0.5, SOLID, U, "", 0, -1},
     {CLASS_LEVEL, C, "#000", 0.18, SOLID, N, "", 0, -1},
-    {CLASS_MEASURE, U, "", 0, L, U, "", 2.0, -1},
+    {CLASS_MEASURE, U, "", 0, L, U, "", 2.55, -1},
     {CLASS_FRAME, C, "#000", 0.3, L, N, "", 0, -1},
     {CLASS_BAR, N, "", 0, L, C, "#000", 0, -1},
     {CLASS_AXIS, C, "#0050a0", 0.3, L, U, "", 0, -1},
     {CLASS_NORTH, C, "#000", 0.25, SOLID, C, "#000", 0, -1},
-    {CLASS_LABEL, U, "", 0, L, C, "#0050a0", 1.8, -1},
-    {CLASS_NUMBER, U, "", 0, L, U, "", 2.0, BOLD},
-    {CLASS_PLANE_NUMBER, U, "", 0, L, U, "", 2.2, BOLD},
-    {CLASS_FIGURE, U, "", 0, L, C, "#404040", 1.8, -1},
+    {CLASS_LABEL, U, "", 0, L, C, "#0050a0", 2.55, -1},
+    {CLASS_NUMBER, U, "", 0, L, U, "", 2.55, BOLD},
+    {CLASS_PLANE_NUMBER, U, "", 0, L, U, "", 2.8, BOLD},
+    {CLASS_FIGURE, U, "", 0, L, C, "#404040", 2.55, -1},
     {CLASS_CAPTION, U, "", 0, L, U, "", 2.6, -1},
     {CLASS_TITLE, U, "", 0, L, U, "", 5.0, BOLD},
     {CLASS_FIELD, C, "#000", 0.18, L, N, "", 0, -1},
-    {CLASS_FIELD_LABEL, U, "", 0, L, C, "#444", 1.8, -1},
+    {CLASS_FIELD_LABEL, U, "", 0, L, C, "#444", 2.55, -1},
     {CLASS_TABLE, U, "", 0, L, U, "", 0, MONO},
     {CLASS_HEADING, U, "", 0, L, U, "", 0, BOLD},
     {CLASS_COLUMNS, U, "", 0, L, C, "#444", 0, -1},
-    {CLASS_CHECK, U, "", 0, L, U, "", 2.4, BOLD},
-    {CLASS_SOUND, U, "", 0, L, C, "#006000", 2.2, -1},
-    {CLASS_FINDING, U, "", 0, L, C, "#b00000", 2.2, -1},
+    {CLASS_CHECK, U, "", 0, L, U, "", 2.8, BOLD},
+    {CLASS_SOUND, U, "", 0, L, C, "#006000", 2.55, -1},
+    {CLASS_FINDING, U, "", 0, L, C, "#b00000", 2.55, -1},
 };
 
 // The look of an element: SVG's own defaults (black fill, no outline, a
@@ -232,6 +232,8 @@ PdfPage pdf_page_of(const Page& page) {
 }  // namespace
 
 double pdf_text_size(const PageElement& element) { return look_of(element).font_size; }
+
+PdfFont pdf_text_font(const PageElement& element) { return static_cast<PdfFont>(look_of(element).font); }
 
 std::string pdf_of_pages(const std::vector<Page>& pages, const std::string& title) {
     std::vector<PdfPage> out;

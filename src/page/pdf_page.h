@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "page/page.h"
+#include "page/pdf_file.h"
 
 // The pages as one PDF file; `title` (UTF-8) goes into its
 // information.
@@ -15,6 +16,9 @@ std::string pdf_of_pages(const std::vector<Page>& pages, const std::string& titl
 // The type size in millimetres the PDF draws a text element in: its own
 // size, else its classes', else the default.
 double pdf_text_size(const PageElement& element);
+
+// The font the PDF draws a text element in.
+PdfFont pdf_text_font(const PageElement& element);
 
 // Whether the writer's table of looks has a row for the class, so that a
 // class of the style sheet is never drawn in the PDF with the defaults.

@@ -13,19 +13,19 @@
 #include "sheet/sheet_input.h"
 
 // Paper millimetres of the dimension lines.
-inline constexpr double MEASURE_SIZE = 2.0;          // the type of figures and heights, as .measure has it
+inline constexpr double MEASURE_SIZE = SMALLEST_SANS_SIZE;          // the type of figures and heights, as .measure has it
 // A dimension line stands DIMENSION_DISTANCE beside the roof, but no farther
 // out than its offset beside the drawing rectangle, which the view's
 // annotation room has room for.
 inline constexpr double DIMENSION_DISTANCE = 5.0;
-inline constexpr double DIMENSION_OFFSET = 3.0;      // the width's dimension line below the drawing rectangle
+inline constexpr double DIMENSION_OFFSET = 3.8;      // the width's dimension line below the drawing rectangle: a point label fits above it
 inline constexpr double DEPTH_OFFSET = 2.0;          // the depth's dimension line right of it
 inline constexpr double EXTENSION_GAP = 1.0;         // between the roof and the start of an extension line
 inline constexpr double EXTENSION_OVERSHOOT = 1.5;   // extension lines beyond the dimension line
 inline constexpr double DIMENSION_OVERSHOOT = 1.5;   // the dimension line beyond its extension lines
 inline constexpr double TICK_HALF = 0.9;             // half an oblique tick, along each axis (45 degrees)
 inline constexpr double FIGURE_GAP = 0.7;            // between a dimension line and its figure
-inline constexpr double CAP_HEIGHT = 0.72;           // of a digit, by type size: centres a figure on a line
+inline constexpr double CAP_HEIGHT = SANS_CAP_HEIGHT; // of a digit, by type size: centres a figure on a line
 // The chains of the plan: of each side where the outline steps, nearest
 // the roof. Under and right of the roof a chain takes the place of the
 // overall dimension, which moves out beyond the chain's figures (above a
@@ -55,7 +55,7 @@ inline constexpr double LEVEL_GAP = 0.8;             // from the ground line's e
 inline constexpr double LEVEL_TRIANGLE_HALF = 0.9;   // half the width of its triangle, at the line's start
 inline constexpr double LEVEL_TRIANGLE_HEIGHT = 1.5; // and its height above the line, tip on the level
 inline constexpr double LEVEL_TEXT_GAP = 0.4;        // from the triangle to the height, which stands on the line
-inline constexpr double LEVEL_TEXT_LIFT = 0.25;      // the height's baseline above the line
+inline constexpr double LEVEL_TEXT_LIFT = 0.35;      // the height's baseline above the line
 inline constexpr double LEVEL_SPACING = MEASURE_SIZE + 0.4; // the least distance of two marks, so their heights do not touch
 
 // "10.00": a length in metres as dimension lines carry it.

@@ -6,10 +6,11 @@
 
 #include "page/page_style.h"
 #include "page/type_widths.h"
+#include "sheet/layout.h"
 
 namespace {
 
-constexpr double GAP = 0.5;       // millimetres between a point and its label
+constexpr double GAP = 0.2;       // millimetres between a point and its label: one above a corner stays in the padding
 constexpr int RINGS = 3;          // rings of spots, each a type size farther out, for crowded points
 constexpr int SPOTS = 8;          // spots of a ring
 constexpr double ASCENT = 0.75;   // of the type size above the baseline
@@ -23,10 +24,10 @@ double class_size(const std::string& classes) {
         const char* name;
         double size;
     };
-    static const Sized SIZES[] = {{CLASS_LABEL, LABEL_SIZE}, {CLASS_NUMBER, 2.0}, {CLASS_CAPTION, 2.6}, {CLASS_MEASURE, 2.0}};
+    static const Sized SIZES[] = {{CLASS_LABEL, LABEL_SIZE}, {CLASS_NUMBER, 2.55}, {CLASS_CAPTION, 2.6}, {CLASS_MEASURE, 2.55}};
     for (const Sized& s : SIZES)
         if (classes.find(s.name) != std::string::npos) return s.size;
-    return 2.6;
+    return 2.8;
 }
 
 // The eight spots of each ring around a point, as the start of a label's
@@ -124,18 +125,38 @@ std::vector<Paper> place_labels(const std::vector<PointLabel>& labels, const Rec
     for (const PointLabel& label : labels) {
         const double width = text_box({0.0, 0.0}, label.text, LABEL_SIZE).width;
         lines_near(lines, label.point, width + RINGS * LABEL_SIZE + GAP, near);
-        int clear = -1, chosen = -1, inside = -1;
+        int clear = -1;
         for (int spot = 0; spot < RINGS * SPOTS && clear < 0; ++spot) {
             const Rect box = text_box(candidate(spot, label.point, width, LABEL_SIZE), label.text, LABEL_SIZE);
-            if (!box_inside(box, frame)) continue;
-            if (inside < 0) inside = spot;
-            if (!free_of(box, taken)) continue;
-            if (chosen < 0) chosen = spot;
-            if (clear_of(box, near)) clear = spot;
+            if (box_inside(box, frame) && free_of(box, taken) && clear_of(box, near)) clear = spot;
         }
-        const int spot = clear >= 0 ? clear : chosen >= 0 ? chosen : (inside >= 0 ? inside : 0);
-        places.push_back(candidate(spot, label.point, width, LABEL_SIZE));
+        if (clear < 0) {
+            places.push_back({NAN, NAN});
+            continue;
+        }
+        places.push_back(candidate(clear, label.point, width, LABEL_SIZE));
         taken.push_back(text_box(places.back(), label.text, LABEL_SIZE));
     }
     return places;
+}
+
+bool dimension_line_box(const PageElement& element, Rect& box) {
+    if (element.shape != PageShape::LINE || (element.classes != CLASS_DIMENSION && element.classes != CLASS_TICK))
+        return false;
+    const Paper a = element.points[0], b = element.points[1];
+    box = {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+    return true;
+}
+
+void add_drawn_lines(const PageElement& element, std::vector<PaperLine>& lines) {
+    const std::vector<Paper>& p = element.points;
+    if (element.shape == PageShape::LINE && p.size() == 2) lines.push_back({p[0], p[1]});
+    if (element.shape != PageShape::POLYGON) return;
+    for (std::size_t i = 0; i < p.size(); ++i) lines.push_back({p[i], p[(i + 1) % p.size()]});
+}
+
+Rect labelling_room(const Page& out) {
+    if (out.current_clip < 0) return {0.0, 0.0, out.width, out.height};
+    const Rect& clip = out.clips[out.current_clip];
+    return {clip.x, clip.y, clip.width, clip.height - CAPTION_HEIGHT};
 }

@@ -6,15 +6,15 @@
 #include "sheet/annotations.h"
 
 // Millimetres beside the drawing for what annotations.cpp writes there: under
-// the plan its width's dimension line (3 mm down, extension lines 1.5 mm
+// the plan its width's dimension line (3.8 mm down, extension lines 1.5 mm
 // beyond), right of it the depth's line (2 mm out) and its figure of up to
-// "999.99" in 2 mm type (9.1 mm in all); right of each elevation the level
-// marks, 0.8 mm out, a triangle of 1.8 mm and a height of up to "+99.99"
-// after it (9.5 mm), and under it the ground mark's height; the top mark's
-// height may stand in the padding above. The plan keeps as much on its right
+// "999.99" in 2.55 mm type (11.6 mm in all); right of each elevation the
+// level marks, 0.8 mm out, a triangle of 1.8 mm and a height of up to
+// "+99.99" after it (11.5 mm), and under it the ground mark's height; the
+// top mark's height stands half a millimetre below the padding's top. The plan keeps as much on its right
 // as the elevations, so that it and the front elevation above it, both X
 // across at one scale, have frames of one width.
-constexpr double SIDE_ROOM = 9.5;
+constexpr double SIDE_ROOM = 11.5;
 // What a chain adds beside the plan (annotations.h): under it and right of
 // it the overall dimension moves out beyond the chain's figures; above it
 // and left of it the chain stands with its figures.
@@ -25,9 +25,9 @@ ViewRoom annotation_room(SheetView view, const PlanChains& chains) {
     switch (view) {
         case VIEW_PLAN:
             return {left, right, chains.sides[PLAN_NORTH] ? CHAIN_ROOM_ABOVE : 0.0,
-                    5.0 + (chains.sides[PLAN_SOUTH] ? ACROSS_CHAIN_SPACING : 0.0)};
-        case VIEW_FRONT: return {left, right, 0.0, 0.5};
-        case VIEW_SIDE: return {0.0, SIDE_ROOM, 0.0, 0.5};
+                    5.8 + (chains.sides[PLAN_SOUTH] ? ACROSS_CHAIN_SPACING : 0.0)};
+        case VIEW_FRONT: return {left, right, 0.5, 0.5};
+        case VIEW_SIDE: return {0.0, SIDE_ROOM, 0.5, 0.5};
         default: return {0.0, 0.0, 0.0, 0.0};
     }
 }
@@ -113,11 +113,20 @@ TableFlow flow_at(const std::vector<TableBlockSize>& blocks, double font_size, c
 
 }  // namespace
 
+namespace {
+
+// Whether a flow sets any table on the first page.
+bool starts_on_first_page(const TableFlow& flow) { return !flow.slices.empty() && flow.slices.front().page == 0; }
+
+}  // namespace
+
 TableFlow flow_tables(const std::vector<TableBlockSize>& blocks, const std::vector<TableRoom>& rooms) {
     const TableFlow smallest = flow_at(blocks, std::end(TABLE_FONT_SIZES)[-1], rooms);
     for (double font_size : TABLE_FONT_SIZES) {
         const TableFlow flow = flow_at(blocks, font_size, rooms);
-        if (flow.fits && flow.pages <= smallest.pages) return flow;
+        if (flow.fits && flow.pages <= smallest.pages &&
+            (starts_on_first_page(flow) || !starts_on_first_page(smallest)))
+            return flow;
     }
     return smallest;
 }

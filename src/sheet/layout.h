@@ -40,8 +40,8 @@ inline constexpr double AXIS_CROSS_LIFT = 5.5;   // and from its bottom, so that
 // with the box at most a third of the page's height; then it grows up to
 // the frames above it. Where even then more findings are, the last line
 // counts them and names the page they go on on.
-inline constexpr double FINDING_FONT = 2.2;
-inline constexpr double FINDING_LINE = 2.8;
+inline constexpr double FINDING_FONT = SMALLEST_SANS_SIZE;
+inline constexpr double FINDING_LINE = 3.3;
 inline constexpr double BLOCK_PADDING = 2.0;
 inline constexpr double FINDINGS_MAX_HEIGHT = (FRAME_HEIGHT - 2 * PAGE_INSET) / 3.0;
 
@@ -122,18 +122,20 @@ struct TableFlow {
 inline constexpr int TABLE_HEADING_LINES = 2;
 inline constexpr int TABLE_GAP_LINES = 1;      // between two tables in one column
 inline constexpr int TABLE_COLUMN_GAP_CHARS = 3;
-// Type sizes tried, largest first: from easy reading down to 1.8 mm, the
-// smallest type of a drawing (lettering of ISO 3098 begins at 1.8 mm).
-inline constexpr double TABLE_FONT_SIZES[] = {2.6, 2.3, 2.0, 1.8};
-inline constexpr double MIN_TYPE_SIZE = 1.8;
-inline constexpr double TABLE_LINE_FACTOR = 1.25;  // line height by type size
+// Type sizes tried, largest first: from easy reading down to the smallest
+// monospaced type whose capitals are 1.8 mm high (lettering of ISO 3098
+// begins at 1.8 mm, measured on the capitals).
+inline constexpr double TABLE_FONT_SIZES[] = {3.6, SMALLEST_MONO_SIZE};
+inline constexpr double MIN_TYPE_SIZE = SMALLEST_MONO_SIZE;
+inline constexpr double TABLE_LINE_FACTOR = 1.2;   // line height by type size: Courier reaches 0.79 of it
 inline constexpr double MONOSPACE_ADVANCE = 0.62;  // character advance by type size, 0.6 and a little room
 static_assert(MONOSPACE_ADVANCE >= WIDEST_MONOSPACE_ADVANCE, "a table's column holds its text in either writer's type");
 
 // The flow over pages of the rooms `rooms`, one a page from the first, the
 // last for every page after them: at the smallest type the tables take some
 // number of pages; of the types that keep to that number the largest is
-// taken. A column too wide for a page's room goes on to the next page,
+// taken, unless it sends the tables off a first page that the smallest
+// type sets some of them on. A column too wide for a page's room goes on to the next page,
 // except on a page of the last room, as no later page has more.
 TableFlow flow_tables(const std::vector<TableBlockSize>& blocks, const std::vector<TableRoom>& rooms);
 // The flow on a first page of `first` and further pages of `further`.

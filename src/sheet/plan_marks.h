@@ -3,6 +3,9 @@
 // take-off's (roof/plane_figures.h), so the plan and the quantities agree.
 // A face typed in pieces is labelled once, on its largest piece, with its
 // name (F1) and the face's figures; its other pieces carry their numbers.
+// The label stands well inside its face, clear of every line and text
+// (face_labels.h); where it does not fit, the figures are left to the table
+// of planes and the number stands alone, or outside with a leader.
 #pragma once
 
 #include <string>
@@ -12,14 +15,15 @@
 #include "sheet/geometry.h"
 #include "sheet/sheet_input.h"
 
-// From the middle of a plane's corners in the plan: the baselines of its
-// number, pitch and area, and where its arrow of fall starts and ends, in
-// millimetres of paper.
-constexpr double PLAN_NUMBER_LIFT = 1.6;     // the number's baseline above the middle
-constexpr double PLAN_PITCH_DROP = 1.0;      // the pitch's baseline below it
-constexpr double PLAN_AREA_DROP = 3.0;       // the area's baseline below it
-constexpr double FALL_ARROW_START = 4.5;     // the arrow begins this far from the middle, beside the texts
+// From the label's centre: the baselines of the number, pitch and area, and
+// the arrow of fall, in millimetres of paper.
+constexpr double PLAN_NUMBER_LIFT = 1.4;     // the number's baseline above the middle
+constexpr double PLAN_PITCH_DROP = 1.4;      // the pitch's baseline below it
+constexpr double PLAN_AREA_DROP = 4.1;       // the area's baseline below it
+constexpr double FALL_ARROW_START = 5.5;     // the arrow begins this far from the middle, beside the texts
 constexpr double FALL_ARROW_LENGTH = 5.0;
+constexpr double PLANE_NUMBER_SIZE = 2.8;    // the type of a plane's number, as the style's .planeno has it
+constexpr double FIGURE_SIZE = 2.55;         // and of its pitch and area, as .figure has it
 constexpr double FALL_ARROW_HEAD = 1.2;      // length of its head
 constexpr double FALL_ARROW_HEAD_HALF = 0.5; // half the width of its head
 
@@ -28,7 +32,7 @@ std::string pitch_text(double degrees);
 std::string area_text(double square_metres);
 
 // The paper point of the arrow's start and tip for a plane falling toward
-// `fall` degrees clockwise from +Y, with its texts around `middle`.
+// `fall` degrees clockwise from +Y, FALL_ARROW_START from `middle`.
 struct FallArrow {
     Paper tail;
     Paper tip;

@@ -281,7 +281,7 @@ namespace {
 constexpr char FINDINGS_TITLE[] = "Prüfung des Dachkörpers";
 constexpr char CONTINUED_FINDINGS_TITLE[] = "Prüfung des Dachkörpers (Fortsetzung)";
 constexpr char NO_FINDINGS[] = "Keine Beanstandung";
-constexpr double CHECK_FONT = 2.4;  // the title's type, as the style's .check has it
+constexpr double CHECK_FONT = 2.8;  // the title's type, as the style's .check has it
 // The findings the first page cannot hold begin on the second, or after
 // the pages of views; the width of the line is measured with one digit.
 constexpr int CONTINUED_ON_SHEET = 2;

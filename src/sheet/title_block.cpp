@@ -15,12 +15,13 @@ constexpr char NO_SCALE[] = "—";  // a page without views has no scale; an emp
 // Baselines from the top of a box, in millimetres: the label near the top
 // line, a value near the bottom line; the title's two lines in its box of
 // two rows.
-// In a row of 6 mm the label's descenders end 2.73 mm down and a value's
-// accented capitals begin 2.38 mm above its baseline.
-constexpr double LABEL_BASELINE = 2.3;
+// In a row of 7 mm the label's descenders end 3.41 mm down and a value's
+// accented capitals begin 3.54 mm down; in the title's two rows the title's
+// capitals begin 3.85 mm down.
+constexpr double LABEL_BASELINE = 2.8;
 constexpr double VALUE_BASELINE_ABOVE_BOTTOM = 0.8;
-constexpr double DRAWING_TITLE_BASELINE = 7.5;
-constexpr double DATA_SET_BASELINE = 11.2;
+constexpr double DRAWING_TITLE_BASELINE = 8.6;
+constexpr double DATA_SET_BASELINE = 13.2;
 
 Rect field_box(const Rect& area, TitleFieldName name) {
     const TitleField& field = TITLE_FIELDS[name];

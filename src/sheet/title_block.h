@@ -6,10 +6,12 @@
 #include <string>
 
 #include "page/page.h"
+#include "page/page_style.h"
 #include "sheet/sheet_input.h"
 
 inline constexpr double TITLE_BLOCK_WIDTH = 180.0;  // the widest a title block may be
-inline constexpr double TITLE_BLOCK_HEIGHT = 36.0;  // six rows of 6 mm, the title taking two
+inline constexpr double TITLE_ROW = 7.0;            // a row holds a label and a value at the sizes below
+inline constexpr double TITLE_BLOCK_HEIGHT = 6 * TITLE_ROW;  // six rows, the title taking two
 
 // Which sheet of how many a page is, and the scale of its views.
 struct SheetNumber {
@@ -45,37 +47,38 @@ struct TitleField {
 };
 
 inline constexpr TitleField TITLE_FIELDS[TITLE_FIELD_COUNT] = {
-    {"Bauvorhaben", 0.0, 0.0, 180.0, 6.0},
-    {"Bauherr", 0.0, 6.0, 110.0, 6.0},
-    {"Gezeichnet", 110.0, 6.0, 70.0, 6.0},
-    {"Firma", 0.0, 12.0, 110.0, 6.0},
-    {"Zeichnungsnummer", 110.0, 12.0, 70.0, 6.0},
-    {"Titel", 0.0, 18.0, 110.0, 12.0},
-    {"Datum", 110.0, 18.0, 70.0, 6.0},
-    {"Maßstab", 110.0, 24.0, 35.0, 6.0},
-    {"Blatt", 145.0, 24.0, 35.0, 6.0},
-    {"Programm", 0.0, 30.0, 110.0, 6.0},
-    {"Änderung", 110.0, 30.0, 70.0, 6.0},
+    {"Bauvorhaben", 0.0, 0 * TITLE_ROW, 180.0, TITLE_ROW},
+    {"Bauherr", 0.0, 1 * TITLE_ROW, 110.0, TITLE_ROW},
+    {"Gezeichnet", 110.0, 1 * TITLE_ROW, 70.0, TITLE_ROW},
+    {"Firma", 0.0, 2 * TITLE_ROW, 110.0, TITLE_ROW},
+    {"Zeichnungsnummer", 110.0, 2 * TITLE_ROW, 70.0, TITLE_ROW},
+    {"Titel", 0.0, 3 * TITLE_ROW, 110.0, 2 * TITLE_ROW},
+    {"Datum", 110.0, 3 * TITLE_ROW, 70.0, TITLE_ROW},
+    {"Maßstab", 110.0, 4 * TITLE_ROW, 35.0, TITLE_ROW},
+    {"Blatt", 145.0, 4 * TITLE_ROW, 35.0, TITLE_ROW},
+    {"Programm", 0.0, 5 * TITLE_ROW, 110.0, TITLE_ROW},
+    {"Änderung", 110.0, 5 * TITLE_ROW, 70.0, TITLE_ROW},
 };
 
 // Type sizes in millimetres. A value is set smaller, down to the smallest
-// size, where it would not fit its box otherwise.
-inline constexpr double FIELD_LABEL_SIZE = 1.8;
-inline constexpr double FIELD_VALUE_SIZE = 2.5;
+// size, where it would not fit its box otherwise; the smallest keeps the
+// capitals at the drawing's least height (page_style.h).
+inline constexpr double FIELD_LABEL_SIZE = SMALLEST_SANS_SIZE;
+inline constexpr double FIELD_VALUE_SIZE = 2.8;
 inline constexpr double DRAWING_TITLE_SIZE = 5.0;
-inline constexpr double SMALLEST_TEXT_SIZE = 1.8;
+inline constexpr double SMALLEST_TEXT_SIZE = SMALLEST_SANS_SIZE;
 inline constexpr double FIELD_PADDING = 1.2;  // from a box's left and right lines to its texts
 
 // How many characters the user's entries may have: as many of the widest
 // letters (W and M take the type size at most, in Helvetica and in DejaVu
 // Sans) as their box takes at the smallest type.
-inline constexpr int PROJECT_TEXT_LIMIT = 80;
-inline constexpr int CLIENT_TEXT_LIMIT = 50;
-inline constexpr int DRAWN_BY_TEXT_LIMIT = 30;
-inline constexpr int DATE_TEXT_LIMIT = 30;
-inline constexpr int FIRM_TEXT_LIMIT = 50;
-inline constexpr int DRAWING_NUMBER_TEXT_LIMIT = 30;
-inline constexpr int REVISION_TEXT_LIMIT = 30;
+inline constexpr int PROJECT_TEXT_LIMIT = 63;
+inline constexpr int CLIENT_TEXT_LIMIT = 38;
+inline constexpr int DRAWN_BY_TEXT_LIMIT = 24;
+inline constexpr int DATE_TEXT_LIMIT = 24;
+inline constexpr int FIRM_TEXT_LIMIT = 38;
+inline constexpr int DRAWING_NUMBER_TEXT_LIMIT = 24;
+inline constexpr int REVISION_TEXT_LIMIT = 24;
 inline constexpr double WIDEST_LETTER = 1.0;  // by the type size
 
 // Viewers that lay out text at its size in the page's unit (millimetres)

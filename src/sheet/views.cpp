@@ -77,29 +77,12 @@ void write_check_edges(Page& out, const SheetInput& input, SheetView view, const
         }
 }
 
-// The box of a dimension or extension line or a tick, which a label must not
-// be struck through; false for any other element.
-bool dimension_line_box(const PageElement& element, Rect& box) {
-    if (element.shape != PageShape::LINE || (element.classes != CLASS_DIMENSION && element.classes != CLASS_TICK))
-        return false;
-    const Paper a = element.points[0], b = element.points[1];
-    box = {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
-    return true;
-}
-
-// The lines and the sides of the polygons an element draws.
-void add_drawn_lines(const PageElement& element, std::vector<PaperLine>& lines) {
-    const std::vector<Paper>& p = element.points;
-    if (element.shape == PageShape::LINE && p.size() == 2) lines.push_back({p[0], p[1]});
-    if (element.shape != PageShape::POLYGON) return;
-    for (std::size_t i = 0; i < p.size(); ++i) lines.push_back({p[i], p[(i + 1) % p.size()]});
-}
-
 // "P1" beside each point of the plan; points that fall on one spot of the
 // paper (one above the other) share one label, "P1,P5". Each label takes the
-// first free spot around its point, clear of the texts already in its frame
-// (the clip in force), of its dimension lines and inside it, and where it
-// can, one that no line drawn there runs through.
+// first spot around its point that is clear of the texts already in its
+// frame (the clip in force), of its dimension lines and of every line drawn
+// there, inside it and above its caption; a point with no such spot has no
+// label in the plan, only its row in the table.
 void write_point_labels(Page& out, const SheetInput& input, const ViewPlacement& placement) {
     std::map<std::pair<long, long>, PointLabel> labels;
     for (std::size_t i = 0; i < input.points.size(); ++i) {
@@ -119,10 +102,9 @@ void write_point_labels(Page& out, const SheetInput& input, const ViewPlacement&
         if (element_box(element, box) || dimension_line_box(element, box)) taken.push_back(box);
         add_drawn_lines(element, lines);
     }
-    const Rect frame = out.current_clip >= 0 ? out.clips[out.current_clip] : Rect{0.0, 0.0, out.width, out.height};
-    const std::vector<Paper> places = place_labels(in_order, frame, taken, lines);
+    const std::vector<Paper> places = place_labels(in_order, labelling_room(out), taken, lines);
     for (std::size_t i = 0; i < in_order.size(); ++i)
-        page_text(out, places[i], class_names(CLASS_LABEL), in_order[i].text);
+        if (!std::isnan(places[i].x)) page_text(out, places[i], class_names(CLASS_LABEL), in_order[i].text);
 }
 
 // The grey of a plane in the axonometric view, lit from the front left and

@@ -39,14 +39,25 @@ SheetRun sheet(const std::string& data_path, const char* out_path = nullptr) {
     return {status, stream_contents(err)};
 }
 
+// The SVG documents of all the pages of a sheet written as NAME.svg,
+// NAME-2.svg and so on, one after the other.
+std::string all_pages(const std::string& dir, const std::string& name) {
+    std::string svg = read_file(dir + name + ".svg");
+    for (int page = 2; std::filesystem::exists(dir + name + "-" + std::to_string(page) + ".svg"); ++page)
+        svg += read_file(dir + name + "-" + std::to_string(page) + ".svg");
+    return svg;
+}
+
 TEST(SheetCommand, SampleSheetGoesBesideTheDataFile) {
     const std::string dir = make_temp_dir();
     write_file(dir + "BEISPIEL.DAT", read_file(SAMPLES + "BEISPIEL.DAT"));
     const SheetRun r = sheet(dir + "BEISPIEL.DAT");
     EXPECT_EQ(r.status, SHEET_DONE);
     EXPECT_EQ(r.err, "");
-    EXPECT_EQ(directory_names(dir), (std::set<std::string>{"BEISPIEL.DAT", "BEISPIEL.svg"}));
-    const std::string svg = read_file(dir + "BEISPIEL.svg");
+    // Its tables in type of capitals 1.8 mm high leave the side elevation
+    // and the last table row a second page, beside the first.
+    EXPECT_EQ(directory_names(dir), (std::set<std::string>{"BEISPIEL.DAT", "BEISPIEL.svg", "BEISPIEL-2.svg"}));
+    const std::string svg = all_pages(dir, "BEISPIEL");
     EXPECT_EQ(svg.rfind("<?xml", 0), 0u);
     for (const char* text : {">Datensatz: BEISPIEL · Datei vom ", ">TIRK Version 1.0 Dach (c) 1991 Hartl Software<",
                              ">Keine Beanstandung<", ">88.00 m³<", ">180.00 m²<", ">3,4,5,6<"})
@@ -142,7 +153,9 @@ TEST(SheetCommand, SpoiledRoofIsMarkedAndItsFindingsListed) {
     write_file(dir + "KAPUTT.DAT", SPOILED_HIP_ROOF);
     const SheetRun r = sheet(dir + "KAPUTT.DAT");
     EXPECT_EQ(r.status, SHEET_DONE) << r.err;
-    const std::string svg = read_file(dir + "KAPUTT.svg");
+    // Its long findings take the box across the page, and the elevations go
+    // on to the second page.
+    const std::string svg = all_pages(dir, "KAPUTT");
     // The three edges of the missing end, each in one plane only, red in every view.
     EXPECT_EQ(occurrences(svg, class_attribute(CLASS_OPEN)), 3 * VIEW_COUNT + 1);  // and the legend's sample
     // The back hatched over the edges in the plan, under them in the two
@@ -307,7 +320,7 @@ TEST(SheetCommand, TitleBlockCarriesTheEntriesOrLeavesTheirFieldsEmpty) {
     EXPECT_NE(without.find(file_date), std::string::npos) << "Datum: the file's date";
     for (const std::string* svg : {&with, &without}) {
         for (const char* label :
-             {">Bauvorhaben<", ">Bauherr<", ">Gezeichnet<", ">Datum<", ">Maßstab<", ">Blatt<", ">1 von 1<"})
+             {">Bauvorhaben<", ">Bauherr<", ">Gezeichnet<", ">Datum<", ">Maßstab<", ">Blatt<", ">1 von 2<"})
             EXPECT_NE(svg->find(label), std::string::npos) << label;
         // The block's scale is the views' scale.
         std::smatch caption;

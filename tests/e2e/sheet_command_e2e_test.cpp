@@ -24,7 +24,10 @@ void write_bytes(const std::string& path, const std::string& bytes) { std::ofstr
 TEST(SheetCommandProgram, SheetToStandardOutputIsWellFormedSvg) {
     const ProcessResult r = run_tirk_command({"--sheet", "data/BEISPIEL.DAT", "-o", "-"});
     EXPECT_EQ(r.exit_status, 0) << r.err;
-    EXPECT_EQ(r.err, "");
+    // Its side elevation and a table row stand on a second page, which one
+    // SVG document cannot hold: the first page, and a line that says so.
+    EXPECT_EQ(r.err.rfind("TIRK: -: die Zeichnung hat 2 Blätter; ein SVG-Dokument hält nur eines, hier steht Blatt 1.", 0), 0u)
+        << r.err;
     EXPECT_EQ(r.out.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n", 0), 0u);
     EXPECT_NE(r.out.find(">Keine Beanstandung<"), std::string::npos);
     EXPECT_NE(r.out.find(">Datensatz: BEISPIEL · Datei vom "), std::string::npos);
@@ -143,7 +146,8 @@ TEST(SheetCommandProgram, TitleBlockOptionsFillTheBlockOrAreRefusedWithTwo) {
                                               "--bauherr", "Groß & <Söhne>", "--bearbeiter", "A. Müller", "--datum",
                                               "24.12.2026"});
     EXPECT_EQ(r.exit_status, 0) << r.err;
-    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.err.find("Steuerzeichen"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("Text"), std::string::npos) << "no entry refused: " << r.err;
     for (const char* text : {">Anbau Süd – 2. BA<", ">Groß &amp; &lt;Söhne&gt;<", ">A. Müller<", ">24.12.2026<"})
         EXPECT_NE(r.out.find(text), std::string::npos) << text;
     const ProcessResult help = run_tirk_command({"--help"});
@@ -160,7 +164,7 @@ TEST(SheetCommandProgram, TitleBlockOptionsFillTheBlockOrAreRefusedWithTwo) {
         {{"--projekt"}, "TIRK: kein Text angegeben bei \"--projekt\".\n"},
         {{"--bauherr", "A", "--bauherr", "B"}, "TIRK: doppelte Option \"--bauherr\".\n"},
         {{"--bearbeiter", "Max\033[2J"}, "TIRK: Steuerzeichen im Text bei --bearbeiter \"Max\\033[2J\".\n"},
-        {{"--datum", std::string(31, '9')}, "TIRK: Text länger als 30 Zeichen bei \"--datum\".\n"},
+        {{"--datum", std::string(25, '9')}, "TIRK: Text länger als 24 Zeichen bei \"--datum\".\n"},
         {{"--bauherr", "M\xfcller"},
          "TIRK: Text nicht lesbar im Zeichensatz der Umgebung (LANG) bei --bauherr \"M\\374ller\".\n"},
     };
@@ -195,9 +199,9 @@ TEST(SheetCommandProgram, TitleBlockTextsOfALatin1LocaleComeOutInUtf8) {
         run_process({TIRK_BINARY, "--sheet", data, "-o", "-", "--bauherr", "Gro\xdf" "e M\xfchle Ren\xe9"}, env);
     EXPECT_EQ(r.exit_status, 0) << r.err;
     EXPECT_NE(r.out.find(">Große Mühle René<"), std::string::npos);
-    const ProcessResult refused = run_process({TIRK_BINARY, "--sheet", data, "--datum", std::string(31, 'x')}, env);
+    const ProcessResult refused = run_process({TIRK_BINARY, "--sheet", data, "--datum", std::string(25, 'x')}, env);
     EXPECT_EQ(refused.exit_status, 2);
-    EXPECT_EQ(refused.err.rfind("TIRK: Text l\xe4nger als 30 Zeichen bei \"--datum\".\n", 0), 0u) << refused.err;
+    EXPECT_EQ(refused.err.rfind("TIRK: Text l\xe4nger als 24 Zeichen bei \"--datum\".\n", 0), 0u) << refused.err;
 }
 
 }  // namespace

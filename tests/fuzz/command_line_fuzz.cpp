@@ -61,7 +61,7 @@ void check_title_block(const TitleEntries& entries) {
     write_title_block(page, {"FUZZ", "25.12.2026", "TIRK", entries}, {1, 1, 100}, area);
     for (const PageElement& element : page.elements) {
         if (element.shape != PageShape::TEXT) continue;
-        if (element.font_size > 0.0 && element.font_size < SMALLEST_TEXT_SIZE) finding("a text under 1.8 mm:", element.text);
+        if (element.font_size > 0.0 && element.font_size < SMALLEST_TEXT_SIZE) finding("a text under the smallest type:", element.text);
         const double size = element.font_size > 0.0 ? element.font_size : FIELD_VALUE_SIZE;
         const double width = widest_text_width(false, size, element.text);
         const double left = element.anchor == PageAnchor::START    ? element.points[0].x

@@ -360,7 +360,8 @@ TEST(Annotations, FitTheRoomBesideARoofThatFillsItsRectangle) {
 }
 
 // Every text of the sheet's annotations, in every frame of every page, on a few sheets:
-// inside its frame and overlapping no other text of its frame, at 1.8 mm or more.
+// inside its frame and overlapping no other text of its frame, its capitals
+// 1.8 mm high or more.
 TEST(Annotations, StandInsideTheirFramesClearOfEveryOtherText) {
     const SheetInput inputs[] = {sample_sheet("BEISPIEL"), sample_sheet("EINFACH"),
                                  model_sheet(house(12.0, 16.0, 2.5, 7.0, 0.0)),
@@ -376,7 +377,7 @@ TEST(Annotations, StandInsideTheirFramesClearOfEveryOtherText) {
                 ASSERT_GE(e.clip, 0) << e.text;
                 Rect box{};
                 ASSERT_TRUE(element_box(e, box));
-                EXPECT_GE(box.height, 1.8) << e.text;
+                EXPECT_GE(box.height * 0.718, 1.8) << e.text << ": Helvetica's capitals (0.718 of the size) 1.8 mm high";
                 EXPECT_TRUE(box_inside(box, page.clips[e.clip])) << e.text;
                 for (const PageElement& other : page.elements) {
                     Rect other_box{};

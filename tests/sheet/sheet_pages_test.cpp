@@ -95,20 +95,49 @@ double svg_text_size(const PageElement& element) {
     return size;
 }
 
-TEST(SheetPages, NoTypeUnderTheSmallestSizeInEitherWriter) {
+// The type family the SVG sets a text in: that of the last rule of the
+// style sheet that names one for one of its classes, else sans-serif.
+std::string svg_font_family(const PageElement& element) {
+    static const std::string styles = SHEET_STYLES;
+    static const std::regex family(R"(\.([a-z]+)\{[^}]*font-family:([a-z-]+))");
+    std::string found = "sans-serif";
+    for (auto rule = std::sregex_iterator(styles.begin(), styles.end(), family); rule != std::sregex_iterator(); ++rule)
+        if (has_class(element.classes, (*rule)[1].str())) found = (*rule)[2].str();
+    return found;
+}
+
+// The height of the capitals by type size, from the fonts' metrics as
+// Adobe publishes them (CapHeight 718 of 1000 for Helvetica and its bold,
+// 562 for Courier and its bold).
+double cap_height_ratio(PdfFont font) { return font == PdfFont::MONO || font == PdfFont::MONO_BOLD ? 0.562 : 0.718; }
+
+// The SVG's texts are set in the viewer's sans-serif or monospaced type;
+// measured here with the capitals of Helvetica and Courier, lower than
+// those of DejaVu Sans and DejaVu Sans Mono (0.729) that Linux viewers set.
+double svg_cap_height(const PageElement& element) {
+    const bool mono = svg_font_family(element) == "monospace";
+    return svg_text_size(element) * cap_height_ratio(mono ? PdfFont::MONO : PdfFont::SANS);
+}
+
+// Type is measured by its capitals, as drafting rules measure it: no
+// capital under 1.8 mm in either writer.
+TEST(SheetPages, NoCapitalsUnderTheLeastHeightInEitherWriter) {
+    constexpr double LEAST_CAPITALS = 1.8;
     for (const NamedSheet& sheet : sheets()) {
         const std::vector<Page> pages = sheet_pages(sheet.input);
-        int texts = 0;
+        int texts = 0, table_texts = 0;
         for (std::size_t p = 0; p < pages.size(); ++p)
             for (const PageElement& element : pages[p].elements) {
                 if (element.shape != PageShape::TEXT) continue;
                 ++texts;
-                EXPECT_GE(svg_text_size(element), MIN_TYPE_SIZE)
+                if (svg_font_family(element) == "monospace") ++table_texts;
+                EXPECT_GE(svg_cap_height(element), LEAST_CAPITALS)
                     << sheet.name << " page " << p + 1 << " SVG: \"" << element.text << "\" " << element.classes;
-                EXPECT_GE(pdf_text_size(element), MIN_TYPE_SIZE)
+                EXPECT_GE(pdf_text_size(element) * cap_height_ratio(pdf_text_font(element)), LEAST_CAPITALS)
                     << sheet.name << " page " << p + 1 << " PDF: \"" << element.text << "\" " << element.classes;
             }
         EXPECT_GT(texts, 50) << sheet.name;
+        EXPECT_GT(table_texts, 20) << sheet.name;
     }
 }
 
@@ -428,14 +457,19 @@ TEST(SheetPages, TablesOfTheLargestDataSetGoOnOverFurtherPages) {
     EXPECT_EQ(sheet_svg_pages(largest_sheet()).size(), pages.size());
 }
 
-// A sheet that fits one page has one page, and one SVG document.
+// A sheet that fits one page has one page, and one SVG document: EINFACH,
+// a small house at 1:100 and a cube at 1:20. (BEISPIEL's tables, in type of
+// capitals 1.8 mm high, leave a row and the side elevation a second page.)
 TEST(SheetPages, SmallSheetsHaveOnePage) {
-    for (const char* name : {"BEISPIEL", "EINFACH"}) {
-        const SheetInput input = sample_sheet(name);
-        EXPECT_EQ(sheet_layout(input).pages, 1) << name;
-        EXPECT_EQ(sheet_pages(input).size(), 1u) << name;
-        EXPECT_EQ(sheet_svg_pages(input).size(), 1u) << name;
+    const NamedSheet small[] = {{"EINFACH", sample_sheet("EINFACH")},
+                                {"HAUS 7 x 5", model_sheet(hip_roof(7.0, 5.0, 2.5, 1.5))},
+                                {"WUERFEL", model_sheet(box(1, 1, 1))}};
+    for (const NamedSheet& sheet : small) {
+        EXPECT_EQ(sheet_layout(sheet.input).pages, 1) << sheet.name;
+        EXPECT_EQ(sheet_pages(sheet.input).size(), 1u) << sheet.name;
+        EXPECT_EQ(sheet_svg_pages(sheet.input).size(), 1u) << sheet.name;
     }
+    EXPECT_EQ(sheet_layout(sample_sheet("BEISPIEL")).pages, 2);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -13,20 +14,27 @@
 #include "commands/sheet_command.h"
 #include "e2e/support/process_run.h"
 #include "e2e/support/test_tools.h"
+#include "page/pdf_file.h"
+#include "page/pdf_page.h"
 #include "page/svg_text.h"
 #include "platform/cp437_text.h"
 #include "sheet/layout.h"
+#include "sheet/views.h"
 #include "sheet/sheet.h"
 #include "page/page_style.h"
 #include "roof/roof_shapes.h"
 #include "sheet/sheet_fixtures.h"
 #include "sheet/sheet_test_shapes.h"
+#include "roof/outline_properties.h"
+#include "roof/owned_roof.h"
+#include "roof/outline_roof.h"
 
 namespace {
 
 const std::string L_ROOF = std::string(TIRK_SOURCE_DIR) + "/tests/sheet/WINKEL.DAT";
 const std::string INK_COUNTER = std::string(TIRK_SOURCE_DIR) + "/tests/sheet/png_ink.py";
 const std::string TEXT_COMPARE = std::string(TIRK_SOURCE_DIR) + "/tests/sheet/sheet_text_compare.py";
+const std::string COLLISIONS = std::string(TIRK_SOURCE_DIR) + "/tests/sheet/sheet_collisions.py";
 
 
 struct ReadBack {
@@ -52,7 +60,9 @@ TEST(SheetPdf, IsOneA4LandscapePageWithTheGermanTextsAsTyped) {
     const ReadBack read = read_back(path);
     std::filesystem::remove_all(std::filesystem::path(path).parent_path());
     EXPECT_NE(read.info.find("Page size:       841.89 x 595.28 pts (A4)"), std::string::npos) << read.info;
-    EXPECT_NE(read.info.find("Pages:           1\n"), std::string::npos) << read.info;
+    // Its tables in type of capitals 1.8 mm high leave the side elevation
+    // and a row a second page.
+    EXPECT_NE(read.info.find("Pages:           2\n"), std::string::npos) << read.info;
     for (const char* text : {"Dachvolumen-Berechnung", "Datensatz: GROßE STRAßE", "Fläche m²", "Prüfung des Dachkörpers",
                              "36.9°", "88.00 m³", "Keine Beanstandung", "Grundriss · M 1:",
                              // the edges' table, the elevations' levels (the dimensions: every text, below)
@@ -143,6 +153,18 @@ TEST(SheetPdf, HatchesAsTheSvgDoes) {
     EXPECT_NEAR(pdf_red, svg_red, pdf_red / 10) << "the PDF has " << pdf_red << " red pixels, the SVG " << svg_red;
 }
 
+// The sheet written into `dir` as a PDF and an SVG file for each page, their
+// paths added to `command` in that order.
+void add_sheet_files(const SheetInput& input, const std::string& dir, std::vector<std::string>& command) {
+    command.push_back(dir + "blatt.pdf");
+    std::ofstream(command.back(), std::ios::binary) << sheet_pdf(input);
+    const std::vector<std::string> svg_pages = sheet_svg_pages(input);
+    for (std::size_t i = 0; i < svg_pages.size(); ++i) {
+        command.push_back(dir + "blatt-" + std::to_string(i + 1) + ".svg");
+        std::ofstream(command.back(), std::ios::binary) << svg_pages[i];
+    }
+}
+
 // The SVG and the PDF of a family of sheets, text by text: the same
 // content (blanks included), type size, weight, type, colour, baseline and
 // anchor point, read back from the files by tests/sheet/sheet_text_compare.py.
@@ -175,13 +197,8 @@ TEST(SheetPdf, EveryTextStandsAsInTheSvg) {
     };
     for (const auto& c : cases) {
         const std::string dir = make_temp_dir();
-        std::ofstream(dir + "blatt.pdf", std::ios::binary) << sheet_pdf(c.input);
-        std::vector<std::string> command = {PYTHON.program, TEXT_COMPARE, dir + "blatt.pdf"};
-        const std::vector<std::string> svg_pages = sheet_svg_pages(c.input);
-        for (std::size_t i = 0; i < svg_pages.size(); ++i) {
-            command.push_back(dir + "blatt-" + std::to_string(i + 1) + ".svg");
-            std::ofstream(command.back(), std::ios::binary) << svg_pages[i];
-        }
+        std::vector<std::string> command = {PYTHON.program, TEXT_COMPARE};
+        add_sheet_files(c.input, dir, command);
         const ProcessResult compared = run_process(command, {});
         std::filesystem::remove_all(dir);
         EXPECT_EQ(compared.exit_status, 0) << c.title << "\n" << compared.out << compared.err;
@@ -190,9 +207,169 @@ TEST(SheetPdf, EveryTextStandsAsInTheSvg) {
     }
 }
 
+// A hip roof whose ridge point P6 is lifted off its two slopes, which are
+// then not flat.
+RoofModel one_plane_bent() {
+    RoofModel model = moved(hip_roof(10.0, 8.0, 3.0, 4.0), {0, 0, 2.5});
+    model.points[5].z += 0.5;
+    return model;
+}
+
+// The family of sheets every text of which is checked against every line
+// and every other text: the samples and the roofs people build.
+struct FamilySheet {
+    const char* name;
+    SheetInput input;
+};
+
+std::vector<FamilySheet> sheet_family() {
+    return {
+        {"BEISPIEL", sample_sheet("BEISPIEL")},
+        {"EINFACH", sample_sheet("EINFACH")},
+        {"WINKEL", sample_sheet("WINKEL", L_ROOF_DIR)},
+        {"pyramid", model_sheet(pyramid(8.0, 8.0, {4.0, 4.0, 5.0}))},
+        {"mansard", model_sheet(mansard(10.0, 8.0, 1.0, 3.0, 4.5, 1.5))},
+        {"half-hips", outline_sheet("Traufhöhe 2.5 / 0 0 / 10 0 Krüppelwalm 2 / 10 7 / 0 7 Krüppelwalm 1.5")},
+        {"T", outline_sheet("Traufhöhe 2.5 / 0 0 / 4 0 / 4 6 / 10 6 / 10 10 / -6 10 / -6 6 / 0 6")},
+        {"dormer", model_sheet(dormer_house())},
+        {"dormer on its slope", model_sheet(dormer_on_slope())},
+        {"hall 40 x 12", model_sheet(hip_roof(40.0, 12.0, 2.2, 0.0))},
+        {"reversed plane", model_sheet(one_plane_reversed())},
+        {"bent plane", model_sheet(one_plane_bent())},
+        {"largest, checked", checked_largest_sheet()},
+    };
+}
+
+// Every text of every page, in the PDF and in the SVG as a viewer sets it,
+// inside the drawing frame and clear of every line and every other text:
+// checked by tests/sheet/sheet_collisions.py on the files themselves. The
+// axonometry is left out: its plane numbers stand with their planes, which
+// nearer planes cover, and the lines of those it cannot see are in the file.
+TEST(SheetPdf, NoTextCrossesALineOrAnotherText) {
+    SKIP_WITHOUT_TOOLS(PDF_TEXT, SVG_RENDERER, PYTHON);
+    for (const FamilySheet& sheet : sheet_family()) {
+        const std::string dir = make_temp_dir();
+        const SheetRegions regions = sheet_layout(sheet.input).first;
+        const Rect& axonometry = regions.frames[VIEW_AXONOMETRIC];
+        std::vector<std::string> command = {
+            PYTHON.program, COLLISIONS, "--skip",
+            std::to_string(regions.frame_pages[VIEW_AXONOMETRIC] + 1) + ":" + std::to_string(axonometry.x) + "," +
+                std::to_string(axonometry.y) + "," + std::to_string(axonometry.x + axonometry.width) + "," +
+                std::to_string(axonometry.y + axonometry.height),
+        };
+        add_sheet_files(sheet.input, dir, command);
+        const ProcessResult checked = run_process(command, {});
+        std::filesystem::remove_all(dir);
+        EXPECT_EQ(checked.exit_status, 0) << sheet.name << "\n" << checked.out << checked.err;
+        EXPECT_EQ(checked.out.rfind("texts ", 0), 0u) << sheet.name;
+        EXPECT_GT(std::atoi(checked.out.c_str() + 6), 100) << sheet.name << ": too few texts checked";
+    }
+}
+
 bool inside(const Paper& p, const Rect& r) {
     return p.x >= r.x - 1e-9 && p.x <= r.x + r.width + 1e-9 && p.y >= r.y - 1e-9 && p.y <= r.y + r.height + 1e-9;
 }
+
+// Whether a point lies inside a polygon (even-odd rule), for the test's own use.
+bool in_polygon(Paper p, const std::vector<Paper>& polygon) {
+    bool in = false;
+    for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+        const Paper a = polygon[i], b = polygon[j];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) in = !in;
+    }
+    return in;
+}
+
+// The box a text takes as the PDF sets it, from Helvetica's own metrics:
+// its width, and from the capitals' top to the descenders (0.718 and
+// 0.207 of the size).
+Rect set_box(const PageElement& text) {
+    const double size = pdf_text_size(text);
+    const double width = pdf_text_width(pdf_text_font(text), size, text.text);
+    const Paper at = text.points[0];
+    const double left = text.anchor == PageAnchor::MIDDLE ? at.x - width / 2 : text.anchor == PageAnchor::END ? at.x - width : at.x;
+    return {left, at.y - 0.718 * size, width, 0.925 * size};
+}
+
+bool box_in(const Rect& box, const std::vector<Paper>& polygon) {
+    for (const Paper& c : {Paper{box.x, box.y}, Paper{box.x + box.width, box.y}, Paper{box.x, box.y + box.height},
+                           Paper{box.x + box.width, box.y + box.height}})
+        if (!in_polygon(c, polygon)) return false;
+    return true;
+}
+
+bool has_class_named(const PageElement& e, const char* name) { return (" " + e.classes + " ").find(std::string(" ") + name + " ") != std::string::npos; }
+
+// In the plan of every sheet of the family: each face's number inside its
+// own face, or outside it with a leader from inside it to the number; its
+// pitch and area under the number, inside the same face; each arrow of fall
+// (shaft and head) inside one face and the frame.
+TEST(SheetPdf, PlanLabelsAndArrowsStandInsideTheirOwnFace) {
+    for (const FamilySheet& sheet : sheet_family()) {
+        SCOPED_TRACE(sheet.name);
+        const SheetLayout layout = sheet_layout(sheet.input);
+        const ViewPlacement placement = place_views(sheet.input, layout.first).placements[VIEW_PLAN];
+        std::map<int, std::vector<Paper>> faces;
+        for (const SheetPlane& plane : sheet.input.planes)
+            for (int16_t n : plane.points)
+                if (const Point* p = sheet_point(sheet.input, n)) faces[plane.number].push_back(to_paper(placement, project(VIEW_PLAN, *p)));
+        const Page page = sheet_pages(sheet.input)[layout.first.frame_pages[VIEW_PLAN]];
+        int plan_clip = -1;
+        for (const PageElement& e : page.elements)
+            if (has_class_named(e, CLASS_PLANE_NUMBER)) plan_clip = e.clip;
+        ASSERT_GE(plan_clip, 0);
+        const Rect& frame = page.clips[plan_clip];
+        std::vector<const PageElement*> numbers;
+        int figures = 0, arrows = 0;
+        for (std::size_t i = 0; i < page.elements.size(); ++i) {
+            const PageElement& e = page.elements[i];
+            if (e.clip != plan_clip) continue;
+            if (has_class_named(e, CLASS_PLANE_NUMBER)) {
+                numbers.push_back(&e);
+                const std::vector<Paper>& face = faces[std::atoi(e.text.c_str())];
+                const Rect box = set_box(e);
+                if (box_in(box, face)) continue;
+                // Else a leader from inside the face ends at the number's box.
+                bool led = false;
+                for (const PageElement& line : page.elements)
+                    if (line.clip == plan_clip && line.shape == PageShape::LINE && line.classes == CLASS_DIMENSION &&
+                        in_polygon(line.points[0], face) && inside(line.points[1], {box.x - 0.5, box.y - 0.5, box.width + 1, box.height + 1}))
+                        led = true;
+                EXPECT_TRUE(led) << "face " << e.text << " has its number outside it without a leader";
+            }
+            if (has_class_named(e, CLASS_FIGURE)) {
+                ++figures;
+                ASSERT_FALSE(numbers.empty());
+                const PageElement& number = *numbers.back();
+                EXPECT_NEAR(e.points[0].x, number.points[0].x, 1e-9) << e.text << " under its number";
+                EXPECT_GT(e.points[0].y, number.points[0].y) << e.text;
+                EXPECT_TRUE(box_in(set_box(e), faces[std::atoi(number.text.c_str())])) << e.text << " of face " << number.text;
+            }
+            if (e.shape == PageShape::POLYGON && e.classes == CLASS_BAR) {
+                ++arrows;
+                ASSERT_GT(i, 0u);
+                const PageElement& shaft = page.elements[i - 1];
+                ASSERT_EQ(shaft.shape, PageShape::LINE);
+                std::vector<Paper> ends = e.points;
+                ends.insert(ends.end(), shaft.points.begin(), shaft.points.end());
+                bool in_one = false;
+                for (const auto& [number, face] : faces) {
+                    bool all = true;
+                    for (const Paper& p : ends) all = all && in_polygon(p, face);
+                    in_one = in_one || all;
+                }
+                EXPECT_TRUE(in_one) << "an arrow of fall leaves its face at " << e.points[0].x << "," << e.points[0].y;
+                for (const Paper& p : ends) EXPECT_TRUE(inside(p, frame));
+            }
+        }
+        EXPECT_GT(numbers.size(), 0u);
+        if (std::string(sheet.name) != "largest, checked") {
+            EXPECT_GT(figures, 0);
+            EXPECT_GT(arrows, 0);
+        }
+    }
+}
+
 
 // The paper is A4 and every mark of the drawing lies within the drawing
 // frame: 20 mm from the left edge, 10 mm from the others.
@@ -263,7 +440,7 @@ TEST(SheetPdf, HoldsEveryFindingOnceAndInOrder) {
         std::filesystem::remove_all(std::filesystem::path(path).parent_path());
         EXPECT_NE(read.info.find("Pages:           " + std::to_string(pages) + "\n"), std::string::npos) << read.info;
         for (int page = 1; page <= pages; ++page)
-            EXPECT_EQ(occurrences(read.text, std::to_string(page) + " von " + std::to_string(pages)), 1) << page;
+            EXPECT_EQ(occurrences(read.text, "\n" + std::to_string(page) + " von " + std::to_string(pages) + "\n"), 1) << page;
         EXPECT_EQ(occurrences(read.text, "Prüfung des Dachkörpers (Fortsetzung)"),
                   static_cast<int>(layout.findings_pages.size()));
         // The numbers between the marks, in the order the pages give them.
@@ -318,7 +495,11 @@ TEST(SheetPdf, HoldsTheEntriesOfTheTitleBlockAsTyped) {
               SHEET_DONE);
     std::fclose(more);
     const ReadBack polish = read_back(dir + "polen.pdf");
-    EXPECT_NE(polish.info.find("Pages:           1\n"), std::string::npos) << polish.info;
+    const auto pages_line = [](const std::string& info) {
+        const std::size_t at = info.find("Pages:");
+        return info.substr(at, info.find('\n', at) - at);
+    };
+    EXPECT_EQ(pages_line(polish.info), pages_line(read.info)) << "the same pages as with the other entries";
     EXPECT_NE(polish.text.find("Lukasz Dvorák"), std::string::npos) << polish.text;
     std::filesystem::remove_all(dir);
 }

@@ -18,6 +18,13 @@ namespace {
 
 const std::string INK_COUNTER = std::string(TIRK_SOURCE_DIR) + "/tests/sheet/png_ink.py";
 
+// The SVG documents of all of a sheet's pages, one after the other.
+std::string all_pages_svg(const SheetInput& input) {
+    std::string all;
+    for (const std::string& page : sheet_svg_pages(input)) all += page;
+    return all;
+}
+
 class SheetDocument : public testing::Test {
 protected:
     void SetUp() override { dir_ = make_scratch_dir("sheet"); }
@@ -141,7 +148,7 @@ SheetInput spoiled_hip_roof() {
 
 TEST_F(SheetDocument, SpoiledRoofIsMarkedInEveryViewAndItsFindingsListed) {
     const SheetInput input = spoiled_hip_roof();
-    const std::string svg = sheet_svg(input);
+    const std::string svg = all_pages_svg(input);
     EXPECT_EQ(occurrences(svg, class_attribute(CLASS_OPEN)), 3 * VIEW_COUNT + 1);  // in each view, and the legend's sample
     // The reversed plane hatched over the plan's edges, under the elevations'
     // edges, over its shade in the axonometry.
@@ -151,14 +158,14 @@ TEST_F(SheetDocument, SpoiledRoofIsMarkedInEveryViewAndItsFindingsListed) {
         EXPECT_NE(svg.find(">" + xml_text(finding) + "<"), std::string::npos) << finding;
     EXPECT_EQ(svg.find("Keine Beanstandung"), std::string::npos);
     SKIP_WITHOUT_TOOLS(SVG_RENDERER, PYTHON);
-    const Ink ink = render(save("spoiled.svg", svg));
+    const Ink ink = render(save("spoiled.svg", sheet_svg(input)));
     EXPECT_GT(ink.red, 0);
 }
 
 TEST_F(SheetDocument, BentPlaneHasADashedOutline) {
     SheetInput input = sample_sheet("BEISPIEL");
     input.marks.bent_planes = {2};
-    const std::string svg = sheet_svg(input);
+    const std::string svg = all_pages_svg(input);
     // Dashed in the axonometry; in the plan a wide light casing over the
     // edges, in the elevations under them, and as the legend's sample.
     EXPECT_EQ(occurrences(svg, class_attribute(CLASS_OUTLINE, CLASS_BENT)), 1);

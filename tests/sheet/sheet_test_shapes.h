@@ -61,3 +61,14 @@ inline RoofModel dormer_house() {
                     {11, 10, 13, 14}, {7, 9, 12}, {8, 13, 10}};
     return model;
 }
+
+// A gable roof of 10 by 8 m on its eaves at 3 m with a small gabled dormer
+// on its front slope, 1.2 m wide: the dormer's two slopes and its front
+// triangle stand on the main slope.
+inline RoofModel dormer_on_slope() {
+    RoofModel model;
+    model.points = {{0, 0, 3},      {10, 0, 3},      {10, 8, 3},     {0, 8, 3},       {0, 4, 6},    {10, 4, 6},
+                    {4, 1, 3.75},   {5.2, 1, 3.75},  {4, 2.2, 4.65}, {5.2, 2.2, 4.65}, {4.6, 1, 4.3}, {4.6, 2.2, 4.65}};
+    model.planes = {{1, 2, 6, 5}, {2, 3, 6}, {3, 4, 5, 6}, {4, 1, 5}, {1, 4, 3, 2}, {7, 8, 11}, {7, 11, 12, 9}, {8, 10, 12, 11}};
+    return model;
+}

@@ -176,8 +176,8 @@ TEST(TableFlow, EachPageHasItsOwnRoomAndTheLastRoomGoesOn) {
         EXPECT_EQ(flow.slices[0].row_count, 5);
     }
     // Past the rooms given, the last: a long table over several pages of it.
-    const TableFlow flow = flow_tables({{300, 30}}, std::vector<TableRoom>{{10.0, 100.0}, {40.0, 50.0}});
-    const TableRoom further{40.0, 50.0};
+    const TableFlow flow = flow_tables({{300, 30}}, std::vector<TableRoom>{{10.0, 100.0}, {70.0, 50.0}});
+    const TableRoom further{70.0, 50.0};
     EXPECT_GE(flow.pages, 4);
     expect_complete_flow({{300, 30}}, flow, further, further);
     EXPECT_EQ(flow.slices.front().page, 1);
@@ -186,7 +186,7 @@ TEST(TableFlow, EachPageHasItsOwnRoomAndTheLastRoomGoesOn) {
 // Of the types that need no more pages than the smallest, the largest.
 TEST(TableFlow, LargestTypeThatKeepsToTheFewestPages) {
     const std::vector<TableBlockSize> blocks = {{150, 30}};
-    const TableRoom room{300.0, 100.0};
+    const TableRoom room{270.0, 100.0};
     // The pages one table of 150 rows of 30 characters takes at a type, in closed form.
     const auto pages_at = [&](double size) {
         const int rows = static_cast<int>(std::floor(room.height / (size * TABLE_LINE_FACTOR))) - TABLE_HEADING_LINES;

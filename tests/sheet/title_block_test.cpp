@@ -17,6 +17,9 @@ constexpr Rect AREA = {97.0, 162.0, TITLE_BLOCK_WIDTH, TITLE_BLOCK_HEIGHT};
 // accented capitals of Helvetica and DejaVu Sans and their descenders.
 constexpr double ASCENT = 0.95;
 constexpr double DESCENT = 0.24;
+// The height of Helvetica's capitals by type size (CapHeight 718 of 1000 in
+// its metrics); the SVG viewer's DejaVu Sans has higher ones.
+constexpr double HELVETICA_CAP_HEIGHT = 0.718;
 
 struct PlacedText {
     std::string text;
@@ -188,7 +191,7 @@ TEST(TitleBlock, EveryTextFitsItsBoxAtAReadableSize) {
         for (std::size_t i = 0; i < texts.size(); ++i) {
             const PlacedText& t = texts[i];
             EXPECT_NE(field_holding(t), TITLE_FIELD_COUNT) << t.text << " leaves its box";
-            EXPECT_GE(t.size, 1.8) << t.text;
+            EXPECT_GE(t.size * HELVETICA_CAP_HEIGHT, 1.8) << t.text << ": capitals 1.8 mm high at least";
             if (t.text == "Dachvolumen-Berechnung") {
                 EXPECT_GT(t.size, FIELD_VALUE_SIZE);
             }

@@ -30,7 +30,10 @@ bool frames_fit(const SheetLayout& layout, const SheetContent& content) {
         const bool first = r.frame_pages[v] == 0;
         if (!rect_inside(frame, INNER_AREA) || (first && rects_overlap(frame, r.findings)) || rects_overlap(frame, r.title))
             return false;
-        if (layout.view_pages == 0 && r.frames[v].x + r.frames[v].width > strip_left + 1e-9) return false;
+        // The strip is kept where tables stand on the first page; where they
+        // all went on to the next, the axonometry may take it.
+        if (layout.view_pages == 0 && layout.flow.width > 0.0 && r.frames[v].x + r.frames[v].width > strip_left + 1e-9)
+            return false;
         if (r.frames[v].width < MIN_FRAME_WIDTH - 1e-9) return false;
         for (int w = v + 1; w < VIEW_COUNT; ++w)
             if (r.frame_pages[v] == r.frame_pages[w] && rects_overlap(r.frames[v], r.frames[w])) return false;
@@ -88,21 +91,22 @@ TEST_P(ScaleChoice, LargestScaleAtWhichTheFramesFit) {
     EXPECT_EQ(sheet_layout(input).first.denominator, GetParam().denominator);
 }
 
-// The drawing area is 261 by 149 mm above the title block of 35 mm, less the
+// The drawing area is 261 by 142 mm above the title block of 42 mm, less the
 // tables' strip (about 37 mm) and a frame's padding and caption (6 by 14.5 mm
 // a view): the cube's 50 mm at 1:20 on one page. From 1:100 on the plan may
 // have the first page alone: the house's 12 x 9 m plan at 1:100 (137 by 107
 // mm with its frame), its elevations on the next page; the building's 100 x
 // 40 m plan at 1:500; the tower's plan fits at any scale, but its front
 // elevation, 60 m high, fits a page at 1:500 only (132 mm with its frame);
-// the cube of the whole coordinate range, 655 m, at 1:5000 (148 mm).
+// the cube of the whole coordinate range, 655 m, at 1:10000 (at 1:5000 its
+// frame would take 147.5 mm).
 INSTANTIATE_TEST_SUITE_P(
     Solids, ScaleChoice,
     testing::Values(ScaleCase{"one_metre_cube", box(1, 1, 1), 20},
                     ScaleCase{"house", moved(hip_roof(12.0, 9.0, 4.0, 2.0), {2, 3, 0}), 100},
                     ScaleCase{"hundred_metre_building", box(100, 40, 20), 500},
                     ScaleCase{"tall_narrow_tower", box(2, 2, 60), 500},
-                    ScaleCase{"corners_of_the_coordinate_range", moved(box(655.35, 655.35, 655.35), {-327.68, -327.68, -327.68}), 5000}),
+                    ScaleCase{"corners_of_the_coordinate_range", moved(box(655.35, 655.35, 655.35), {-327.68, -327.68, -327.68}), 10000}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Houses as they are built, gable and hip roofs from 25 to 50 degrees, the
@@ -179,9 +183,12 @@ TEST(ScaleChoice, TheSamplesGetTheUsualScalesOfABuildingDrawing) {
 // The front elevation stands above the plan and as wide, the side elevation
 // beside the front and as tall, the axonometry beside the plan; each frame
 // as large as its view at the scale and no larger than its caption needs.
+// A small house whose views all stand on the first page, in their grid.
 TEST(ScaleChoice, FramesAreSizedToTheirViewsInReadingOrder) {
-    const SheetInput input = sample_sheet("BEISPIEL");
-    const SheetRegions r = sheet_layout(input).first;
+    const SheetInput input = model_sheet(hip_roof(7.0, 5.0, 2.5, 1.5));
+    const SheetLayout layout = sheet_layout(input);
+    ASSERT_EQ(layout.view_pages, 0);
+    const SheetRegions r = layout.first;
     const Rect& plan = r.frames[VIEW_PLAN];
     const Rect& front = r.frames[VIEW_FRONT];
     const Rect& side = r.frames[VIEW_SIDE];
