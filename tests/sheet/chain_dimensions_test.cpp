@@ -128,17 +128,10 @@ std::vector<PaperLine> drawn_lines(const PageElement& e) {
     return lines;
 }
 
-// A fall arrow's shaft or head. The arrows of small faces still reach out
-// of the roof, where the chains' figures stand, until they are held inside
-// their faces.
-bool is_fall_arrow(const PageElement& e) {
-    return (e.shape == PageShape::LINE && e.classes == CLASS_OUTLINE) || (e.shape == PageShape::POLYGON && e.classes == CLASS_BAR);
-}
-
 // The chains' figures on the first page stand inside the plan's frame,
 // clear of every other text and crossed by no line: the roof's edges, the
-// other dimension lines, the extension lines and ticks of their own chain
-// (fall arrows aside, above).
+// other dimension lines, the extension lines and ticks of their own chain,
+// the fall arrows.
 TEST(ChainDimensions, FiguresStandClearInsideThePlansFrame) {
     const struct {
         const char* name;
@@ -163,7 +156,7 @@ TEST(ChainDimensions, FiguresStandClearInsideThePlansFrame) {
                 if (j == i) continue;
                 if (element_box(other, other_box)) {
                     EXPECT_FALSE(boxes_overlap(box, other_box)) << figure.text << " and " << other.text;
-                } else if (!is_fall_arrow(other)) {
+                } else {
                     for (const PaperLine& line : drawn_lines(other))
                         EXPECT_FALSE(line_crosses_box(line, box)) << figure.text << " crossed by a line of " << other.classes;
                 }

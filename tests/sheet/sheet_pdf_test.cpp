@@ -25,7 +25,6 @@
 #include "roof/roof_shapes.h"
 #include "sheet/sheet_fixtures.h"
 #include "sheet/sheet_test_shapes.h"
-#include "roof/outline_properties.h"
 #include "roof/owned_roof.h"
 #include "roof/outline_roof.h"
 
@@ -229,8 +228,8 @@ std::vector<FamilySheet> sheet_family() {
         {"WINKEL", sample_sheet("WINKEL", L_ROOF_DIR)},
         {"pyramid", model_sheet(pyramid(8.0, 8.0, {4.0, 4.0, 5.0}))},
         {"mansard", model_sheet(mansard(10.0, 8.0, 1.0, 3.0, 4.5, 1.5))},
-        {"half-hips", outline_sheet("Traufhöhe 2.5 / 0 0 / 10 0 Krüppelwalm 2 / 10 7 / 0 7 Krüppelwalm 1.5")},
-        {"T", outline_sheet("Traufhöhe 2.5 / 0 0 / 4 0 / 4 6 / 10 6 / 10 10 / -6 10 / -6 6 / 0 6")},
+        {"half-hips", outline_sheet("Traufhöhe 2.5\nNeigung 45\n0 0\n10 0 Krüppelwalm 2\n10 7\n0 7 Krüppelwalm 1.5\n")},
+        {"T", outline_sheet("Traufhöhe 2.5\nNeigung 45\n0 0\n4 0\n4 6\n10 6\n10 10\n-6 10\n-6 6\n0 6\n")},
         {"dormer", model_sheet(dormer_house())},
         {"dormer on its slope", model_sheet(dormer_on_slope())},
         {"hall 40 x 12", model_sheet(hip_roof(40.0, 12.0, 2.2, 0.0))},
