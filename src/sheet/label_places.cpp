@@ -17,19 +17,6 @@ constexpr double ASCENT = 0.75;   // of the type size above the baseline
 constexpr double DESCENT = 0.25;  // below it
 constexpr double CLEARANCE = 0.2; // millimetres kept free inside the frame
 
-// The type sizes of the classes that carry text in a frame, as the style
-// sheet has them; an unknown class is taken at the largest.
-double class_size(const std::string& classes) {
-    struct Sized {
-        const char* name;
-        double size;
-    };
-    static const Sized SIZES[] = {{CLASS_LABEL, LABEL_SIZE}, {CLASS_NUMBER, 2.55}, {CLASS_CAPTION, 2.6}, {CLASS_MEASURE, 2.55}};
-    for (const Sized& s : SIZES)
-        if (classes.find(s.name) != std::string::npos) return s.size;
-    return 2.8;
-}
-
 // The eight spots of each ring around a point, as the start of a label's
 // baseline: the near ring first, then the same spots farther out.
 Paper candidate(int spot, Paper p, double width, double size) {
@@ -71,6 +58,17 @@ bool clear_of(const Rect& box, const std::vector<PaperLine>& lines) {
 }
 
 }  // namespace
+
+double class_size(const std::string& classes) {
+    struct Sized {
+        const char* name;
+        double size;
+    };
+    static const Sized SIZES[] = {{CLASS_LABEL, LABEL_SIZE}, {CLASS_NUMBER, 2.55}, {CLASS_CAPTION, 2.6}, {CLASS_MEASURE, 2.55}};
+    for (const Sized& s : SIZES)
+        if (classes.find(s.name) != std::string::npos) return s.size;
+    return 2.8;
+}
 
 Rect text_box(Paper baseline, const std::string& utf8, double size, PageAnchor anchor) {
     // The wider of the PDF's type and the SVG viewer's, so that a label is

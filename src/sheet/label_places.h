@@ -12,6 +12,10 @@
 // The type size of a point label in millimetres, as the style's .label has it.
 inline constexpr double LABEL_SIZE = SMALLEST_SANS_SIZE;
 
+// The type size of a class that carries text in a frame, as the style
+// sheet has it; an unknown class is taken at the largest.
+double class_size(const std::string& classes);
+
 // The box a text takes on the paper, from its type size, its length in the
 // wider of the two writers' types (widest_text_width) and where its anchor
 // is along it.

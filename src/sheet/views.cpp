@@ -12,6 +12,7 @@
 #include "roof/roof_check_text.h"
 #include "sheet/annotations.h"
 #include "sheet/chain_dimensions.h"
+#include "sheet/face_labels.h"
 #include "sheet/geometry.h"
 #include "sheet/hidden_edges.h"
 #include "sheet/label_places.h"
@@ -121,10 +122,53 @@ std::string grey_of(const SheetInput& input, const SheetPlane& plane) {
     return colour;
 }
 
-Paper centre_of(const std::vector<Paper>& corners) {
-    Paper sum{0.0, 0.0};
-    for (const Paper& p : corners) sum = {sum.x + p.x, sum.y + p.y};
-    return {sum.x / corners.size(), sum.y / corners.size()};
+// The sides of the planes as the axonometry draws them, in its order from
+// back to front.
+std::vector<std::vector<PaperLine>> axonometric_sides(const SheetInput& input, const ViewPlacement& placement,
+                                                      const std::vector<std::size_t>& order) {
+    std::vector<std::vector<PaperLine>> sides;
+    for (std::size_t index : order) {
+        const std::vector<Paper> corners = plane_corners(input, input.planes[index], VIEW_AXONOMETRIC, placement);
+        sides.emplace_back();
+        for (std::size_t i = 0; corners.size() >= 2 && i < corners.size(); ++i)
+            sides.back().push_back({corners[i], corners[(i + 1) % corners.size()]});
+    }
+    return sides;
+}
+
+bool crosses_any(const Rect& box, const std::vector<std::vector<PaperLine>>& sides, std::size_t from) {
+    for (std::size_t plane = from; plane < sides.size(); ++plane)
+        for (const PaperLine& l : sides[plane])
+            if (line_crosses_box(l, box)) return true;
+    return false;
+}
+
+// Where the number of the plane at `rank` (back to front) stands in the
+// axonometry: the baseline of the deepest spot inside its drawn face where
+// the number lies inside the face, clear of the numbers set before it and
+// crossed by no side of any plane; failing that, by none of its own sides
+// and those of the nearer planes drawn after it (the sides of the planes
+// behind lie under its fill). A face seen so nearly edge-on that it has no
+// such spot gets no number, as a plan face without room gets none: the
+// table of planes lists it, and a number struck through would be read for
+// its neighbour's.
+bool axonometric_number_at(const std::vector<Paper>& corners, const std::string& number,
+                           const std::vector<std::vector<PaperLine>>& sides, std::size_t rank, std::vector<Rect>& taken,
+                           Paper& baseline) {
+    const double size = class_size(CLASS_NUMBER);
+    for (std::size_t first_side : {std::size_t{0}, rank}) {
+        for (const Paper& spot : spots_inside(corners)) {
+            const Paper at{spot.x, spot.y + CAP_HEIGHT * size / 2.0};
+            const Rect box = text_box(at, number, size, PageAnchor::MIDDLE);
+            const bool on_other = std::any_of(taken.begin(), taken.end(), [&](const Rect& r) { return boxes_overlap(r, box); });
+            if (box_in_polygon(box, corners, 0.0) && !on_other && !crosses_any(box, sides, first_side)) {
+                taken.push_back(box);
+                baseline = at;
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 // A plane of the axonometry, filled with its grey and edged in it, and its
@@ -155,8 +199,11 @@ void write_axonometric_plane(Page& out, const SheetInput& input, const SheetPlan
 
 void write_axonometric_planes(Page& out, const SheetInput& input, const ViewPlacement& placement) {
     const SeamSides seams = seam_sides(input);
-    for (std::size_t index : back_to_front(input)) {
-        const SheetPlane& plane = input.planes[index];
+    const std::vector<std::size_t> order = back_to_front(input);
+    const std::vector<std::vector<PaperLine>> sides = axonometric_sides(input, placement, order);
+    std::vector<Rect> numbers;
+    for (std::size_t rank = 0; rank < order.size(); ++rank) {
+        const SheetPlane& plane = input.planes[order[rank]];
         const std::vector<Paper> corners = plane_corners(input, plane, VIEW_AXONOMETRIC, placement);
         if (corners.size() < 2) continue;
         write_axonometric_plane(out, input, plane, corners, placement, seams);
@@ -165,8 +212,10 @@ void write_axonometric_planes(Page& out, const SheetInput& input, const ViewPlac
         // With its plane, so that nearer planes cover the numbers of those
         // behind; a plane turned away, the base or the far side of a wall,
         // is seen from behind if at all, and gets none.
-        if (faces_viewer(input, plane))
-            page_text(out, centre_of(corners), class_names(CLASS_NUMBER), std::to_string(plane.number), PageAnchor::MIDDLE);
+        const std::string number = std::to_string(plane.number);
+        Paper at{};
+        if (faces_viewer(input, plane) && axonometric_number_at(corners, number, sides, rank, numbers, at))
+            page_text(out, at, class_names(CLASS_NUMBER), number, PageAnchor::MIDDLE);
     }
     write_check_edges(out, input, VIEW_AXONOMETRIC, placement);
 }

@@ -12,6 +12,8 @@
 
 #include "page/page_style.h"
 #include "roof/roof_shapes.h"
+#include "sheet/face_labels.h"
+#include "sheet/label_places.h"
 #include "sheet/layout.h"
 #include "sheet/sheet.h"
 #include "sheet/sheet_fixtures.h"
@@ -170,11 +172,52 @@ TEST(SeenAndMarked, TheAxonometryNumbersOnlyThePlanesTurnedToItsViewer) {
             const Point n = newell(c.input, plane);
             if (n.x * toward.x + n.y * toward.y + n.z * toward.z > 0.0) turned_to_viewer.push_back(std::to_string(plane.number));
         }
-        std::sort(numbers.begin(), numbers.end());
-        std::sort(turned_to_viewer.begin(), turned_to_viewer.end());
-        EXPECT_EQ(numbers, turned_to_viewer) << c.name;
+        // A face seen too nearly edge-on for its number to stand clear in it
+        // gets none; most do.
+        for (const std::string& number : numbers)
+            EXPECT_NE(std::find(turned_to_viewer.begin(), turned_to_viewer.end(), number), turned_to_viewer.end())
+                << c.name << ": plane " << number << " is seen from behind";
+        EXPECT_GE(2 * numbers.size(), turned_to_viewer.size()) << c.name;
         // The base, plane 1 of each, faces down.
         EXPECT_EQ(std::count(numbers.begin(), numbers.end(), "1"), 0) << c.name;
+    }
+}
+
+// Each number of the axonometry lies inside the face it is drawn with
+// (the filled polygon drawn last before it) and is struck by no line drawn
+// after it, which would lie over it on the paper: where a face has room,
+// its number is readable.
+TEST(SeenAndMarked, TheAxonometrysNumbersStandClearInsideTheirFaces) {
+    const struct {
+        const char* name;
+        SheetInput input;
+    } cases[] = {
+        {"WINKEL", sample_sheet("WINKEL", L_ROOF_DIR)},
+        {"BEISPIEL", sample_sheet("BEISPIEL")},
+        {"pyramid", model_sheet(pyramid(8.0, 8.0, {4.0, 4.0, 5.0}))},
+        {"mansard", model_sheet(mansard(12.0, 9.0, 1.0, 3.0, 4.5, 1.5))},
+        {"dormer", model_sheet(dormer_house())},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<PageElement> drawn = view_elements(c.input, VIEW_AXONOMETRIC);
+        const PageElement* face = nullptr;
+        int numbers = 0;
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            if (drawn[i].shape == PageShape::POLYGON && drawn[i].classes.find(CLASS_SHADED) != std::string::npos) face = &drawn[i];
+            Rect box{};
+            if (drawn[i].classes != CLASS_NUMBER || !element_box(drawn[i], box)) continue;
+            ++numbers;
+            ASSERT_NE(face, nullptr) << drawn[i].text;
+            EXPECT_TRUE(box_in_polygon(box, face->points, 0.0)) << drawn[i].text;
+            for (std::size_t j = i + 1; j < drawn.size(); ++j) {
+                std::vector<PaperLine> lines;
+                add_drawn_lines(drawn[j], lines);
+                for (const PaperLine& line : lines)
+                    EXPECT_FALSE(line_crosses_box(line, box)) << drawn[i].text << " struck by a line of " << drawn[j].classes;
+            }
+        }
+        EXPECT_GT(numbers, 1);
     }
 }
 

@@ -242,8 +242,8 @@ std::vector<FamilySheet> sheet_family() {
 // Every text of every page, in the PDF and in the SVG as a viewer sets it,
 // inside the drawing frame and clear of every line and every other text:
 // checked by tests/sheet/sheet_collisions.py on the files themselves. The
-// axonometry is left out: its plane numbers stand with their planes, which
-// nearer planes cover, and the lines of those it cannot see are in the file.
+// axonometry is left out: its plane numbers stand with their planes, whose
+// fills cover the sides of the planes behind, which are still in the file.
 TEST(SheetPdf, NoTextCrossesALineOrAnotherText) {
     SKIP_WITHOUT_TOOLS(PDF_TEXT, SVG_RENDERER, PYTHON);
     for (const FamilySheet& sheet : sheet_family()) {
