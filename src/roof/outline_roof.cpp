@@ -160,20 +160,28 @@ double off_plane(const FacePlane& f, double x, double y, double z) {
     return std::fabs(z - f.base - f.slope * inwards) * f.cosine;
 }
 
+// The exact plane of a roof face of the skeleton (not a wall, not a level
+// roof), in centimetres above the eaves.
+FacePlane face_plane_of(const SkeletonFace& face, const Turned& t) {
+    const std::size_t side = static_cast<std::size_t>(face.side);
+    const CentimetrePoint &a = t.corners[side], &b = t.corners[(side + 1) % t.corners.size()];
+    const double length = std::hypot(static_cast<double>(b.x - a.x), static_cast<double>(b.y - a.y));
+    const double slope = std::tan(t.sides[side].pitch_degrees * M_PI / 180.0);
+    const double base = face.upper ? t.sides[side].half_hip_height * 100.0 : 0.0;
+    // The cosine from the slope: the program loads only a few functions
+    // of the math library, on first use.
+    return FacePlane{a, static_cast<double>(b.x - a.x) / length, static_cast<double>(b.y - a.y) / length,
+                     base, slope, 1.0 / std::sqrt(1.0 + slope * slope)};
+}
+
+bool has_face_plane(const SkeletonFace& face) { return !face.upright && face.side >= 0; }
+
 // Per node of the skeleton, the planes of the roof faces that meet there.
 std::vector<std::vector<FacePlane>> planes_at_nodes(const Skeleton& skeleton, const Turned& t) {
     std::vector<std::vector<FacePlane>> at(skeleton.nodes.size());
     for (const SkeletonFace& face : skeleton.faces) {
-        if (face.upright || face.side < 0) continue;
-        const std::size_t side = static_cast<std::size_t>(face.side);
-        const CentimetrePoint &a = t.corners[side], &b = t.corners[(side + 1) % t.corners.size()];
-        const double length = std::hypot(static_cast<double>(b.x - a.x), static_cast<double>(b.y - a.y));
-        const double slope = std::tan(t.sides[side].pitch_degrees * M_PI / 180.0);
-        const double base = face.upper ? t.sides[side].half_hip_height * 100.0 : 0.0;
-        // The cosine from the slope: the program loads only a few functions
-        // of the math library, on first use.
-        const FacePlane plane{a, static_cast<double>(b.x - a.x) / length, static_cast<double>(b.y - a.y) / length,
-                              base, slope, 1.0 / std::sqrt(1.0 + slope * slope)};
+        if (!has_face_plane(face)) continue;
+        const FacePlane plane = face_plane_of(face, t);
         for (int node : face.nodes) at[static_cast<std::size_t>(node)].push_back(plane);
     }
     return at;
@@ -188,6 +196,10 @@ struct Body {
     std::vector<PlaneRole> roles;  // per plane; the base comes last
     std::vector<double> pitches;   // per plane: the pitch of its face in degrees, -1 for walls and base
     std::vector<int> sides;        // per plane: the side whose eave or foot it holds, -1 for none
+    // Per plane: the exact plane of its roof face, with the eaves' height
+    // added; `sloped` false for walls, the base and a level roof.
+    std::vector<FacePlane> exact_planes;
+    std::vector<bool> sloped;
     // Per point: whether it may be moved by a centimetre to unbend a plane
     // (a point of the skeleton inside the roof, one node, on no wall), its
     // place in exact arithmetic, in centimetres, and the planes of its faces.
@@ -300,6 +312,9 @@ bool rounded_body(const Skeleton& skeleton, const Turned& t, double eave_height,
             body.roles.push_back(face.upright ? ROLE_WALL : ROLE_ROOF);
             body.pitches.push_back(face.upright || face.side < 0 ? -1.0 : t.sides[static_cast<std::size_t>(face.side)].pitch_degrees);
             body.sides.push_back(face.upper ? -1 : face.side);
+            body.sloped.push_back(has_face_plane(face));
+            body.exact_planes.push_back(has_face_plane(face) ? face_plane_of(face, t) : FacePlane{});
+            body.exact_planes.back().base += static_cast<double>(eave);
         } else if (!face.upright && face.side >= 0 && narrow_side < 0) narrow_side = face.side;
     }
     std::vector<int> base;
@@ -308,6 +323,8 @@ bool rounded_body(const Skeleton& skeleton, const Turned& t, double eave_height,
     body.roles.push_back(ROLE_BASE);
     body.pitches.push_back(-1.0);
     body.sides.push_back(-1);
+    body.sloped.push_back(false);
+    body.exact_planes.push_back(FacePlane{});
     // Every point but the outline's corners lies more than the check's
     // centimetre above the eaves: one closer (a roof flatter than the
     // centimetre shows) would be one with the base's edges for the check.
@@ -450,6 +467,158 @@ void unbend(Body& body, const std::vector<Piece>& pieces) {
     }
 }
 
+// The height of a face's exact plane over a point of the plan.
+double face_height(const FacePlane& f, double x, double y) {
+    return f.base + f.slope * (f.ux * (y - static_cast<double>(f.from.y)) - f.uy * (x - static_cast<double>(f.from.x)));
+}
+
+// The slope below which two planes meeting at an edge are one plane to the
+// take-off (its degree for a Stoss), as a tangent.
+constexpr double FOLD_SLOPE = 0.017455064928217585;
+// Its sine.
+constexpr double FOLD_SINE = 0.017452406437283512;
+
+// Which way a piece folds against its neighbour at the edge from point
+// `from` to point `to`: -1 where it lies below the neighbour's plane (a hip
+// or ridge), +1 above it (a valley), 0 within the take-off's degree of it.
+// Measured at the piece's corner farthest from the edge in plan, against
+// the neighbour's exact face plane (`exact`) or, when that is null, against
+// the plane through the edge and the neighbour's corner farthest from it.
+struct Fold {
+    int exact;
+    int rounded;
+};
+
+// The corner of a piece farthest from the line through a and b on its
+// left (`left` > 0) or right, and that distance in plan; 0 when none.
+std::size_t farthest_from(const std::vector<CentimetreCorner>& points, const std::vector<int>& piece,
+                          const CentimetreCorner& a, const CentimetreCorner& b, double left, double& distance) {
+    const double dx = static_cast<double>(b.x - a.x), dy = static_cast<double>(b.y - a.y);
+    const double length = std::hypot(dx, dy);
+    std::size_t best = 0;
+    distance = 0.0;
+    for (std::size_t k = 0; k < piece.size() && length > 0; ++k) {
+        const CentimetreCorner& c = points[static_cast<std::size_t>(piece[k])];
+        const double d = left * (dx * static_cast<double>(c.y - a.y) - dy * static_cast<double>(c.x - a.x)) / length;
+        if (d > distance) distance = d, best = k;
+    }
+    return best;
+}
+
+int fold_sign(double difference, double distance) {
+    return difference > FOLD_SLOPE * distance ? 1 : difference < -FOLD_SLOPE * distance ? -1 : 0;
+}
+
+struct Vector {
+    double x, y, z;
+};
+
+// The upward normal of a piece by Newell's rule, of unit length.
+Vector piece_normal(const std::vector<CentimetreCorner>& points, const std::vector<int>& piece) {
+    Vector n{0, 0, 0};
+    for (std::size_t k = 0; k < piece.size(); ++k) {
+        const CentimetreCorner& a = points[static_cast<std::size_t>(piece[k])];
+        const CentimetreCorner& b = points[static_cast<std::size_t>(piece[(k + 1) % piece.size()])];
+        n.x += static_cast<double>((a.y - b.y) * (a.z + b.z));
+        n.y += static_cast<double>((a.z - b.z) * (a.x + b.x));
+        n.z += static_cast<double>((a.x - b.x) * (a.y + b.y));
+    }
+    const double length = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
+    return length > 0 ? Vector{n.x / length, n.y / length, n.z / length} : n;
+}
+
+Fold fold_at(const Body& body, const std::vector<int>& piece, std::size_t plane, const std::vector<int>& neighbour,
+             std::size_t neighbour_plane, int from, int to) {
+    const std::vector<CentimetreCorner>& points = body.points;
+    const CentimetreCorner& a = points[static_cast<std::size_t>(from)];
+    const CentimetreCorner& b = points[static_cast<std::size_t>(to)];
+    double d = 0.0, e = 0.0;
+    const CentimetreCorner& p = points[static_cast<std::size_t>(piece[farthest_from(points, piece, a, b, 1.0, d)])];
+    const CentimetreCorner& q =
+        points[static_cast<std::size_t>(neighbour[farthest_from(points, neighbour, a, b, -1.0, e)])];
+    Fold fold{0, 0};
+    if (d < 1.0 || e < 1.0) return fold;
+    // Exactly: each piece below the other's face plane over a hip, above
+    // it in a valley, seen from its corner farthest from the edge.
+    const FacePlane &fa = body.exact_planes[plane], &fb = body.exact_planes[neighbour_plane];
+    const double px = static_cast<double>(p.x), py = static_cast<double>(p.y);
+    const double qx = static_cast<double>(q.x), qy = static_cast<double>(q.y);
+    const int from_a = fold_sign(face_height(fa, px, py) - face_height(fb, px, py), d);
+    const int from_b = fold_sign(face_height(fb, qx, qy) - face_height(fa, qx, qy), e);
+    fold.exact = from_a == from_b ? from_a : 0;
+    // Rounded, as the take-off sees it: whether the neighbour leaves the
+    // edge above or below the piece's plane, by more than its degree.
+    const Vector na = piece_normal(points, piece), nb = piece_normal(points, neighbour);
+    const double ux = static_cast<double>(a.x - b.x), uy = static_cast<double>(a.y - b.y), uz = static_cast<double>(a.z - b.z);
+    // The neighbour runs from b to a: into it is its normal across that.
+    Vector into{nb.y * uz - nb.z * uy, nb.z * ux - nb.x * uz, nb.x * uy - nb.y * ux};
+    const double length = std::sqrt(into.x * into.x + into.y * into.y + into.z * into.z);
+    if (length <= 0) return fold;
+    const double sine = (into.x * na.x + into.y * na.y + into.z * na.z) / length;
+    fold.rounded = sine > FOLD_SINE ? 1 : sine < -FOLD_SINE ? -1 : 0;
+    return fold;
+}
+
+// How many edges between pieces of two different sloped faces fold the
+// other way than the faces do exactly (a hip become a valley by rounding:
+// a face a centimetre high that rounding tilts past its neighbour).
+std::size_t turned_folds(const Body& body, const std::vector<Piece>& pieces) {
+    std::map<std::pair<int, int>, std::size_t> edge_of;
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        const std::vector<int>& c = pieces[k].corners;
+        for (std::size_t i = 0; i < c.size(); ++i) edge_of[{c[i], c[(i + 1) % c.size()]}] = k;
+    }
+    std::size_t turned = 0;
+    for (const auto& [edge, k] : edge_of) {
+        auto back = edge_of.find({edge.second, edge.first});
+        if (back == edge_of.end() || back->second < k) continue;
+        const Piece &a = pieces[k], &b = pieces[back->second];
+        if (a.plane == b.plane || !body.sloped[a.plane] || !body.sloped[b.plane]) continue;
+        const Fold fold = fold_at(body, a.corners, a.plane, b.corners, b.plane, edge.first, edge.second);
+        if (fold.exact != 0 && fold.rounded != fold.exact) ++turned;
+    }
+    return turned;
+}
+
+// After the cutting, a corner inside the roof where two faces fold the
+// wrong way may move, like one that unbends a plane, to the whole
+// centimetre that turns the fewest folds, as long as no piece near it
+// becomes bent.
+void unfold(Body& body, const std::vector<Piece>& pieces) {
+    if (turned_folds(body, pieces) == 0) return;
+    for (std::size_t p = 0; p < body.points.size(); ++p) {
+        if (!body.movable[p]) continue;
+        std::size_t near = 0;
+        const std::vector<Piece> around = pieces_near(pieces, static_cast<int>(p), near);
+        const std::vector<Piece> holding(around.begin(), around.begin() + static_cast<long>(near));
+        std::size_t best_folds = turned_folds(body, holding);
+        if (best_folds == 0) continue;
+        auto bent_near = [&]() {
+            const std::vector<bool> flags = bent_pieces(body.points, around);
+            return static_cast<std::size_t>(std::count(flags.begin(), flags.begin() + static_cast<long>(near), true));
+        };
+        const std::size_t bent_before = bent_near();
+        const SkeletonNode& e = body.exact[p];
+        CentimetreCorner best = body.points[p];
+        for (long long cx = std::lround(e.x) - 1; cx <= std::lround(e.x) + 1; ++cx)
+            for (long long cy = std::lround(e.y) - 1; cy <= std::lround(e.y) + 1; ++cy)
+                for (long long cz = std::lround(e.h) - 1; cz <= std::lround(e.h) + 1; ++cz) {
+                    const CentimetreCorner at{cx, cy, cz};
+                    if (best_folds == 0 || !may_stand(body, p, at)) continue;
+                    double off = 0.0;
+                    for (const FacePlane& f : body.face_planes[p])
+                        off = std::max(off, off_plane(f, static_cast<double>(cx), static_cast<double>(cy), static_cast<double>(cz)));
+                    if (off > UNBEND_OFF) continue;
+                    const CentimetreCorner was = body.points[p];
+                    body.points[p] = at;
+                    const std::size_t folds = turned_folds(body, holding);
+                    if (folds < best_folds && bent_near() <= bent_before) best_folds = folds, best = at;
+                    body.points[p] = was;
+                }
+        body.points[p] = best;
+    }
+}
+
 // The planes of the body in pieces: first only where a plane's text is too
 // long for a plane line; then each piece that the check finds bent is cut
 // until every one of its pieces is flat whichever corner the check would
@@ -490,6 +659,7 @@ Pieces cut_planes(Body& body, const std::vector<int>& corners) {
             for (const std::vector<int>& part : parts) add(part, whole[k].plane);
         }
     }
+    unfold(body, cut);
     Pieces pieces;
     const std::size_t side_count = corners.size();
     std::vector<bool> kept(side_count, false);
@@ -510,6 +680,18 @@ Pieces cut_planes(Body& body, const std::vector<int>& corners) {
     return pieces;
 }
 
+// Whether the take-off names a seam between two faces a hip, ridge or
+// valley that folds the other way between the faces' exact planes.
+bool wrong_way(const Body& body, const Pieces& pieces, const RoofEdge& edge) {
+    if (edge.plane_count != 2 || (edge.kind != EDGE_GRAT && edge.kind != EDGE_FIRST && edge.kind != EDGE_KEHLE))
+        return false;
+    const std::size_t a = static_cast<std::size_t>(edge.planes[0] - 1), b = static_cast<std::size_t>(edge.planes[1] - 1);
+    const std::size_t fa = static_cast<std::size_t>(pieces.faces[a]), fb = static_cast<std::size_t>(pieces.faces[b]);
+    if (fa == fb || !body.sloped[fa] || !body.sloped[fb]) return false;
+    const int exact = fold_at(body, pieces.planes[a], fa, pieces.planes[b], fb, edge.from - 1, edge.to - 1).exact;
+    return exact == (edge.kind == EDGE_KEHLE ? -1 : 1);
+}
+
 // Whether the take-off sees the body as built: every piece of a roof face a
 // roof plane, of a wall a wall, of the base a floor; the eaves exactly the
 // pitched sides; no edge it cannot name, and no Knick between faces of one
@@ -517,8 +699,8 @@ Pieces cut_planes(Body& body, const std::vector<int>& corners) {
 // from rounding), and every seam between two pieces of one face a Stoss.
 // `leaning` receives the side of a wall that rounding tilts
 // beyond WALL_UPRIGHT_DEGREES (a low wall on a slanting side), else -1.
-bool takes_off_as_built(const RoofTables& roof, const Pieces& pieces, const Turned& t, double eave_height,
-                        int& leaning) {
+bool takes_off_as_built(const RoofTables& roof, const Body& body, const Pieces& pieces, const Turned& t,
+                        double eave_height, int& leaning) {
     leaning = -1;
     const Takeoff takeoff = take_off(roof);
     std::vector<int> kind_of(pieces.planes.size() + 1, -1);
@@ -553,7 +735,7 @@ bool takes_off_as_built(const RoofTables& roof, const Pieces& pieces, const Turn
                 pieces.pitches[static_cast<std::size_t>(edge.planes[1] - 1)]) {
             return false;
         }
-        if (edge.kind == EDGE_UNCLEAR) return false;
+        if (edge.kind == EDGE_UNCLEAR || wrong_way(body, pieces, edge)) return false;
         if (edge.kind == EDGE_TRAUFE && std::fabs(roof.points[edge.from]->z - eave) < SAME_HEIGHT &&
             std::fabs(roof.points[edge.to]->z - eave) < SAME_HEIGHT)
             eaves += edge.length;
@@ -619,7 +801,7 @@ OutlineRoofResult build_outline_roof(const Outline& outline, RoofTables& roof) {
         return refusal(OUTLINE_NO_MEMORY, -1, -1, "Kein Speicher für das Dach vorhanden."_cp);
     }
     int leaning = -1;
-    if (!check_roof(roof).empty() || !takes_off_as_built(roof, pieces, turned, outline.eave_height, leaning)) {
+    if (!check_roof(roof).empty() || !takes_off_as_built(roof, body, pieces, turned, outline.eave_height, leaning)) {
         release_roof(roof);
         if (leaning >= 0)
             return refusal(OUTLINE_WALL_LEANS, turned.given_side[static_cast<std::size_t>(leaning)], -1,

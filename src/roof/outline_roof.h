@@ -29,6 +29,11 @@
 //   roof may move to another whole centimetre close to their exact place
 //   and to the planes of their faces, where that leaves fewer planes bent.
 //   Every seam between pieces of one face must be a Stoss to the take-off.
+//   A face a centimetre high that rounding tilts past its neighbour would
+//   turn a hip into a valley: a corner inside the roof may move in the same
+//   way to the centimetre where every seam between two faces folds as the
+//   faces' exact planes do, and a seam the take-off names a hip, ridge or
+//   valley against them refuses the roof.
 //   The check is never loosened. The
 //   tables are checked before they are handed back: a roof the check would
 //   find fault with is refused.

@@ -3,6 +3,8 @@
 // each also typed clockwise, and over a generated family of outlines.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <map>
 #include <random>
 
 #include "roof/outline_properties.h"
@@ -110,6 +112,9 @@ const ShapeCase SHAPES[] = {
     // A sliver of a triangle whose half-hip face lies almost in the plane of
     // the pitched face beside it: they meet in a real Grat.
     {"thin triangle with a low half-hip", "1 0.02 Giebel / 8.47 0.69 45 / 1.61 0.19 Krüppelwalm 0.1"},
+    // A thin triangle whose half-hip's hip face ends in a sharp tip: two
+    // pieces of one face must meet in a Stoss, not a Kehle.
+    {"thin triangle with a half-hip", "Traufhöhe 7.65 / 31.75 0.52 37.5 / -10.76 -17.30 Krüppelwalm 0.60 35 / 2.18 -13.20 45"},
 };
 
 class StandardShape : public testing::TestWithParam<ShapeCase> {};
@@ -264,11 +269,12 @@ bool fair_refusal(OutlineRoofProblem problem) {
 // bends or folds, pieces of one face that rounding tilts against each
 // other beyond the take-off's degree); they are clean refusals, but they
 // are counted, and more than one in sixteen fails the test and lists them
-// (today 173 of 2959, most of them turned outlines whose nearly parallel
+// (today 177 of 2959, most of them turned outlines whose nearly parallel
 // sides leave centimetre-thin slivers).
 TEST(OutlineRoofFamily, EveryGeneratedOutlineGivesARoofOverIt) {
     Family family(20270104);
     int tried = 0, built = 0, unwritten = 0;
+    std::map<int, int> per_problem;
     std::string refusals;
     for (int k = 0; k < 3000; ++k) {
         std::vector<OutlineCorner> corners;
@@ -285,6 +291,7 @@ TEST(OutlineRoofFamily, EveryGeneratedOutlineGivesARoofOverIt) {
         if (roof.result.problem != OUTLINE_ROOF_BUILT) {
             if (fair_refusal(roof.result.problem)) continue;
             ++unwritten;
+            ++per_problem[roof.result.problem];
             refusals += "case " + std::to_string(k) + " refused (" + std::to_string(roof.result.problem) + ", side " +
                         std::to_string(roof.result.side) + "):\n" +
                         outline_text(outline);
@@ -296,7 +303,10 @@ TEST(OutlineRoofFamily, EveryGeneratedOutlineGivesARoofOverIt) {
     }
     EXPECT_GT(built, tried * 9 / 10);
     EXPECT_LE(unwritten, tried / 16) << refusals;
-    std::printf("%d outlines, %d built, %d refused as not writable to the centimetre\n", tried, built, unwritten);
+    std::printf("%d outlines, %d built, %d refused as not writable to the centimetre", tried, built, unwritten);
+    for (const auto& [problem, count] : per_problem) std::printf(", %d of kind %d", count, problem);
+    std::printf("\n");
+    if (std::getenv("TIRK_FAMILY_REFUSALS")) std::printf("%s", refusals.c_str());
 }
 
 }  // namespace
