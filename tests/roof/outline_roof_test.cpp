@@ -112,6 +112,12 @@ const ShapeCase SHAPES[] = {
     // A sliver of a triangle whose half-hip face lies almost in the plane of
     // the pitched face beside it: they meet in a real Grat.
     {"thin triangle with a low half-hip", "1 0.02 Giebel / 8.47 0.69 45 / 1.61 0.19 Krüppelwalm 0.1"},
+    // A half-hip side that a notch reaches before its wall ends: the hip
+    // face above it comes in two pieces, one over each wing.
+    {"half-hip across a notch", "0 0 Krüppelwalm 1.5 / 12 0 / 12 9 / 8 9 / 8 1 / 4 1 / 4 9 / 0 9"},
+    {"two half-hips, one split by a valley",
+     "Traufhöhe 0.59 / 6.69 -2.47 Krüppelwalm 1.60 45 / 5.17 -4.23 21 / 2.31 -12.58 25 / 1.32 -7.74 32 / "
+     "1.76 -10.98 58 / -10.10 -8.59 24 / -6.68 0.64 Krüppelwalm 1.00 20 / 4.19 5.18 Giebel / 6.02 2.54 33"},
     // A thin triangle whose half-hip's hip face ends in a sharp tip: two
     // pieces of one face must meet in a Stoss, not a Kehle.
     {"thin triangle with a half-hip", "Traufhöhe 7.65 / 31.75 0.52 37.5 / -10.76 -17.30 Krüppelwalm 0.60 35 / 2.18 -13.20 45"},
@@ -269,7 +275,7 @@ bool fair_refusal(OutlineRoofProblem problem) {
 // bends or folds, pieces of one face that rounding tilts against each
 // other beyond the take-off's degree); they are clean refusals, but they
 // are counted, and more than one in sixteen fails the test and lists them
-// (today 177 of 2959, most of them turned outlines whose nearly parallel
+// (today 166 of 2959, most of them turned outlines whose nearly parallel
 // sides leave centimetre-thin slivers).
 TEST(OutlineRoofFamily, EveryGeneratedOutlineGivesARoofOverIt) {
     Family family(20270104);
