@@ -635,7 +635,9 @@ Pieces cut_planes(Body& body, const std::vector<int>& corners) {
     std::vector<Piece> cut;
     auto add = [&](std::vector<int> corners_of_piece, std::size_t plane) {
         drop_spikes(body.points, corners_of_piece);
-        if (!corners_of_piece.empty()) cut.push_back(Piece{std::move(corners_of_piece), plane});
+        if (corners_of_piece.empty()) return;
+        for (std::vector<int>& part : split_where_touching(body.points, corners_of_piece))
+            cut.push_back(Piece{std::move(part), plane});
     };
     for (std::size_t i = 0; i < body.planes.size(); ++i) {
         std::vector<int> plane = body.planes[i];

@@ -28,6 +28,9 @@
 //   against each other. Before a bent plane is cut, its corners inside the
 //   roof may move to another whole centimetre close to their exact place
 //   and to the planes of their faces, where that leaves fewer planes bent.
+//   A piece that rounding pinched so that one of its corners lies within
+//   the check's centimetre of one of its own edges is cut there into the
+//   two loops that corner closes.
 //   Every seam between pieces of one face must be a Stoss to the take-off.
 //   A face a centimetre high that rounding tilts past its neighbour would
 //   turn a hip into a valley: a corner inside the roof may move in the same

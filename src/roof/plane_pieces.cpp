@@ -241,6 +241,36 @@ void drop_spikes(const std::vector<CentimetreCorner>& points, std::vector<int>& 
     if (corners.size() < 3) corners.clear();
 }
 
+std::vector<std::vector<int>> split_where_touching(const std::vector<CentimetreCorner>& points,
+                                                   const std::vector<int>& corners) {
+    const std::size_t n = corners.size();
+    for (std::size_t i = 0; n >= 5 && i < n; ++i) {
+        const CentimetreCorner& a = points[corners[i]];
+        const CentimetreCorner& b = points[corners[(i + 1) % n]];
+        // All corners but the edge's ends and their neighbours, as the
+        // check looks at them.
+        for (std::size_t k = 3; k + 1 < n; ++k) {
+            const std::size_t j = (i + k) % n;
+            const CentimetreCorner& c = points[corners[j]];
+            if (segment_distance(a, b, c) > SPIKE_WIDTH || segment_distance(a, a, c) <= SPIKE_WIDTH ||
+                segment_distance(b, b, c) <= SPIKE_WIDTH)
+                continue;
+            // The corner, put into the edge a-b, closes two loops.
+            std::vector<int> first{corners[j]}, second;
+            for (std::size_t m = (i + 1) % n; m != j; m = (m + 1) % n) first.push_back(corners[m]);
+            for (std::size_t m = j; m != (i + 1) % n; m = (m + 1) % n) second.push_back(corners[m]);
+            std::vector<std::vector<int>> parts;
+            for (std::vector<int>* loop : {&first, &second}) {
+                drop_spikes(points, *loop);
+                if (loop->empty()) continue;
+                for (std::vector<int>& part : split_where_touching(points, *loop)) parts.push_back(std::move(part));
+            }
+            return parts;
+        }
+    }
+    return {corners};
+}
+
 std::string plane_text_of(const std::vector<int>& corners) {
     std::string text;
     for (int index : corners) {

@@ -118,6 +118,11 @@ const ShapeCase SHAPES[] = {
     {"two half-hips, one split by a valley",
      "Traufhöhe 0.59 / 6.69 -2.47 Krüppelwalm 1.60 45 / 5.17 -4.23 21 / 2.31 -12.58 25 / 1.32 -7.74 32 / "
      "1.76 -10.98 58 / -10.10 -8.59 24 / -6.68 0.64 Krüppelwalm 1.00 20 / 4.19 5.18 Giebel / 6.02 2.54 33"},
+    // Turned steps where a face narrows to less than a centimetre at a
+    // corner of another: the face comes in two pieces meeting there.
+    {"face pinched at a corner",
+     "Neigung 24 / Traufhöhe 0.48 / 10.48 -0.70 / 10.08 -6.68 / 6.59 -6.45 / 6.52 -7.45 / 5.02 -7.35 / 4.86 -9.84 / "
+     "0.37 -9.55 / 0.53 -7.05 / 3.53 -7.25 / 3.59 -6.25 / 2.60 -6.19 / 2.99 -0.20"},
     // A thin triangle whose half-hip's hip face ends in a sharp tip: two
     // pieces of one face must meet in a Stoss, not a Kehle.
     {"thin triangle with a half-hip", "Traufhöhe 7.65 / 31.75 0.52 37.5 / -10.76 -17.30 Krüppelwalm 0.60 35 / 2.18 -13.20 45"},
@@ -275,7 +280,7 @@ bool fair_refusal(OutlineRoofProblem problem) {
 // bends or folds, pieces of one face that rounding tilts against each
 // other beyond the take-off's degree); they are clean refusals, but they
 // are counted, and more than one in sixteen fails the test and lists them
-// (today 166 of 2959, most of them turned outlines whose nearly parallel
+// (today 118 of 2959, most of them turned outlines whose nearly parallel
 // sides leave centimetre-thin slivers).
 TEST(OutlineRoofFamily, EveryGeneratedOutlineGivesARoofOverIt) {
     Family family(20270104);
