@@ -33,11 +33,14 @@ constexpr double WALL_LEAN = 0.0058178298109553;
 // which also takes surveyed walls leaning a few degrees, names it.
 constexpr double WALL_UPRIGHT_DEGREES = 1.0;
 // How far, in centimetres, a corner moved to unbend a plane may lie off
-// the planes of its faces; and how often the bent pieces are gone over.
-constexpr double UNBEND_OFF = 0.6;
+// the planes of its faces: no farther than rounding alone may put it (half
+// a centimetre cube's diagonal); and how often the bent pieces are gone
+// over (a plane bent by two corners becomes flat only when both have
+// moved).
+constexpr double UNBEND_OFF = 0.87;
 // How far, in centimetres, such a corner may lie from its exact place.
 constexpr double NODE_MOVE = 1.5;
-constexpr int UNBEND_ROUNDS = 1;
+constexpr int UNBEND_ROUNDS = 3;
 // The largest number of hundredths a point column holds.
 constexpr long long COLUMN_LIMIT = 32767;
 
@@ -423,12 +426,58 @@ std::vector<Piece> pieces_near(const std::vector<Piece>& pieces, int p, std::siz
     return found;
 }
 
+struct Vector {
+    double x, y, z;
+};
+
+// The upward normal of a piece by Newell's rule, of unit length.
+Vector piece_normal(const std::vector<CentimetreCorner>& points, const std::vector<int>& piece) {
+    Vector n{0, 0, 0};
+    for (std::size_t k = 0; k < piece.size(); ++k) {
+        const CentimetreCorner& a = points[static_cast<std::size_t>(piece[k])];
+        const CentimetreCorner& b = points[static_cast<std::size_t>(piece[(k + 1) % piece.size()])];
+        n.x += static_cast<double>((a.y - b.y) * (a.z + b.z));
+        n.y += static_cast<double>((a.z - b.z) * (a.x + b.x));
+        n.z += static_cast<double>((a.x - b.x) * (a.y + b.y));
+    }
+    const double length = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
+    return length > 0 ? Vector{n.x / length, n.y / length, n.z / length} : n;
+}
+
+// How far the corners of the pieces lie, summed over the pieces, from the
+// plane through their centre with their Newell normal, in centimetres:
+// what moving a corner does to pieces that stay bent or flat.
+double spread(const std::vector<CentimetreCorner>& points, const std::vector<Piece>& pieces, std::size_t count) {
+    double sum = 0.0;
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::vector<int>& piece = pieces[k].corners;
+        if (piece.size() < 4) continue;
+        const Vector n = piece_normal(points, piece);
+        double cx = 0, cy = 0, cz = 0;
+        for (int c : piece) {
+            const CentimetreCorner& p = points[static_cast<std::size_t>(c)];
+            cx += static_cast<double>(p.x), cy += static_cast<double>(p.y), cz += static_cast<double>(p.z);
+        }
+        const double m = static_cast<double>(piece.size());
+        double most = 0.0;
+        for (int c : piece) {
+            const CentimetreCorner& p = points[static_cast<std::size_t>(c)];
+            most = std::max(most, std::fabs((static_cast<double>(p.x) - cx / m) * n.x + (static_cast<double>(p.y) - cy / m) * n.y +
+                                            (static_cast<double>(p.z) - cz / m) * n.z));
+        }
+        sum += most;
+    }
+    return sum;
+}
+
 // Before a bent piece is cut, its corners inside the roof may move: each to
 // the whole centimetre within NODE_MOVE of its exact place that leaves
 // the fewest of the pieces near it bent, as long as it stays within UNBEND_OFF of the
-// planes of its faces. Two corners of a face a few centimetres apart,
-// each rounded on its own, can bend it beyond the check's centimetre, and
-// cutting it there leaves a sliver that folds against the rest.
+// planes of its faces; of equally many, the one where those pieces lie
+// flattest, so that the next corner's move can finish what this one
+// began. Two corners of a face a few centimetres apart, each rounded on
+// its own, can bend it beyond the check's centimetre, and cutting it there
+// leaves a sliver that folds against the rest.
 void unbend(Body& body, const std::vector<Piece>& pieces) {
     for (int round = 0; round < UNBEND_ROUNDS; ++round) {
         const std::vector<bool> bent = bent_pieces(body.points, pieces);
@@ -447,6 +496,7 @@ void unbend(Body& body, const std::vector<Piece>& pieces) {
                 const SkeletonNode& e = body.exact[p];
                 CentimetreCorner best = body.points[p];
                 std::size_t best_count = bent_near();
+                double best_spread = spread(body.points, around, near);
                 for (long long cx = std::lround(e.x) - 1; cx <= std::lround(e.x) + 1 && best_count > 0; ++cx)
                     for (long long cy = std::lround(e.y) - 1; cy <= std::lround(e.y) + 1 && best_count > 0; ++cy)
                         for (long long cz = std::lround(e.h) - 1; cz <= std::lround(e.h) + 1 && best_count > 0; ++cz) {
@@ -459,7 +509,9 @@ void unbend(Body& body, const std::vector<Piece>& pieces) {
                             if (off > UNBEND_OFF) continue;
                             body.points[p] = at;
                             const std::size_t now = bent_near();
-                            if (now < best_count) best_count = now, best = at;
+                            const double now_spread = spread(body.points, around, near);
+                            if (now < best_count || (now == best_count && now_spread < best_spread))
+                                best_count = now, best_spread = now_spread, best = at;
                         }
                 body.points[p] = best;
             }
@@ -509,24 +561,6 @@ int fold_sign(double difference, double distance) {
     return difference > FOLD_SLOPE * distance ? 1 : difference < -FOLD_SLOPE * distance ? -1 : 0;
 }
 
-struct Vector {
-    double x, y, z;
-};
-
-// The upward normal of a piece by Newell's rule, of unit length.
-Vector piece_normal(const std::vector<CentimetreCorner>& points, const std::vector<int>& piece) {
-    Vector n{0, 0, 0};
-    for (std::size_t k = 0; k < piece.size(); ++k) {
-        const CentimetreCorner& a = points[static_cast<std::size_t>(piece[k])];
-        const CentimetreCorner& b = points[static_cast<std::size_t>(piece[(k + 1) % piece.size()])];
-        n.x += static_cast<double>((a.y - b.y) * (a.z + b.z));
-        n.y += static_cast<double>((a.z - b.z) * (a.x + b.x));
-        n.z += static_cast<double>((a.x - b.x) * (a.y + b.y));
-    }
-    const double length = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
-    return length > 0 ? Vector{n.x / length, n.y / length, n.z / length} : n;
-}
-
 Fold fold_at(const Body& body, const std::vector<int>& piece, std::size_t plane, const std::vector<int>& neighbour,
              std::size_t neighbour_plane, int from, int to) {
     const std::vector<CentimetreCorner>& points = body.points;
@@ -537,7 +571,6 @@ Fold fold_at(const Body& body, const std::vector<int>& piece, std::size_t plane,
     const CentimetreCorner& q =
         points[static_cast<std::size_t>(neighbour[farthest_from(points, neighbour, a, b, -1.0, e)])];
     Fold fold{0, 0};
-    if (d < 1.0 || e < 1.0) return fold;
     // Exactly: each piece below the other's face plane over a hip, above
     // it in a valley, seen from its corner farthest from the edge.
     const FacePlane &fa = body.exact_planes[plane], &fb = body.exact_planes[neighbour_plane];
@@ -545,7 +578,7 @@ Fold fold_at(const Body& body, const std::vector<int>& piece, std::size_t plane,
     const double qx = static_cast<double>(q.x), qy = static_cast<double>(q.y);
     const int from_a = fold_sign(face_height(fa, px, py) - face_height(fb, px, py), d);
     const int from_b = fold_sign(face_height(fb, qx, qy) - face_height(fa, qx, qy), e);
-    fold.exact = from_a == from_b ? from_a : 0;
+    if (d >= 1.0 && e >= 1.0 && from_a == from_b) fold.exact = from_a;
     // Rounded, as the take-off sees it: whether the neighbour leaves the
     // edge above or below the piece's plane, by more than its degree.
     const Vector na = piece_normal(points, piece), nb = piece_normal(points, neighbour);
@@ -573,9 +606,9 @@ std::size_t turned_folds(const Body& body, const std::vector<Piece>& pieces) {
         auto back = edge_of.find({edge.second, edge.first});
         if (back == edge_of.end() || back->second < k) continue;
         const Piece &a = pieces[k], &b = pieces[back->second];
-        if (a.plane == b.plane || !body.sloped[a.plane] || !body.sloped[b.plane]) continue;
+        if (!body.sloped[a.plane] || !body.sloped[b.plane]) continue;
         const Fold fold = fold_at(body, a.corners, a.plane, b.corners, b.plane, edge.first, edge.second);
-        if (fold.exact != 0 && fold.rounded != fold.exact) ++turned;
+        if (fold.rounded != fold.exact && (fold.exact != 0 || a.plane == b.plane)) ++turned;
     }
     return turned;
 }

@@ -123,6 +123,11 @@ const ShapeCase SHAPES[] = {
     {"face pinched at a corner",
      "Neigung 24 / Traufhöhe 0.48 / 10.48 -0.70 / 10.08 -6.68 / 6.59 -6.45 / 6.52 -7.45 / 5.02 -7.35 / 4.86 -9.84 / "
      "0.37 -9.55 / 0.53 -7.05 / 3.53 -7.25 / 3.59 -6.25 / 2.60 -6.19 / 2.99 -0.20"},
+    // Wings of many pitches where a flat face between steep ones comes out
+    // bent by two corners rounded each on its own: both move.
+    {"flat face between steep ones",
+     "Traufhöhe 3.43 / 0 2.5 22 / 2.5 2.5 33 / 2.5 4.5 45 / 6 4.5 16 / 6 2 63 / 7 2 59 / 7 5 15 / 6 5 45 / 6 7 45 / "
+     "2.5 7 45 / 2.5 8.5 53 / 0 8.5 20"},
     // A thin triangle whose half-hip's hip face ends in a sharp tip: two
     // pieces of one face must meet in a Stoss, not a Kehle.
     {"thin triangle with a half-hip", "Traufhöhe 7.65 / 31.75 0.52 37.5 / -10.76 -17.30 Krüppelwalm 0.60 35 / 2.18 -13.20 45"},
@@ -280,7 +285,7 @@ bool fair_refusal(OutlineRoofProblem problem) {
 // bends or folds, pieces of one face that rounding tilts against each
 // other beyond the take-off's degree); they are clean refusals, but they
 // are counted, and more than one in sixteen fails the test and lists them
-// (today 118 of 2959, most of them turned outlines whose nearly parallel
+// (today 83 of 2959, most of them turned outlines whose nearly parallel
 // sides leave centimetre-thin slivers).
 TEST(OutlineRoofFamily, EveryGeneratedOutlineGivesARoofOverIt) {
     Family family(20270104);
