@@ -35,12 +35,14 @@ constexpr double WALL_UPRIGHT_DEGREES = 1.0;
 // How far, in centimetres, a corner moved to unbend a plane may lie off
 // the planes of its faces: no farther than rounding alone may put it (half
 // a centimetre cube's diagonal); and how often the bent pieces are gone
-// over (a plane bent by two corners becomes flat only when both have
-// moved).
+// over.
 constexpr double UNBEND_OFF = 0.87;
 // How far, in centimetres, such a corner may lie from its exact place.
 constexpr double NODE_MOVE = 1.5;
-constexpr int UNBEND_ROUNDS = 3;
+constexpr int UNBEND_ROUNDS = 1;
+// Of the places such a corner may take, the flattest this many are put to
+// the check, which is dear to ask.
+constexpr std::size_t PLACES_WEIGHED = 6;
 // The largest number of hundredths a point column holds.
 constexpr long long COLUMN_LIMIT = 32767;
 
@@ -478,44 +480,72 @@ double spread(const std::vector<CentimetreCorner>& points, const std::vector<Pie
 // began. Two corners of a face a few centimetres apart, each rounded on
 // its own, can bend it beyond the check's centimetre, and cutting it there
 // leaves a sliver that folds against the rest.
+// How many of the first `near` of the pieces the check finds bent.
+std::size_t bent_among(const std::vector<CentimetreCorner>& points, const std::vector<Piece>& around, std::size_t near) {
+    const std::vector<bool> flags = bent_pieces(points, around);
+    return static_cast<std::size_t>(std::count(flags.begin(), flags.begin() + static_cast<long>(near), true));
+}
+
+// The whole centimetres point p may move to: within a centimetre of its
+// rounded place each way, within NODE_MOVE of its exact place and within
+// UNBEND_OFF of the planes of its faces (may_stand).
+std::vector<CentimetreCorner> places_for(const Body& body, std::size_t p) {
+    std::vector<CentimetreCorner> places;
+    const SkeletonNode& e = body.exact[p];
+    for (long long cx = std::lround(e.x) - 1; cx <= std::lround(e.x) + 1; ++cx)
+        for (long long cy = std::lround(e.y) - 1; cy <= std::lround(e.y) + 1; ++cy)
+            for (long long cz = std::lround(e.h) - 1; cz <= std::lround(e.h) + 1; ++cz) {
+                const CentimetreCorner at{cx, cy, cz};
+                if (!may_stand(body, p, at)) continue;
+                double off = 0.0;
+                for (const FacePlane& f : body.face_planes[p])
+                    off = std::max(off, off_plane(f, static_cast<double>(cx), static_cast<double>(cy), static_cast<double>(cz)));
+                if (off <= UNBEND_OFF) places.push_back(at);
+            }
+    return places;
+}
+
 void unbend(Body& body, const std::vector<Piece>& pieces) {
     for (int round = 0; round < UNBEND_ROUNDS; ++round) {
         const std::vector<bool> bent = bent_pieces(body.points, pieces);
         if (std::find(bent.begin(), bent.end(), true) == bent.end()) return;
+        std::vector<bool> tried(body.points.size(), false);
+        bool moved = false;
         for (std::size_t k = 0; k < pieces.size(); ++k) {
             if (!bent[k]) continue;
             for (int index : pieces[k].corners) {
                 const std::size_t p = static_cast<std::size_t>(index);
-                if (!body.movable[p]) continue;
+                if (!body.movable[p] || tried[p]) continue;
+                tried[p] = true;
                 std::size_t near = 0;
                 const std::vector<Piece> around = pieces_near(pieces, index, near);
-                auto bent_near = [&]() {
-                    const std::vector<bool> flags = bent_pieces(body.points, around);
-                    return static_cast<std::size_t>(std::count(flags.begin(), flags.begin() + static_cast<long>(near), true));
-                };
-                const SkeletonNode& e = body.exact[p];
-                CentimetreCorner best = body.points[p];
+                auto bent_near = [&]() { return bent_among(body.points, around, near); };
+                const CentimetreCorner start = body.points[p];
+                CentimetreCorner best = start;
                 std::size_t best_count = bent_near();
                 double best_spread = spread(body.points, around, near);
-                for (long long cx = std::lround(e.x) - 1; cx <= std::lround(e.x) + 1 && best_count > 0; ++cx)
-                    for (long long cy = std::lround(e.y) - 1; cy <= std::lround(e.y) + 1 && best_count > 0; ++cy)
-                        for (long long cz = std::lround(e.h) - 1; cz <= std::lround(e.h) + 1 && best_count > 0; ++cz) {
-                            const CentimetreCorner at{cx, cy, cz};
-                            if (!may_stand(body, p, at)) continue;
-                            double off = 0.0;
-                            for (const FacePlane& f : body.face_planes[p])
-                                off = std::max(off, off_plane(f, static_cast<double>(cx), static_cast<double>(cy),
-                                                              static_cast<double>(cz)));
-                            if (off > UNBEND_OFF) continue;
-                            body.points[p] = at;
-                            const std::size_t now = bent_near();
-                            const double now_spread = spread(body.points, around, near);
-                            if (now < best_count || (now == best_count && now_spread < best_spread))
-                                best_count = now, best_spread = now_spread, best = at;
-                        }
+                // The places flattest first: the first that leaves no
+                // piece bent is the one wanted.
+                std::vector<std::pair<double, CentimetreCorner>> places;
+                for (const CentimetreCorner& at : places_for(body, p)) {
+                    body.points[p] = at;
+                    places.emplace_back(spread(body.points, around, near), at);
+                }
+                std::stable_sort(places.begin(), places.end(),
+                                 [](const auto& a, const auto& b) { return a.first < b.first; });
+                if (places.size() > PLACES_WEIGHED) places.resize(PLACES_WEIGHED);
+                for (const auto& [place_spread, at] : places) {
+                    if (best_count == 0) break;
+                    body.points[p] = at;
+                    const std::size_t now = bent_near();
+                    if (now < best_count || (now == best_count && place_spread < best_spread))
+                        best_count = now, best_spread = place_spread, best = at;
+                }
+                moved = moved || best.x != start.x || best.y != start.y || best.z != start.z;
                 body.points[p] = best;
             }
         }
+        if (!moved) return;
     }
 }
 
@@ -595,61 +625,62 @@ Fold fold_at(const Body& body, const std::vector<int>& piece, std::size_t plane,
 // How many edges between pieces of two different sloped faces fold the
 // other way than the faces do exactly (a hip become a valley by rounding:
 // a face a centimetre high that rounding tilts past its neighbour).
-std::size_t turned_folds(const Body& body, const std::vector<Piece>& pieces) {
-    std::map<std::pair<int, int>, std::size_t> edge_of;
+std::vector<std::pair<std::size_t, std::size_t>> turned_seams(const Body& body, const std::vector<Piece>& pieces) {
+    struct Edge {
+        int from, to;
+        std::size_t piece;
+        bool operator<(const Edge& o) const { return from != o.from ? from < o.from : to < o.to; }
+    };
+    std::vector<Edge> edges;
     for (std::size_t k = 0; k < pieces.size(); ++k) {
         const std::vector<int>& c = pieces[k].corners;
-        for (std::size_t i = 0; i < c.size(); ++i) edge_of[{c[i], c[(i + 1) % c.size()]}] = k;
+        if (body.sloped[pieces[k].plane])
+            for (std::size_t i = 0; i < c.size(); ++i) edges.push_back(Edge{c[i], c[(i + 1) % c.size()], k});
     }
-    std::size_t turned = 0;
-    for (const auto& [edge, k] : edge_of) {
-        auto back = edge_of.find({edge.second, edge.first});
-        if (back == edge_of.end() || back->second < k) continue;
-        const Piece &a = pieces[k], &b = pieces[back->second];
-        if (!body.sloped[a.plane] || !body.sloped[b.plane]) continue;
-        const Fold fold = fold_at(body, a.corners, a.plane, b.corners, b.plane, edge.first, edge.second);
-        if (fold.rounded != fold.exact && (fold.exact != 0 || a.plane == b.plane)) ++turned;
+    std::sort(edges.begin(), edges.end());
+    std::vector<std::pair<std::size_t, std::size_t>> turned;
+    for (const Edge& edge : edges) {
+        if (edge.from > edge.to) continue;
+        auto back = std::lower_bound(edges.begin(), edges.end(), Edge{edge.to, edge.from, 0});
+        if (back == edges.end() || back->from != edge.to || back->to != edge.from) continue;
+        const Piece &a = pieces[edge.piece], &b = pieces[back->piece];
+        const Fold fold = fold_at(body, a.corners, a.plane, b.corners, b.plane, edge.from, edge.to);
+        if (fold.rounded != fold.exact && (fold.exact != 0 || a.plane == b.plane)) turned.emplace_back(edge.piece, back->piece);
     }
     return turned;
 }
 
-// After the cutting, a corner inside the roof where two faces fold the
-// wrong way may move, like one that unbends a plane, to the whole
+std::size_t turned_folds(const Body& body, const std::vector<Piece>& pieces) { return turned_seams(body, pieces).size(); }
+
+// After the cutting, a corner of two pieces whose seam folds the wrong way
+// (two faces a valley where their planes make a hip, or pieces of one face
+// that fold at all) may move, like one that unbends a plane, to the whole
 // centimetre that turns the fewest folds, as long as no piece near it
 // becomes bent.
 void unfold(Body& body, const std::vector<Piece>& pieces) {
-    if (turned_folds(body, pieces) == 0) return;
-    for (std::size_t p = 0; p < body.points.size(); ++p) {
-        if (!body.movable[p]) continue;
-        std::size_t near = 0;
-        const std::vector<Piece> around = pieces_near(pieces, static_cast<int>(p), near);
-        const std::vector<Piece> holding(around.begin(), around.begin() + static_cast<long>(near));
-        std::size_t best_folds = turned_folds(body, holding);
-        if (best_folds == 0) continue;
-        auto bent_near = [&]() {
-            const std::vector<bool> flags = bent_pieces(body.points, around);
-            return static_cast<std::size_t>(std::count(flags.begin(), flags.begin() + static_cast<long>(near), true));
-        };
-        const std::size_t bent_before = bent_near();
-        const SkeletonNode& e = body.exact[p];
-        CentimetreCorner best = body.points[p];
-        for (long long cx = std::lround(e.x) - 1; cx <= std::lround(e.x) + 1; ++cx)
-            for (long long cy = std::lround(e.y) - 1; cy <= std::lround(e.y) + 1; ++cy)
-                for (long long cz = std::lround(e.h) - 1; cz <= std::lround(e.h) + 1; ++cz) {
-                    const CentimetreCorner at{cx, cy, cz};
-                    if (best_folds == 0 || !may_stand(body, p, at)) continue;
-                    double off = 0.0;
-                    for (const FacePlane& f : body.face_planes[p])
-                        off = std::max(off, off_plane(f, static_cast<double>(cx), static_cast<double>(cy), static_cast<double>(cz)));
-                    if (off > UNBEND_OFF) continue;
-                    const CentimetreCorner was = body.points[p];
+    std::vector<bool> tried(body.points.size(), false);
+    for (const auto& [first, second] : turned_seams(body, pieces))
+        for (std::size_t k : {first, second})
+            for (int index : pieces[k].corners) {
+                const std::size_t p = static_cast<std::size_t>(index);
+                if (!body.movable[p] || tried[p]) continue;
+                tried[p] = true;
+                std::size_t near = 0;
+                const std::vector<Piece> around = pieces_near(pieces, index, near);
+                const std::vector<Piece> holding(around.begin(), around.begin() + static_cast<long>(near));
+                std::size_t best_folds = turned_folds(body, holding);
+                if (best_folds == 0) continue;
+                const std::size_t bent_before = bent_among(body.points, around, near);
+                CentimetreCorner best = body.points[p];
+                for (const CentimetreCorner& at : places_for(body, p)) {
+                    if (best_folds == 0) break;
                     body.points[p] = at;
                     const std::size_t folds = turned_folds(body, holding);
-                    if (folds < best_folds && bent_near() <= bent_before) best_folds = folds, best = at;
-                    body.points[p] = was;
+                    if (folds < best_folds && bent_among(body.points, around, near) <= bent_before)
+                        best_folds = folds, best = at;
                 }
-        body.points[p] = best;
-    }
+                body.points[p] = best;
+            }
 }
 
 // The planes of the body in pieces: first only where a plane's text is too
