@@ -43,6 +43,9 @@ constexpr int UNBEND_ROUNDS = 1;
 // Of the places such a corner may take, the flattest this many are put to
 // the check, which is dear to ask.
 constexpr std::size_t PLACES_WEIGHED = 6;
+// Centimetres within which every corner of a half-hip's hip face lies of
+// its wall's top for it to have no width.
+constexpr double TINY_FACE = 1.0;
 // The largest number of hundredths a point column holds.
 constexpr long long COLUMN_LIMIT = 32767;
 
@@ -245,6 +248,24 @@ std::vector<int> one_corner_each(std::vector<CentimetreCorner>& points) {
     return number;
 }
 
+// Whether a half-hip's hip face lies, all of it, within the check's
+// centimetre of the top of its wall: where the faces beside it meet over
+// the wall at about the wall's height, the face has no width to speak of,
+// and the wall ends in their ridge.
+bool tiny(const Skeleton& skeleton, const SkeletonFace& face, const Turned& t) {
+    const std::size_t side = static_cast<std::size_t>(face.side);
+    const CentimetrePoint &a = t.corners[side], &b = t.corners[(side + 1) % t.corners.size()];
+    const double dx = static_cast<double>(b.x - a.x), dy = static_cast<double>(b.y - a.y);
+    const double length = std::hypot(dx, dy);
+    for (int node : face.nodes) {
+        const SkeletonNode& s = skeleton.nodes[static_cast<std::size_t>(node)];
+        const double off = (dx * (s.y * 100.0 - static_cast<double>(a.y)) - dy * (s.x * 100.0 - static_cast<double>(a.x))) / length;
+        const double up = (s.h - t.sides[side].half_hip_height) * 100.0;
+        if (std::hypot(off, up) > TINY_FACE) return false;
+    }
+    return true;
+}
+
 // Fills `body`; false when a coordinate lies beyond a point column.
 // `narrow_side` receives the first side whose roof face is narrower than
 // the centimetre and vanishes in the rounding (a side almost in line with a
@@ -320,7 +341,9 @@ bool rounded_body(const Skeleton& skeleton, const Turned& t, double eave_height,
             body.sloped.push_back(has_face_plane(face));
             body.exact_planes.push_back(has_face_plane(face) ? face_plane_of(face, t) : FacePlane{});
             body.exact_planes.back().base += static_cast<double>(eave);
-        } else if (!face.upright && face.side >= 0 && narrow_side < 0) narrow_side = face.side;
+        } else if (!face.upright && face.side >= 0 && narrow_side < 0 && !(face.upper && tiny(skeleton, face, t))) {
+            narrow_side = face.side;
+        }
     }
     std::vector<int> base;
     for (std::size_t i = t.corners.size(); i-- > 0;) base.push_back(number[static_cast<std::size_t>(point(i))]);

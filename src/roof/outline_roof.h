@@ -31,6 +31,9 @@
 //   A piece that rounding pinched so that one of its corners lies within
 //   the check's centimetre of one of its own edges is cut there into the
 //   two loops that corner closes.
+//   A half-hip's hip face that lies, all of it, within the check's
+//   centimetre of its wall's top (the faces beside it meet just above the
+//   wall) has no width to write: the wall ends in their ridge.
 //   Every seam between pieces of one face must be a Stoss to the take-off.
 //   A face a centimetre high that rounding tilts past its neighbour would
 //   turn a hip into a valley: a corner inside the roof may move in the same

@@ -128,6 +128,9 @@ const ShapeCase SHAPES[] = {
     {"flat face between steep ones",
      "Traufhöhe 3.43 / 0 2.5 22 / 2.5 2.5 33 / 2.5 4.5 45 / 6 4.5 16 / 6 2 63 / 7 2 59 / 7 5 15 / 6 5 45 / 6 7 45 / "
      "2.5 7 45 / 2.5 8.5 53 / 0 8.5 20"},
+    // The faces beside a half-hip meet 4 mm above its wall: the hip face
+    // has no width a centimetre shows, and the wall ends in the ridge.
+    {"half-hip as high as the ridge", "Neigung 45 / 0 0 45.1143 / 4 0 Krüppelwalm 1 / 4 2 45.1143 / 0 2 Giebel"},
     // A thin triangle whose half-hip's hip face ends in a sharp tip: two
     // pieces of one face must meet in a Stoss, not a Kehle.
     {"thin triangle with a half-hip", "Traufhöhe 7.65 / 31.75 0.52 37.5 / -10.76 -17.30 Krüppelwalm 0.60 35 / 2.18 -13.20 45"},
@@ -285,7 +288,7 @@ bool fair_refusal(OutlineRoofProblem problem) {
 // bends or folds, pieces of one face that rounding tilts against each
 // other beyond the take-off's degree); they are clean refusals, but they
 // are counted, and more than one in sixteen fails the test and lists them
-// (today 83 of 2959, most of them turned outlines whose nearly parallel
+// (today 80 of 2959, most of them turned outlines whose nearly parallel
 // sides leave centimetre-thin slivers).
 TEST(OutlineRoofFamily, EveryGeneratedOutlineGivesARoofOverIt) {
     Family family(20270104);
