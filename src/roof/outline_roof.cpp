@@ -47,6 +47,9 @@ constexpr std::size_t PLACES_WEIGHED = 6;
 // Centimetres within which every corner of a half-hip's hip face lies of
 // its wall's top for it to have no width.
 constexpr double TINY_FACE = 1.0;
+// The square of the distance, in centimetres, within which two points of
+// the roof inside the outline are one point: a centimetre each way in plan.
+constexpr long long ONE_EVENT = 2;
 // The largest number of hundredths a point column holds.
 constexpr long long COLUMN_LIMIT = 32767;
 
@@ -231,18 +234,27 @@ struct Pieces {
 
 // Points that the check takes for one corner (at most its centimetre
 // apart) become the first of them: each point's new number, the points
-// that stay renumbered in order, the others dropped from `points`.
-std::vector<int> one_corner_each(std::vector<CentimetreCorner>& points) {
+// that stay renumbered in order, the others dropped from `points`. Two
+// points `inside` the roof (on no wall, no corner of the outline) are one
+// also where rounding has put them a centimetre apart each way in plan:
+// they come from one event of the skeleton that the outline's corners,
+// rounded to the centimetre, have parted a little, and the short edge
+// between them would be a ridge or valley of no length between faces that
+// meet in a point.
+std::vector<int> one_corner_each(std::vector<CentimetreCorner>& points, const std::vector<bool>& inside) {
     std::vector<int> number(points.size(), -1);
     std::vector<CentimetreCorner> kept;
+    std::vector<std::size_t> kept_from;
     for (std::size_t i = 0; i < points.size(); ++i) {
         for (std::size_t k = 0; k < kept.size() && number[i] < 0; ++k) {
             const long long dx = points[i].x - kept[k].x, dy = points[i].y - kept[k].y, dz = points[i].z - kept[k].z;
-            if (dx * dx + dy * dy + dz * dz <= 1) number[i] = static_cast<int>(k);
+            const long long reach = inside[i] && inside[kept_from[k]] ? ONE_EVENT : 1;
+            if (dx * dx + dy * dy + dz * dz <= reach) number[i] = static_cast<int>(k);
         }
         if (number[i] < 0) {
             number[i] = static_cast<int>(kept.size());
             kept.push_back(points[i]);
+            kept_from.push_back(i);
         }
     }
     points = std::move(kept);
@@ -302,7 +314,12 @@ bool rounded_body(const Skeleton& skeleton, const Turned& t, double eave_height,
     for (std::size_t i = 0; i < t.corners.size(); ++i) point(i);
     for (const SkeletonFace& face : skeleton.faces)
         for (int node : face.nodes) point(static_cast<std::size_t>(node));
-    const std::vector<int> number = one_corner_each(body.points);
+    // The points inside the roof, on no wall and no corner of the outline.
+    std::vector<bool> inside(body.points.size(), true);
+    for (std::size_t node = 0; node < skeleton.nodes.size(); ++node)
+        if (point_of[node] >= 0 && (node < t.corners.size() || wall_side[node] >= 0))
+            inside[static_cast<std::size_t>(point_of[node])] = false;
+    const std::vector<int> number = one_corner_each(body.points, inside);
     {
         const std::vector<std::vector<FacePlane>> at_nodes = planes_at_nodes(skeleton, t);
         std::vector<int> nodes_at(body.points.size(), 0), node_at(body.points.size(), -1);

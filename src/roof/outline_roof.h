@@ -18,7 +18,9 @@
 //   listed counter-clockwise seen from outside. The outline may run either
 //   way round.
 // - Every coordinate is rounded to the nearest whole centimetre; points of
-//   the skeleton that round to one centimetre are one point, heights of one
+//   the skeleton that round to one centimetre are one point, and so are
+//   two inside the roof a centimetre apart each way in plan (one event
+//   that the outline's rounded corners part a little); heights of one
 //   event are rounded alike. A plane whose text would be longer than a
 //   plane line or that the check finds bent by rounding beyond its
 //   centimetre is cut along a diagonal between two of its corners into

@@ -131,6 +131,13 @@ const ShapeCase SHAPES[] = {
     // The faces beside a half-hip meet 4 mm above its wall: the hip face
     // has no width a centimetre shows, and the wall ends in the ridge.
     {"half-hip as high as the ridge", "Neigung 45 / 0 0 45.1143 / 4 0 Krüppelwalm 1 / 4 2 45.1143 / 0 2 Giebel"},
+    // Turned wings where the corners rounded to the centimetre part one
+    // event of the skeleton into two points a centimetre apart each way:
+    // they are one point, not a level edge between faces that meet in it.
+    {"one event parted by rounding",
+     "Neigung 35 / Traufhöhe 3.29 / 3.76 -5.31 / -0.33 -8.19 / -1.19 -6.97 / -6.09 -10.44 / -5.51 -11.25 / "
+     "-7.96 -12.99 / -6.80 -14.62 / -9.25 -16.35 / -12.72 -11.45 / -11.09 -10.30 / -12.24 -8.67 / -8.98 -6.36 / "
+     "-7.53 -8.40 / -2.64 -4.93 / -3.21 -4.11 / 0.87 -1.22"},
     // A thin triangle whose half-hip's hip face ends in a sharp tip: two
     // pieces of one face must meet in a Stoss, not a Kehle.
     {"thin triangle with a half-hip", "Traufhöhe 7.65 / 31.75 0.52 37.5 / -10.76 -17.30 Krüppelwalm 0.60 35 / 2.18 -13.20 45"},
@@ -288,7 +295,7 @@ bool fair_refusal(OutlineRoofProblem problem) {
 // bends or folds, pieces of one face that rounding tilts against each
 // other beyond the take-off's degree); they are clean refusals, but they
 // are counted, and more than one in sixteen fails the test and lists them
-// (today 80 of 2959, most of them turned outlines whose nearly parallel
+// (today 75 of 2959, most of them turned outlines whose nearly parallel
 // sides leave centimetre-thin slivers).
 TEST(OutlineRoofFamily, EveryGeneratedOutlineGivesARoofOverIt) {
     Family family(20270104);
