@@ -30,6 +30,10 @@ constexpr double LOW_WALL_MOVE = 1.5;
 // A lean of a third of the degree within which a gable wall counts as
 // upright here (WALL_UPRIGHT_DEGREES), as its tangent.
 constexpr double WALL_LEAN = 0.0058178298109553;
+// A lean of a quarter of a degree, as its tangent: a point of a wall's top
+// that leans the wall no more may stay nearer its exact place than the
+// point nearest the wall's line, which keeps the roof faces beside it flat.
+constexpr double WALL_NEAR_LEAN = 0.004363350820701567;
 // A gable wall stands upright within this angle, however the take-off,
 // which also takes surveyed walls leaning a few degrees, names it.
 constexpr double WALL_UPRIGHT_DEGREES = 1.0;
@@ -127,10 +131,12 @@ struct Plan {
 };
 
 // The whole centimetre for a point of a wall's top, `height` centimetres
-// above the eaves: of those no farther than WALL_MOVE, the one nearest to
-// the wall's line, so that rounding leans the wall least; where that still
-// leans the wall by more than WALL_LEAN (a low point close to the foot),
-// the nearest to the line of those no farther than LOW_WALL_MOVE.
+// above the eaves: of those no farther than WALL_MOVE, the nearest to the
+// exact point among those that lean the wall by no more than
+// WALL_NEAR_LEAN, else the one nearest to the wall's line, so that
+// rounding leans the wall least; where that still leans the wall by more
+// than WALL_LEAN (a low point close to the foot), the same among those no
+// farther than LOW_WALL_MOVE.
 Plan nearest_on_line(const Turned& t, int side, double x, double y, double height) {
     const CentimetrePoint& a = t.corners[static_cast<std::size_t>(side)];
     const CentimetrePoint& b = t.corners[(static_cast<std::size_t>(side) + 1) % t.corners.size()];
@@ -138,6 +144,7 @@ Plan nearest_on_line(const Turned& t, int side, double x, double y, double heigh
     const double length = std::hypot(static_cast<double>(dx), static_cast<double>(dy));
     const Plan nearest{std::lround(x), std::lround(y)};
     Plan best = nearest;
+    const double lean = height * WALL_LEAN, upright = height * WALL_NEAR_LEAN;
     for (double reach : {WALL_MOVE, LOW_WALL_MOVE}) {
         double best_off = -1.0, best_move = 0.0;
         for (long long cx = nearest.x - 2; cx <= nearest.x + 2; ++cx)
@@ -145,13 +152,18 @@ Plan nearest_on_line(const Turned& t, int side, double x, double y, double heigh
                 const double off = static_cast<double>(std::llabs(dx * (cy - a.y) - dy * (cx - a.x))) / length;
                 const double move = std::hypot(static_cast<double>(cx) - x, static_cast<double>(cy) - y);
                 if (move > reach) continue;
-                if (best_off < 0 || off < best_off || (off == best_off && move < best_move)) {
+                // Of the places that lean the wall no more than
+                // WALL_NEAR_LEAN, the nearest to the exact point; else the
+                // nearest to the line.
+                const bool better = best_off < 0 || (off <= upright ? best_off > upright || move < best_move
+                                                                 : off < best_off || (off == best_off && move < best_move));
+                if (better) {
                     best = Plan{cx, cy};
                     best_off = off;
                     best_move = move;
                 }
             }
-        if (best_off <= height * WALL_LEAN) break;
+        if (best_off <= lean) break;
     }
     return best;
 }

@@ -138,6 +138,11 @@ const ShapeCase SHAPES[] = {
      "Neigung 35 / Traufhöhe 3.29 / 3.76 -5.31 / -0.33 -8.19 / -1.19 -6.97 / -6.09 -10.44 / -5.51 -11.25 / "
      "-7.96 -12.99 / -6.80 -14.62 / -9.25 -16.35 / -12.72 -11.45 / -11.09 -10.30 / -12.24 -8.67 / -8.98 -6.36 / "
      "-7.53 -8.40 / -2.64 -4.93 / -3.21 -4.11 / 0.87 -1.22"},
+    // Turned wings with gables: a wall's top stays near its exact place,
+    // where that leans the wall little, so that the faces beside it stay flat.
+    {"turned wings with gables",
+     "Neigung 56 / Traufhöhe 2.36 / -2.42 0.64 / -1.90 2.57 / -4.32 3.22 Giebel / -3.55 6.11 / "
+     "-9.83 7.78 Giebel / -10.22 6.33 / -11.18 6.59 Giebel / -11.57 5.14 / -8.67 4.37 / -9.18 2.44 Giebel"},
     // A thin triangle whose half-hip's hip face ends in a sharp tip: two
     // pieces of one face must meet in a Stoss, not a Kehle.
     {"thin triangle with a half-hip", "Traufhöhe 7.65 / 31.75 0.52 37.5 / -10.76 -17.30 Krüppelwalm 0.60 35 / 2.18 -13.20 45"},
@@ -295,7 +300,7 @@ bool fair_refusal(OutlineRoofProblem problem) {
 // bends or folds, pieces of one face that rounding tilts against each
 // other beyond the take-off's degree); they are clean refusals, but they
 // are counted, and more than one in sixteen fails the test and lists them
-// (today 75 of 2959, most of them turned outlines whose nearly parallel
+// (today 70 of 2959, most of them turned outlines whose nearly parallel
 // sides leave centimetre-thin slivers).
 TEST(OutlineRoofFamily, EveryGeneratedOutlineGivesARoofOverIt) {
     Family family(20270104);
