@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <tuple>
 
@@ -349,7 +348,7 @@ bool rounded_body(const Skeleton& skeleton, const Turned& t, double eave_height,
             if (nodes_at[p] != 1) continue;
             const std::size_t node = static_cast<std::size_t>(node_at[p]);
             if (node < t.corners.size() || wall_side[node] >= 0) continue;
-            body.movable[p] = true; if (std::getenv("DUMP")) std::fprintf(stderr, "exact p%zu %.3f %.3f %.3f\n", p + 1, skeleton.nodes[node].x * 100, skeleton.nodes[node].y * 100, heights[node] * 100 + eave);
+            body.movable[p] = true;
             const SkeletonNode& s = skeleton.nodes[node];
             body.exact[p] = SkeletonNode{s.x * 100.0, s.y * 100.0, heights[node] * 100.0 + static_cast<double>(eave)};
             body.face_planes[p] = at_nodes[node];
@@ -833,7 +832,6 @@ bool takes_off_as_built(const RoofTables& roof, const Body& body, const Pieces& 
         const bool upright = pieces.roles[i] != ROLE_WALL || pitch_of[i + 1] >= 90.0 - WALL_UPRIGHT_DEGREES;
         if (kind_of[i + 1] == wanted && upright) continue;
         leaning = pieces.walls[i];
-        if (std::getenv("DBG")) std::fprintf(stderr, "kind piece %zu role %d got %d pitch %f\n", i + 1, pieces.roles[i], kind_of[i+1], pitch_of[i+1]);
         return false;
     }
     double pitched = 0.0, eaves = 0.0;
@@ -848,22 +846,18 @@ bool takes_off_as_built(const RoofTables& roof, const Body& body, const Pieces& 
         // the take-off names otherwise comes from rounding.
         if (edge.plane_count == 2 && edge.kind != EDGE_STOSS && edge.kind != EDGE_NOT_ROOF &&
             pieces.faces[static_cast<std::size_t>(edge.planes[0] - 1)] ==
-                pieces.faces[static_cast<std::size_t>(edge.planes[1] - 1)]) {
-            if (std::getenv("DBG")) std::fprintf(stderr, "seam in face kind %d planes %d %d\n", edge.kind, edge.planes[0], edge.planes[1]);
-            return false; }
+                pieces.faces[static_cast<std::size_t>(edge.planes[1] - 1)])
+            return false;
         if (edge.kind == EDGE_KNICK && edge.plane_count == 2 &&
             pieces.pitches[static_cast<std::size_t>(edge.planes[0] - 1)] ==
                 pieces.pitches[static_cast<std::size_t>(edge.planes[1] - 1)]) {
-            if (std::getenv("DBG")) std::fprintf(stderr, "knick same pitch planes %d %d\n", edge.planes[0], edge.planes[1]);
             return false;
         }
-        if (edge.kind == EDGE_UNCLEAR) { if (std::getenv("DBG")) std::fprintf(stderr, "unclear\n"); return false; }
-        if (wrong_way(body, pieces, edge)) { if (std::getenv("DBG")) std::fprintf(stderr, "wrong way\n"); return false; }
+        if (edge.kind == EDGE_UNCLEAR || wrong_way(body, pieces, edge)) return false;
         if (edge.kind == EDGE_TRAUFE && std::fabs(roof.points[edge.from]->z - eave) < SAME_HEIGHT &&
             std::fabs(roof.points[edge.to]->z - eave) < SAME_HEIGHT)
             eaves += edge.length;
     }
-    if (std::getenv("DBG") && std::fabs(eaves - pitched) >= SAME_HEIGHT) std::fprintf(stderr, "traufe %f %f\n", eaves, pitched);
     return std::fabs(eaves - pitched) < SAME_HEIGHT;
 }
 
@@ -925,8 +919,6 @@ OutlineRoofResult build_outline_roof(const Outline& outline, RoofTables& roof) {
         return refusal(OUTLINE_NO_MEMORY, -1, -1, "Kein Speicher für das Dach vorhanden."_cp);
     }
     int leaning = -1;
-    if (std::getenv("DBG")) { for (const RoofFinding& f : check_roof(roof)) std::fprintf(stderr, "finding %d plane %d\n", f.kind, f.plane); }
-    if (std::getenv("DUMP")) { for (const CentimetreCorner& c : body.points) std::fprintf(stderr, "P%zu %lld %lld %lld%s\n", &c - body.points.data() + 1, c.x, c.y, c.z, body.movable[&c - body.points.data()] ? " m" : ""); for (std::size_t i = 0; i < planes.size(); ++i) std::fprintf(stderr, "E%zu face %d role %d: %s\n", i + 1, pieces.faces[i], pieces.roles[i], plane_text_of(planes[i]).c_str()); }
     if (!check_roof(roof).empty() || !takes_off_as_built(roof, body, pieces, turned, outline.eave_height, leaning)) {
         release_roof(roof);
         if (leaning >= 0)
