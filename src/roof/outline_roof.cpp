@@ -224,11 +224,15 @@ struct Body {
     std::vector<FacePlane> exact_planes;
     std::vector<bool> sloped;
     // Per point: whether it may be moved by a centimetre to unbend a plane
-    // (a point of the skeleton inside the roof, one node, on no wall), its
+    // (a point of the skeleton inside the roof, one node, on one wall at
+    // most), its
     // place in exact arithmetic, in centimetres, and the planes of its faces.
     std::vector<bool> movable;
     std::vector<SkeletonNode> exact;
     std::vector<std::vector<FacePlane>> face_planes;
+    // Per point on the top of one wall and movable: the ends of the wall's
+    // foot, along whose line it stays within WALL_LEAN; else both 0, 0.
+    std::vector<std::pair<CentimetrePoint, CentimetrePoint>> wall_foot;
     long long eave;  // the eaves' height in centimetres
 };
 
@@ -304,10 +308,13 @@ bool rounded_body(const Skeleton& skeleton, const Turned& t, double eave_height,
     std::vector<int> point_of(skeleton.nodes.size(), -1);
     const long long eave = std::lround(eave_height * 100.0);
     // The side whose upright wall a node stands over, if any.
-    std::vector<int> wall_side(skeleton.nodes.size(), -1);
+    std::vector<int> wall_side(skeleton.nodes.size(), -1), walls_at(skeleton.nodes.size(), 0);
     for (const SkeletonFace& face : skeleton.faces)
         if (face.upright)
-            for (int node : face.nodes) wall_side[static_cast<std::size_t>(node)] = face.side;
+            for (int node : face.nodes) {
+                wall_side[static_cast<std::size_t>(node)] = face.side;
+                ++walls_at[static_cast<std::size_t>(node)];
+            }
     auto point = [&](std::size_t node) {
         if (point_of[node] >= 0) return point_of[node];
         const SkeletonNode& s = skeleton.nodes[node];
@@ -344,10 +351,15 @@ bool rounded_body(const Skeleton& skeleton, const Turned& t, double eave_height,
         body.movable.assign(body.points.size(), false);
         body.exact.assign(body.points.size(), SkeletonNode{0, 0, 0});
         body.face_planes.assign(body.points.size(), {});
+        body.wall_foot.assign(body.points.size(), {CentimetrePoint{0, 0}, CentimetrePoint{0, 0}});
         for (std::size_t p = 0; p < body.points.size(); ++p) {
             if (nodes_at[p] != 1) continue;
             const std::size_t node = static_cast<std::size_t>(node_at[p]);
-            if (node < t.corners.size() || wall_side[node] >= 0) continue;
+            if (node < t.corners.size() || walls_at[node] > 1) continue;
+            if (wall_side[node] >= 0) {
+                const std::size_t side = static_cast<std::size_t>(wall_side[node]);
+                body.wall_foot[p] = {t.corners[side], t.corners[(side + 1) % t.corners.size()]};
+            }
             body.movable[p] = true;
             const SkeletonNode& s = skeleton.nodes[node];
             body.exact[p] = SkeletonNode{s.x * 100.0, s.y * 100.0, heights[node] * 100.0 + static_cast<double>(eave)};
@@ -538,6 +550,21 @@ std::size_t bent_among(const std::vector<CentimetreCorner>& points, const std::v
     return static_cast<std::size_t>(std::count(flags.begin(), flags.begin() + static_cast<long>(near), true));
 }
 
+// Whether point p, where it is on the top of a wall, leans that wall at
+// `at` by no more than WALL_LEAN over the wall's foot, nor more than the
+// wall leans where it stands now.
+bool upright_enough(const Body& body, std::size_t p, const CentimetreCorner& at) {
+    const auto& [a, b] = body.wall_foot[p];
+    if (a.x == b.x && a.y == b.y) return true;
+    const double dx = static_cast<double>(b.x - a.x), dy = static_cast<double>(b.y - a.y);
+    const double length = std::hypot(dx, dy);
+    auto off = [&](const CentimetreCorner& c) {
+        return std::fabs(dx * static_cast<double>(c.y - a.y) - dy * static_cast<double>(c.x - a.x)) / length;
+    };
+    const double height = static_cast<double>(at.z - body.eave);
+    return off(at) <= std::max(height * WALL_LEAN, off(body.points[p]));
+}
+
 // The whole centimetres point p may move to: within a centimetre of its
 // rounded place each way, within NODE_MOVE of its exact place and within
 // UNBEND_OFF of the planes of its faces (may_stand).
@@ -548,7 +575,7 @@ std::vector<CentimetreCorner> places_for(const Body& body, std::size_t p) {
         for (long long cy = std::lround(e.y) - 1; cy <= std::lround(e.y) + 1; ++cy)
             for (long long cz = std::lround(e.h) - 1; cz <= std::lround(e.h) + 1; ++cz) {
                 const CentimetreCorner at{cx, cy, cz};
-                if (!may_stand(body, p, at)) continue;
+                if (!may_stand(body, p, at) || !upright_enough(body, p, at)) continue;
                 double off = 0.0;
                 for (const FacePlane& f : body.face_planes[p])
                     off = std::max(off, off_plane(f, static_cast<double>(cx), static_cast<double>(cy), static_cast<double>(cz)));

@@ -29,7 +29,9 @@
 //   finds flat is not cut for flatness, since thin pieces of it would tilt
 //   against each other. Before a bent plane is cut, its corners inside the
 //   roof may move to another whole centimetre close to their exact place
-//   and to the planes of their faces, where that leaves fewer planes bent.
+//   and to the planes of their faces, where that leaves fewer planes bent
+//   (a point of a wall's top only along the wall's line, leaning the wall
+//   no more than a third of a degree).
 //   A piece that rounding pinched so that one of its corners lies within
 //   the check's centimetre of one of its own edges is cut there into the
 //   two loops that corner closes.

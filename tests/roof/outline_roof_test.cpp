@@ -143,6 +143,11 @@ const ShapeCase SHAPES[] = {
     {"turned wings with gables",
      "Neigung 56 / Traufhöhe 2.36 / -2.42 0.64 / -1.90 2.57 / -4.32 3.22 Giebel / -3.55 6.11 / "
      "-9.83 7.78 Giebel / -10.22 6.33 / -11.18 6.59 Giebel / -11.57 5.14 / -8.67 4.37 / -9.18 2.44 Giebel"},
+    // A gable whose wall runs on past its foot under a face of many
+    // pitches: the wall's top moves along its line to keep that face flat.
+    {"wall top under a face of its own",
+     "Traufhöhe 2.02 / 2.53 10.70 24 / 6.42 9.78 Krüppelwalm 1.20 38 / 6.54 10.27 45 / 7.51 10.04 25 / "
+     "5.67 2.25 51 / 4.70 2.49 Giebel / 4.93 3.46 59 / 1.04 4.38 45"},
     // A thin triangle whose half-hip's hip face ends in a sharp tip: two
     // pieces of one face must meet in a Stoss, not a Kehle.
     {"thin triangle with a half-hip", "Traufhöhe 7.65 / 31.75 0.52 37.5 / -10.76 -17.30 Krüppelwalm 0.60 35 / 2.18 -13.20 45"},
@@ -300,7 +305,7 @@ bool fair_refusal(OutlineRoofProblem problem) {
 // bends or folds, pieces of one face that rounding tilts against each
 // other beyond the take-off's degree); they are clean refusals, but they
 // are counted, and more than one in sixteen fails the test and lists them
-// (today 70 of 2959, most of them turned outlines whose nearly parallel
+// (today 43 of 2959, most of them turned outlines whose nearly parallel
 // sides leave centimetre-thin slivers).
 TEST(OutlineRoofFamily, EveryGeneratedOutlineGivesARoofOverIt) {
     Family family(20270104);
