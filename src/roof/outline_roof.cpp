@@ -554,7 +554,8 @@ std::size_t bent_among(const std::vector<CentimetreCorner>& points, const std::v
 // `at` by no more than WALL_LEAN over the wall's foot, nor more than the
 // wall leans where it stands now.
 bool upright_enough(const Body& body, std::size_t p, const CentimetreCorner& at) {
-    const auto& [a, b] = body.wall_foot[p];
+    const CentimetrePoint& a = body.wall_foot[p].first;
+    const CentimetrePoint& b = body.wall_foot[p].second;
     if (a.x == b.x && a.y == b.y) return true;
     const double dx = static_cast<double>(b.x - a.x), dy = static_cast<double>(b.y - a.y);
     const double length = std::hypot(dx, dy);
