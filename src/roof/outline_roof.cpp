@@ -585,46 +585,57 @@ std::vector<CentimetreCorner> places_for(const Body& body, std::size_t p) {
     return places;
 }
 
+// Calls `move(p, around, near)` once for each corner p of the pieces
+// `chosen` names that may move: `around` the pieces near it, the first
+// `near` of them holding it (pieces_near).
+template <typename Move>
+void each_movable_corner(const Body& body, const std::vector<Piece>& pieces, const std::vector<std::size_t>& chosen,
+                         Move move) {
+    std::vector<bool> tried(body.points.size(), false);
+    for (std::size_t k : chosen)
+        for (int index : pieces[k].corners) {
+            const std::size_t p = static_cast<std::size_t>(index);
+            if (!body.movable[p] || tried[p]) continue;
+            tried[p] = true;
+            std::size_t near = 0;
+            const std::vector<Piece> around = pieces_near(pieces, index, near);
+            move(p, around, near);
+        }
+}
+
 void unbend(Body& body, const std::vector<Piece>& pieces) {
     for (int round = 0; round < UNBEND_ROUNDS; ++round) {
         const std::vector<bool> bent = bent_pieces(body.points, pieces);
-        if (std::find(bent.begin(), bent.end(), true) == bent.end()) return;
-        std::vector<bool> tried(body.points.size(), false);
+        std::vector<std::size_t> chosen;
+        for (std::size_t k = 0; k < pieces.size(); ++k)
+            if (bent[k]) chosen.push_back(k);
+        if (chosen.empty()) return;
         bool moved = false;
-        for (std::size_t k = 0; k < pieces.size(); ++k) {
-            if (!bent[k]) continue;
-            for (int index : pieces[k].corners) {
-                const std::size_t p = static_cast<std::size_t>(index);
-                if (!body.movable[p] || tried[p]) continue;
-                tried[p] = true;
-                std::size_t near = 0;
-                const std::vector<Piece> around = pieces_near(pieces, index, near);
-                auto bent_near = [&]() { return bent_among(body.points, around, near); };
-                const CentimetreCorner start = body.points[p];
-                CentimetreCorner best = start;
-                std::size_t best_count = bent_near();
-                double best_spread = spread(body.points, around, near);
-                // The places flattest first: the first that leaves no
-                // piece bent is the one wanted.
-                std::vector<std::pair<double, CentimetreCorner>> places;
-                for (const CentimetreCorner& at : places_for(body, p)) {
-                    body.points[p] = at;
-                    places.emplace_back(spread(body.points, around, near), at);
-                }
-                std::stable_sort(places.begin(), places.end(),
-                                 [](const auto& a, const auto& b) { return a.first < b.first; });
-                if (places.size() > PLACES_WEIGHED) places.resize(PLACES_WEIGHED);
-                for (const auto& [place_spread, at] : places) {
-                    if (best_count == 0) break;
-                    body.points[p] = at;
-                    const std::size_t now = bent_near();
-                    if (now < best_count || (now == best_count && place_spread < best_spread))
-                        best_count = now, best_spread = place_spread, best = at;
-                }
-                moved = moved || best.x != start.x || best.y != start.y || best.z != start.z;
-                body.points[p] = best;
+        each_movable_corner(body, pieces, chosen, [&](std::size_t p, const std::vector<Piece>& around, std::size_t near) {
+            auto bent_near = [&]() { return bent_among(body.points, around, near); };
+            const CentimetreCorner start = body.points[p];
+            CentimetreCorner best = start;
+            std::size_t best_count = bent_near();
+            double best_spread = spread(body.points, around, near);
+            // The places flattest first: the first that leaves no piece
+            // bent is the one wanted.
+            std::vector<std::pair<double, CentimetreCorner>> places;
+            for (const CentimetreCorner& at : places_for(body, p)) {
+                body.points[p] = at;
+                places.emplace_back(spread(body.points, around, near), at);
             }
-        }
+            std::stable_sort(places.begin(), places.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+            if (places.size() > PLACES_WEIGHED) places.resize(PLACES_WEIGHED);
+            for (const auto& [place_spread, at] : places) {
+                if (best_count == 0) break;
+                body.points[p] = at;
+                const std::size_t now = bent_near();
+                if (now < best_count || (now == best_count && place_spread < best_spread))
+                    best_count = now, best_spread = place_spread, best = at;
+            }
+            moved = moved || best.x != start.x || best.y != start.y || best.z != start.z;
+            body.points[p] = best;
+        });
         if (!moved) return;
     }
 }
@@ -738,29 +749,22 @@ std::size_t turned_folds(const Body& body, const std::vector<Piece>& pieces) { r
 // centimetre that turns the fewest folds, as long as no piece near it
 // becomes bent.
 void unfold(Body& body, const std::vector<Piece>& pieces) {
-    std::vector<bool> tried(body.points.size(), false);
-    for (const auto& [first, second] : turned_seams(body, pieces))
-        for (std::size_t k : {first, second})
-            for (int index : pieces[k].corners) {
-                const std::size_t p = static_cast<std::size_t>(index);
-                if (!body.movable[p] || tried[p]) continue;
-                tried[p] = true;
-                std::size_t near = 0;
-                const std::vector<Piece> around = pieces_near(pieces, index, near);
-                const std::vector<Piece> holding(around.begin(), around.begin() + static_cast<long>(near));
-                std::size_t best_folds = turned_folds(body, holding);
-                if (best_folds == 0) continue;
-                const std::size_t bent_before = bent_among(body.points, around, near);
-                CentimetreCorner best = body.points[p];
-                for (const CentimetreCorner& at : places_for(body, p)) {
-                    if (best_folds == 0) break;
-                    body.points[p] = at;
-                    const std::size_t folds = turned_folds(body, holding);
-                    if (folds < best_folds && bent_among(body.points, around, near) <= bent_before)
-                        best_folds = folds, best = at;
-                }
-                body.points[p] = best;
-            }
+    std::vector<std::size_t> chosen;
+    for (const auto& [first, second] : turned_seams(body, pieces)) chosen.insert(chosen.end(), {first, second});
+    each_movable_corner(body, pieces, chosen, [&](std::size_t p, const std::vector<Piece>& around, std::size_t near) {
+        const std::vector<Piece> holding(around.begin(), around.begin() + static_cast<long>(near));
+        std::size_t best_folds = turned_folds(body, holding);
+        if (best_folds == 0) return;
+        const std::size_t bent_before = bent_among(body.points, around, near);
+        CentimetreCorner best = body.points[p];
+        for (const CentimetreCorner& at : places_for(body, p)) {
+            if (best_folds == 0) break;
+            body.points[p] = at;
+            const std::size_t folds = turned_folds(body, holding);
+            if (folds < best_folds && bent_among(body.points, around, near) <= bent_before) best_folds = folds, best = at;
+        }
+        body.points[p] = best;
+    });
 }
 
 // The planes of the body in pieces: first only where a plane's text is too
