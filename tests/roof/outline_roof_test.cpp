@@ -303,10 +303,12 @@ bool fair_refusal(OutlineRoofProblem problem) {
 // refused because rounding to centimetres would spoil the body (slivers of
 // faces and walls narrower than the check's centimetre that the rounding
 // bends or folds, pieces of one face that rounding tilts against each
-// other beyond the take-off's degree); they are clean refusals, but they
-// are counted, and more than one in sixteen fails the test and lists them
-// (today 43 of 2959, most of them turned outlines whose nearly parallel
-// sides leave centimetre-thin slivers).
+// other beyond the take-off's degree, low gable walls on slanting sides
+// that no whole-centimetre top keeps within a degree of upright); they are
+// clean refusals, but they are counted, and more than one in thirty-two
+// fails the test and lists them (today 43 of 2959: 16 low walls, 2 spikes
+// flatter than a centimetre, 25 bodies the check or the take-off would
+// find fault with, a quarter of them on spikes of a few degrees).
 TEST(OutlineRoofFamily, EveryGeneratedOutlineGivesARoofOverIt) {
     Family family(20270104);
     int tried = 0, built = 0, unwritten = 0;
@@ -337,11 +339,13 @@ TEST(OutlineRoofFamily, EveryGeneratedOutlineGivesARoofOverIt) {
         const std::vector<std::string> faults = roof_faults(outline, roof.roof);
         EXPECT_TRUE(faults.empty()) << "case " << k << ":\n" << faults_text(faults) << outline_text(outline);
     }
-    EXPECT_GT(built, tried * 9 / 10);
-    EXPECT_LE(unwritten, tried / 16) << refusals;
-    std::printf("%d outlines, %d built, %d refused as not writable to the centimetre", tried, built, unwritten);
-    for (const auto& [problem, count] : per_problem) std::printf(", %d of kind %d", count, problem);
+    EXPECT_GT(built, tried * 19 / 20);
+    EXPECT_LE(unwritten, tried / 32) << refusals;
+    std::printf("%d outlines, %d built, %d refused", tried, built, unwritten);
+    for (const auto& [problem, count] : per_problem) std::printf(", %d as OutlineRoofProblem %d", count, problem);
     std::printf("\n");
+    // With TIRK_FAMILY_REFUSALS set, every refused outline is printed in
+    // the outline file's syntax, to study them one by one.
     if (std::getenv("TIRK_FAMILY_REFUSALS")) std::printf("%s", refusals.c_str());
 }
 
