@@ -767,6 +767,14 @@ void unfold(Body& body, const std::vector<Piece>& pieces) {
     });
 }
 
+// The pieces with their T-joints listed (add_joints).
+void joints(const Body& body, std::vector<Piece>& pieces) {
+    std::vector<std::vector<int>> polygons;
+    for (const Piece& piece : pieces) polygons.push_back(piece.corners);
+    add_joints(body.points, polygons);
+    for (std::size_t k = 0; k < pieces.size(); ++k) pieces[k].corners = std::move(polygons[k]);
+}
+
 // The planes of the body in pieces: first only where a plane's text is too
 // long for a plane line; then each piece that the check finds bent is cut
 // until every one of its pieces is flat whichever corner the check would
@@ -793,6 +801,7 @@ Pieces cut_planes(Body& body, const std::vector<int>& corners) {
         if (plane.empty()) continue;
         for (std::vector<int>& piece : plane_pieces(body.points, plane, false)) add(std::move(piece), i);
     }
+    joints(body, cut);
     unbend(body, cut);
     for (bool changed = true; changed;) {
         changed = false;
@@ -810,6 +819,7 @@ Pieces cut_planes(Body& body, const std::vector<int>& corners) {
         }
     }
     unfold(body, cut);
+    joints(body, cut);
     Pieces pieces;
     const std::size_t side_count = corners.size();
     std::vector<bool> kept(side_count, false);

@@ -271,6 +271,42 @@ std::vector<std::vector<int>> split_where_touching(const std::vector<CentimetreC
     return {corners};
 }
 
+void add_joints(const std::vector<CentimetreCorner>& points, std::vector<std::vector<int>>& polygons) {
+    std::vector<std::pair<int, int>> edges;
+    std::vector<bool> used(points.size(), false);
+    for (const std::vector<int>& polygon : polygons)
+        for (std::size_t i = 0; i < polygon.size(); ++i) {
+            edges.emplace_back(polygon[i], polygon[(i + 1) % polygon.size()]);
+            used[static_cast<std::size_t>(polygon[i])] = true;
+        }
+    std::sort(edges.begin(), edges.end());
+    for (std::vector<int>& polygon : polygons) {
+        std::vector<int> joined;
+        for (std::size_t i = 0; i < polygon.size(); ++i) {
+            const int from = polygon[i], to = polygon[(i + 1) % polygon.size()];
+            joined.push_back(from);
+            if (std::binary_search(edges.begin(), edges.end(), std::make_pair(to, from))) continue;
+            const CentimetreCorner &a = points[static_cast<std::size_t>(from)], &b = points[static_cast<std::size_t>(to)];
+            const double dx = static_cast<double>(b.x - a.x), dy = static_cast<double>(b.y - a.y),
+                         dz = static_cast<double>(b.z - a.z);
+            std::vector<std::pair<double, int>> on_edge;
+            for (std::size_t c = 0; c < points.size(); ++c) {
+                const CentimetreCorner& r = points[c];
+                if (!used[c] || static_cast<int>(c) == from || static_cast<int>(c) == to) continue;
+                if (segment_distance(a, b, r) > SPIKE_WIDTH || segment_distance(a, a, r) <= SPIKE_WIDTH ||
+                    segment_distance(b, b, r) <= SPIKE_WIDTH)
+                    continue;
+                const double t = (static_cast<double>(r.x - a.x) * dx + static_cast<double>(r.y - a.y) * dy +
+                                  static_cast<double>(r.z - a.z) * dz) / (dx * dx + dy * dy + dz * dz);
+                if (t > 0.0 && t < 1.0) on_edge.emplace_back(t, static_cast<int>(c));
+            }
+            std::sort(on_edge.begin(), on_edge.end());
+            for (const auto& [t, c] : on_edge) joined.push_back(c);
+        }
+        if (plane_text_of(joined).size() <= static_cast<std::size_t>(PLANE_TEXT_MAX)) polygon = std::move(joined);
+    }
+}
+
 std::string plane_text_of(const std::vector<int>& corners) {
     std::string text;
     for (int index : corners) {

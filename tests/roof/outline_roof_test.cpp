@@ -306,8 +306,8 @@ bool fair_refusal(OutlineRoofProblem problem) {
 // other beyond the take-off's degree, low gable walls on slanting sides
 // that no whole-centimetre top keeps within a degree of upright); they are
 // clean refusals, but they are counted, and more than one in thirty-two
-// fails the test and lists them (today 43 of 2959: 16 low walls, 2 spikes
-// flatter than a centimetre, 25 bodies the check or the take-off would
+// fails the test and lists them (today 40 of 2959: 16 low walls, 2 spikes
+// flatter than a centimetre, 22 bodies the check or the take-off would
 // find fault with, a quarter of them on spikes of a few degrees).
 TEST(OutlineRoofFamily, EveryGeneratedOutlineGivesARoofOverIt) {
     Family family(20270104);
