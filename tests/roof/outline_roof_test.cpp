@@ -148,6 +148,11 @@ const ShapeCase SHAPES[] = {
     {"wall top under a face of its own",
      "Traufhöhe 2.02 / 2.53 10.70 24 / 6.42 9.78 Krüppelwalm 1.20 38 / 6.54 10.27 45 / 7.51 10.04 25 / "
      "5.67 2.25 51 / 4.70 2.49 Giebel / 4.93 3.46 59 / 1.04 4.38 45"},
+    // Spikes of a few degrees beside short gables: a face a few centimetres
+    // across keeps to its own plane (a fuzz finding).
+    {"spikes beside short gables",
+     "Traufhöhe 2.50 / 15.71 6.17 45 / 0.91 0.42 Giebel / 0.90 0.43 40 / 0.45 1.30 45 / -31.09 10.69 45 / "
+     "-10.69 -31.09 45 / -0.52 -1.54 36 / -0.31 -0.95 Giebel"},
     // A thin triangle whose half-hip's hip face ends in a sharp tip: two
     // pieces of one face must meet in a Stoss, not a Kehle.
     {"thin triangle with a half-hip", "Traufhöhe 7.65 / 31.75 0.52 37.5 / -10.76 -17.30 Krüppelwalm 0.60 35 / 2.18 -13.20 45"},
