@@ -290,9 +290,13 @@ void add_joints(const std::vector<CentimetreCorner>& points, std::vector<std::ve
             const double dx = static_cast<double>(b.x - a.x), dy = static_cast<double>(b.y - a.y),
                          dz = static_cast<double>(b.z - a.z);
             std::vector<std::pair<double, int>> on_edge;
+            const long long low_x = std::min(a.x, b.x) - 1, high_x = std::max(a.x, b.x) + 1;
+            const long long low_y = std::min(a.y, b.y) - 1, high_y = std::max(a.y, b.y) + 1;
+            const long long low_z = std::min(a.z, b.z) - 1, high_z = std::max(a.z, b.z) + 1;
             for (std::size_t c = 0; c < points.size(); ++c) {
                 const CentimetreCorner& r = points[c];
                 if (!used[c] || static_cast<int>(c) == from || static_cast<int>(c) == to) continue;
+                if (r.x < low_x || r.x > high_x || r.y < low_y || r.y > high_y || r.z < low_z || r.z > high_z) continue;
                 if (segment_distance(a, b, r) > SPIKE_WIDTH || segment_distance(a, a, r) <= SPIKE_WIDTH ||
                     segment_distance(b, b, r) <= SPIKE_WIDTH)
                     continue;
