@@ -29,15 +29,30 @@ constexpr double LOW_WALL_MOVE = 1.5;
 // A lean of a third of the degree within which a gable wall counts as
 // upright here (WALL_UPRIGHT_DEGREES), as its tangent.
 constexpr double WALL_LEAN = 0.0058178298109553;
+// A lean of a quarter of a degree, as its tangent: a point of a wall's top
+// that leans the wall no more may stay nearer its exact place than the
+// point nearest the wall's line, which keeps the roof faces beside it flat.
+constexpr double WALL_NEAR_LEAN = 0.004363350820701567;
 // A gable wall stands upright within this angle, however the take-off,
 // which also takes surveyed walls leaning a few degrees, names it.
 constexpr double WALL_UPRIGHT_DEGREES = 1.0;
 // How far, in centimetres, a corner moved to unbend a plane may lie off
-// the planes of its faces; and how often the bent pieces are gone over.
-constexpr double UNBEND_OFF = 0.6;
+// the planes of its faces: no farther than rounding alone may put it (half
+// a centimetre cube's diagonal); and how often the bent pieces are gone
+// over.
+constexpr double UNBEND_OFF = 0.87;
 // How far, in centimetres, such a corner may lie from its exact place.
 constexpr double NODE_MOVE = 1.5;
 constexpr int UNBEND_ROUNDS = 1;
+// Of the places such a corner may take, the flattest this many are put to
+// the check, which is dear to ask.
+constexpr std::size_t PLACES_WEIGHED = 6;
+// Centimetres within which every corner of a half-hip's hip face lies of
+// its wall's top for it to have no width.
+constexpr double TINY_FACE = 1.0;
+// The square of the distance, in centimetres, within which two points of
+// the roof inside the outline are one point: a centimetre each way in plan.
+constexpr long long ONE_EVENT = 2;
 // The largest number of hundredths a point column holds.
 constexpr long long COLUMN_LIMIT = 32767;
 
@@ -115,10 +130,12 @@ struct Plan {
 };
 
 // The whole centimetre for a point of a wall's top, `height` centimetres
-// above the eaves: of those no farther than WALL_MOVE, the one nearest to
-// the wall's line, so that rounding leans the wall least; where that still
-// leans the wall by more than WALL_LEAN (a low point close to the foot),
-// the nearest to the line of those no farther than LOW_WALL_MOVE.
+// above the eaves: of those no farther than WALL_MOVE, the nearest to the
+// exact point among those that lean the wall by no more than
+// WALL_NEAR_LEAN, else the one nearest to the wall's line, so that
+// rounding leans the wall least; where that still leans the wall by more
+// than WALL_LEAN (a low point close to the foot), the same among those no
+// farther than LOW_WALL_MOVE.
 Plan nearest_on_line(const Turned& t, int side, double x, double y, double height) {
     const CentimetrePoint& a = t.corners[static_cast<std::size_t>(side)];
     const CentimetrePoint& b = t.corners[(static_cast<std::size_t>(side) + 1) % t.corners.size()];
@@ -126,6 +143,7 @@ Plan nearest_on_line(const Turned& t, int side, double x, double y, double heigh
     const double length = std::hypot(static_cast<double>(dx), static_cast<double>(dy));
     const Plan nearest{std::lround(x), std::lround(y)};
     Plan best = nearest;
+    const double lean = height * WALL_LEAN, upright = height * WALL_NEAR_LEAN;
     for (double reach : {WALL_MOVE, LOW_WALL_MOVE}) {
         double best_off = -1.0, best_move = 0.0;
         for (long long cx = nearest.x - 2; cx <= nearest.x + 2; ++cx)
@@ -133,13 +151,18 @@ Plan nearest_on_line(const Turned& t, int side, double x, double y, double heigh
                 const double off = static_cast<double>(std::llabs(dx * (cy - a.y) - dy * (cx - a.x))) / length;
                 const double move = std::hypot(static_cast<double>(cx) - x, static_cast<double>(cy) - y);
                 if (move > reach) continue;
-                if (best_off < 0 || off < best_off || (off == best_off && move < best_move)) {
+                // Of the places that lean the wall no more than
+                // WALL_NEAR_LEAN, the nearest to the exact point; else the
+                // nearest to the line.
+                const bool better = best_off < 0 || (off <= upright ? best_off > upright || move < best_move
+                                                                 : off < best_off || (off == best_off && move < best_move));
+                if (better) {
                     best = Plan{cx, cy};
                     best_off = off;
                     best_move = move;
                 }
             }
-        if (best_off <= height * WALL_LEAN) break;
+        if (best_off <= lean) break;
     }
     return best;
 }
@@ -160,20 +183,28 @@ double off_plane(const FacePlane& f, double x, double y, double z) {
     return std::fabs(z - f.base - f.slope * inwards) * f.cosine;
 }
 
+// The exact plane of a roof face of the skeleton (not a wall, not a level
+// roof), in centimetres above the eaves.
+FacePlane face_plane_of(const SkeletonFace& face, const Turned& t) {
+    const std::size_t side = static_cast<std::size_t>(face.side);
+    const CentimetrePoint &a = t.corners[side], &b = t.corners[(side + 1) % t.corners.size()];
+    const double length = std::hypot(static_cast<double>(b.x - a.x), static_cast<double>(b.y - a.y));
+    const double slope = std::tan(t.sides[side].pitch_degrees * M_PI / 180.0);
+    const double base = face.upper ? t.sides[side].half_hip_height * 100.0 : 0.0;
+    // The cosine from the slope: the program loads only a few functions
+    // of the math library, on first use.
+    return FacePlane{a, static_cast<double>(b.x - a.x) / length, static_cast<double>(b.y - a.y) / length,
+                     base, slope, 1.0 / std::sqrt(1.0 + slope * slope)};
+}
+
+bool has_face_plane(const SkeletonFace& face) { return !face.upright && face.side >= 0; }
+
 // Per node of the skeleton, the planes of the roof faces that meet there.
 std::vector<std::vector<FacePlane>> planes_at_nodes(const Skeleton& skeleton, const Turned& t) {
     std::vector<std::vector<FacePlane>> at(skeleton.nodes.size());
     for (const SkeletonFace& face : skeleton.faces) {
-        if (face.upright || face.side < 0) continue;
-        const std::size_t side = static_cast<std::size_t>(face.side);
-        const CentimetrePoint &a = t.corners[side], &b = t.corners[(side + 1) % t.corners.size()];
-        const double length = std::hypot(static_cast<double>(b.x - a.x), static_cast<double>(b.y - a.y));
-        const double slope = std::tan(t.sides[side].pitch_degrees * M_PI / 180.0);
-        const double base = face.upper ? t.sides[side].half_hip_height * 100.0 : 0.0;
-        // The cosine from the slope: the program loads only a few functions
-        // of the math library, on first use.
-        const FacePlane plane{a, static_cast<double>(b.x - a.x) / length, static_cast<double>(b.y - a.y) / length,
-                              base, slope, 1.0 / std::sqrt(1.0 + slope * slope)};
+        if (!has_face_plane(face)) continue;
+        const FacePlane plane = face_plane_of(face, t);
         for (int node : face.nodes) at[static_cast<std::size_t>(node)].push_back(plane);
     }
     return at;
@@ -188,12 +219,20 @@ struct Body {
     std::vector<PlaneRole> roles;  // per plane; the base comes last
     std::vector<double> pitches;   // per plane: the pitch of its face in degrees, -1 for walls and base
     std::vector<int> sides;        // per plane: the side whose eave or foot it holds, -1 for none
+    // Per plane: the exact plane of its roof face, with the eaves' height
+    // added; `sloped` false for walls, the base and a level roof.
+    std::vector<FacePlane> exact_planes;
+    std::vector<bool> sloped;
     // Per point: whether it may be moved by a centimetre to unbend a plane
-    // (a point of the skeleton inside the roof, one node, on no wall), its
+    // (a point of the skeleton inside the roof, one node, on one wall at
+    // most), its
     // place in exact arithmetic, in centimetres, and the planes of its faces.
     std::vector<bool> movable;
     std::vector<SkeletonNode> exact;
     std::vector<std::vector<FacePlane>> face_planes;
+    // Per point on the top of one wall and movable: the ends of the wall's
+    // foot, along whose line it stays within WALL_LEAN; else both 0, 0.
+    std::vector<std::pair<CentimetrePoint, CentimetrePoint>> wall_foot;
     long long eave;  // the eaves' height in centimetres
 };
 
@@ -210,22 +249,49 @@ struct Pieces {
 
 // Points that the check takes for one corner (at most its centimetre
 // apart) become the first of them: each point's new number, the points
-// that stay renumbered in order, the others dropped from `points`.
-std::vector<int> one_corner_each(std::vector<CentimetreCorner>& points) {
+// that stay renumbered in order, the others dropped from `points`. Two
+// points `inside` the roof (on no wall, no corner of the outline) are one
+// also where rounding has put them a centimetre apart each way in plan:
+// they come from one event of the skeleton that the outline's corners,
+// rounded to the centimetre, have parted a little, and the short edge
+// between them would be a ridge or valley of no length between faces that
+// meet in a point.
+std::vector<int> one_corner_each(std::vector<CentimetreCorner>& points, const std::vector<bool>& inside) {
     std::vector<int> number(points.size(), -1);
     std::vector<CentimetreCorner> kept;
+    std::vector<std::size_t> kept_from;
     for (std::size_t i = 0; i < points.size(); ++i) {
         for (std::size_t k = 0; k < kept.size() && number[i] < 0; ++k) {
             const long long dx = points[i].x - kept[k].x, dy = points[i].y - kept[k].y, dz = points[i].z - kept[k].z;
-            if (dx * dx + dy * dy + dz * dz <= 1) number[i] = static_cast<int>(k);
+            const long long reach = inside[i] && inside[kept_from[k]] ? ONE_EVENT : 1;
+            if (dx * dx + dy * dy + dz * dz <= reach) number[i] = static_cast<int>(k);
         }
         if (number[i] < 0) {
             number[i] = static_cast<int>(kept.size());
             kept.push_back(points[i]);
+            kept_from.push_back(i);
         }
     }
     points = std::move(kept);
     return number;
+}
+
+// Whether a half-hip's hip face lies, all of it, within the check's
+// centimetre of the top of its wall: where the faces beside it meet over
+// the wall at about the wall's height, the face has no width to speak of,
+// and the wall ends in their ridge.
+bool tiny(const Skeleton& skeleton, const SkeletonFace& face, const Turned& t) {
+    const std::size_t side = static_cast<std::size_t>(face.side);
+    const CentimetrePoint &a = t.corners[side], &b = t.corners[(side + 1) % t.corners.size()];
+    const double dx = static_cast<double>(b.x - a.x), dy = static_cast<double>(b.y - a.y);
+    const double length = std::hypot(dx, dy);
+    for (int node : face.nodes) {
+        const SkeletonNode& s = skeleton.nodes[static_cast<std::size_t>(node)];
+        const double off = (dx * (s.y * 100.0 - static_cast<double>(a.y)) - dy * (s.x * 100.0 - static_cast<double>(a.x))) / length;
+        const double up = (s.h - t.sides[side].half_hip_height) * 100.0;
+        if (std::hypot(off, up) > TINY_FACE) return false;
+    }
+    return true;
 }
 
 // Fills `body`; false when a coordinate lies beyond a point column.
@@ -242,10 +308,13 @@ bool rounded_body(const Skeleton& skeleton, const Turned& t, double eave_height,
     std::vector<int> point_of(skeleton.nodes.size(), -1);
     const long long eave = std::lround(eave_height * 100.0);
     // The side whose upright wall a node stands over, if any.
-    std::vector<int> wall_side(skeleton.nodes.size(), -1);
+    std::vector<int> wall_side(skeleton.nodes.size(), -1), walls_at(skeleton.nodes.size(), 0);
     for (const SkeletonFace& face : skeleton.faces)
         if (face.upright)
-            for (int node : face.nodes) wall_side[static_cast<std::size_t>(node)] = face.side;
+            for (int node : face.nodes) {
+                wall_side[static_cast<std::size_t>(node)] = face.side;
+                ++walls_at[static_cast<std::size_t>(node)];
+            }
     auto point = [&](std::size_t node) {
         if (point_of[node] >= 0) return point_of[node];
         const SkeletonNode& s = skeleton.nodes[node];
@@ -263,7 +332,12 @@ bool rounded_body(const Skeleton& skeleton, const Turned& t, double eave_height,
     for (std::size_t i = 0; i < t.corners.size(); ++i) point(i);
     for (const SkeletonFace& face : skeleton.faces)
         for (int node : face.nodes) point(static_cast<std::size_t>(node));
-    const std::vector<int> number = one_corner_each(body.points);
+    // The points inside the roof, on no wall and no corner of the outline.
+    std::vector<bool> inside(body.points.size(), true);
+    for (std::size_t node = 0; node < skeleton.nodes.size(); ++node)
+        if (point_of[node] >= 0 && (node < t.corners.size() || wall_side[node] >= 0))
+            inside[static_cast<std::size_t>(point_of[node])] = false;
+    const std::vector<int> number = one_corner_each(body.points, inside);
     {
         const std::vector<std::vector<FacePlane>> at_nodes = planes_at_nodes(skeleton, t);
         std::vector<int> nodes_at(body.points.size(), 0), node_at(body.points.size(), -1);
@@ -277,10 +351,15 @@ bool rounded_body(const Skeleton& skeleton, const Turned& t, double eave_height,
         body.movable.assign(body.points.size(), false);
         body.exact.assign(body.points.size(), SkeletonNode{0, 0, 0});
         body.face_planes.assign(body.points.size(), {});
+        body.wall_foot.assign(body.points.size(), {CentimetrePoint{0, 0}, CentimetrePoint{0, 0}});
         for (std::size_t p = 0; p < body.points.size(); ++p) {
             if (nodes_at[p] != 1) continue;
             const std::size_t node = static_cast<std::size_t>(node_at[p]);
-            if (node < t.corners.size() || wall_side[node] >= 0) continue;
+            if (node < t.corners.size() || walls_at[node] > 1) continue;
+            if (wall_side[node] >= 0) {
+                const std::size_t side = static_cast<std::size_t>(wall_side[node]);
+                body.wall_foot[p] = {t.corners[side], t.corners[(side + 1) % t.corners.size()]};
+            }
             body.movable[p] = true;
             const SkeletonNode& s = skeleton.nodes[node];
             body.exact[p] = SkeletonNode{s.x * 100.0, s.y * 100.0, heights[node] * 100.0 + static_cast<double>(eave)};
@@ -300,7 +379,12 @@ bool rounded_body(const Skeleton& skeleton, const Turned& t, double eave_height,
             body.roles.push_back(face.upright ? ROLE_WALL : ROLE_ROOF);
             body.pitches.push_back(face.upright || face.side < 0 ? -1.0 : t.sides[static_cast<std::size_t>(face.side)].pitch_degrees);
             body.sides.push_back(face.upper ? -1 : face.side);
-        } else if (!face.upright && face.side >= 0 && narrow_side < 0) narrow_side = face.side;
+            body.sloped.push_back(has_face_plane(face));
+            body.exact_planes.push_back(has_face_plane(face) ? face_plane_of(face, t) : FacePlane{});
+            body.exact_planes.back().base += static_cast<double>(eave);
+        } else if (!face.upright && face.side >= 0 && narrow_side < 0 && !(face.upper && tiny(skeleton, face, t))) {
+            narrow_side = face.side;
+        }
     }
     std::vector<int> base;
     for (std::size_t i = t.corners.size(); i-- > 0;) base.push_back(number[static_cast<std::size_t>(point(i))]);
@@ -308,6 +392,8 @@ bool rounded_body(const Skeleton& skeleton, const Turned& t, double eave_height,
     body.roles.push_back(ROLE_BASE);
     body.pitches.push_back(-1.0);
     body.sides.push_back(-1);
+    body.sloped.push_back(false);
+    body.exact_planes.push_back(FacePlane{});
     // Every point but the outline's corners lies more than the check's
     // centimetre above the eaves: one closer (a roof flatter than the
     // centimetre shows) would be one with the base's edges for the check.
@@ -406,48 +492,287 @@ std::vector<Piece> pieces_near(const std::vector<Piece>& pieces, int p, std::siz
     return found;
 }
 
+struct Vector {
+    double x, y, z;
+};
+
+// The upward normal of a piece by Newell's rule, of unit length.
+Vector piece_normal(const std::vector<CentimetreCorner>& points, const std::vector<int>& piece) {
+    Vector n{0, 0, 0};
+    for (std::size_t k = 0; k < piece.size(); ++k) {
+        const CentimetreCorner& a = points[static_cast<std::size_t>(piece[k])];
+        const CentimetreCorner& b = points[static_cast<std::size_t>(piece[(k + 1) % piece.size()])];
+        n.x += static_cast<double>((a.y - b.y) * (a.z + b.z));
+        n.y += static_cast<double>((a.z - b.z) * (a.x + b.x));
+        n.z += static_cast<double>((a.x - b.x) * (a.y + b.y));
+    }
+    const double length = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
+    return length > 0 ? Vector{n.x / length, n.y / length, n.z / length} : n;
+}
+
+// How far the corners of the pieces lie, summed over the pieces, from the
+// plane through their centre with their Newell normal, in centimetres:
+// what moving a corner does to pieces that stay bent or flat.
+double spread(const std::vector<CentimetreCorner>& points, const std::vector<Piece>& pieces, std::size_t count) {
+    double sum = 0.0;
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::vector<int>& piece = pieces[k].corners;
+        if (piece.size() < 4) continue;
+        const Vector n = piece_normal(points, piece);
+        double cx = 0, cy = 0, cz = 0;
+        for (int c : piece) {
+            const CentimetreCorner& p = points[static_cast<std::size_t>(c)];
+            cx += static_cast<double>(p.x), cy += static_cast<double>(p.y), cz += static_cast<double>(p.z);
+        }
+        const double m = static_cast<double>(piece.size());
+        double most = 0.0;
+        for (int c : piece) {
+            const CentimetreCorner& p = points[static_cast<std::size_t>(c)];
+            most = std::max(most, std::fabs((static_cast<double>(p.x) - cx / m) * n.x + (static_cast<double>(p.y) - cy / m) * n.y +
+                                            (static_cast<double>(p.z) - cz / m) * n.z));
+        }
+        sum += most;
+    }
+    return sum;
+}
+
 // Before a bent piece is cut, its corners inside the roof may move: each to
 // the whole centimetre within NODE_MOVE of its exact place that leaves
 // the fewest of the pieces near it bent, as long as it stays within UNBEND_OFF of the
-// planes of its faces. Two corners of a face a few centimetres apart,
-// each rounded on its own, can bend it beyond the check's centimetre, and
-// cutting it there leaves a sliver that folds against the rest.
+// planes of its faces; of equally many, the one where those pieces lie
+// flattest, so that the next corner's move can finish what this one
+// began. Two corners of a face a few centimetres apart, each rounded on
+// its own, can bend it beyond the check's centimetre, and cutting it there
+// leaves a sliver that folds against the rest.
+// How many of the first `near` of the pieces the check finds bent.
+std::size_t bent_among(const std::vector<CentimetreCorner>& points, const std::vector<Piece>& around, std::size_t near) {
+    const std::vector<bool> flags = bent_pieces(points, around);
+    return static_cast<std::size_t>(std::count(flags.begin(), flags.begin() + static_cast<long>(near), true));
+}
+
+// Whether point p, where it is on the top of a wall, leans that wall at
+// `at` by no more than WALL_LEAN over the wall's foot, nor more than the
+// wall leans where it stands now.
+bool upright_enough(const Body& body, std::size_t p, const CentimetreCorner& at) {
+    const CentimetrePoint& a = body.wall_foot[p].first;
+    const CentimetrePoint& b = body.wall_foot[p].second;
+    if (a.x == b.x && a.y == b.y) return true;
+    const double dx = static_cast<double>(b.x - a.x), dy = static_cast<double>(b.y - a.y);
+    const double length = std::hypot(dx, dy);
+    auto off = [&](const CentimetreCorner& c) {
+        return std::fabs(dx * static_cast<double>(c.y - a.y) - dy * static_cast<double>(c.x - a.x)) / length;
+    };
+    const double height = static_cast<double>(at.z - body.eave);
+    return off(at) <= std::max(height * WALL_LEAN, off(body.points[p]));
+}
+
+// The whole centimetres point p may move to: within a centimetre of its
+// rounded place each way, within NODE_MOVE of its exact place and within
+// UNBEND_OFF of the planes of its faces (may_stand).
+std::vector<CentimetreCorner> places_for(const Body& body, std::size_t p) {
+    std::vector<CentimetreCorner> places;
+    const SkeletonNode& e = body.exact[p];
+    for (long long cx = std::lround(e.x) - 1; cx <= std::lround(e.x) + 1; ++cx)
+        for (long long cy = std::lround(e.y) - 1; cy <= std::lround(e.y) + 1; ++cy)
+            for (long long cz = std::lround(e.h) - 1; cz <= std::lround(e.h) + 1; ++cz) {
+                const CentimetreCorner at{cx, cy, cz};
+                if (!may_stand(body, p, at) || !upright_enough(body, p, at)) continue;
+                double off = 0.0;
+                for (const FacePlane& f : body.face_planes[p])
+                    off = std::max(off, off_plane(f, static_cast<double>(cx), static_cast<double>(cy), static_cast<double>(cz)));
+                if (off <= UNBEND_OFF) places.push_back(at);
+            }
+    return places;
+}
+
+// Calls `move(p, around, near)` once for each corner p of the pieces
+// `chosen` names that may move: `around` the pieces near it, the first
+// `near` of them holding it (pieces_near).
+template <typename Move>
+void each_movable_corner(const Body& body, const std::vector<Piece>& pieces, const std::vector<std::size_t>& chosen,
+                         Move move) {
+    std::vector<bool> tried(body.points.size(), false);
+    for (std::size_t k : chosen)
+        for (int index : pieces[k].corners) {
+            const std::size_t p = static_cast<std::size_t>(index);
+            if (!body.movable[p] || tried[p]) continue;
+            tried[p] = true;
+            std::size_t near = 0;
+            const std::vector<Piece> around = pieces_near(pieces, index, near);
+            move(p, around, near);
+        }
+}
+
 void unbend(Body& body, const std::vector<Piece>& pieces) {
     for (int round = 0; round < UNBEND_ROUNDS; ++round) {
         const std::vector<bool> bent = bent_pieces(body.points, pieces);
-        if (std::find(bent.begin(), bent.end(), true) == bent.end()) return;
-        for (std::size_t k = 0; k < pieces.size(); ++k) {
-            if (!bent[k]) continue;
-            for (int index : pieces[k].corners) {
-                const std::size_t p = static_cast<std::size_t>(index);
-                if (!body.movable[p]) continue;
-                std::size_t near = 0;
-                const std::vector<Piece> around = pieces_near(pieces, index, near);
-                auto bent_near = [&]() {
-                    const std::vector<bool> flags = bent_pieces(body.points, around);
-                    return static_cast<std::size_t>(std::count(flags.begin(), flags.begin() + static_cast<long>(near), true));
-                };
-                const SkeletonNode& e = body.exact[p];
-                CentimetreCorner best = body.points[p];
-                std::size_t best_count = bent_near();
-                for (long long cx = std::lround(e.x) - 1; cx <= std::lround(e.x) + 1 && best_count > 0; ++cx)
-                    for (long long cy = std::lround(e.y) - 1; cy <= std::lround(e.y) + 1 && best_count > 0; ++cy)
-                        for (long long cz = std::lround(e.h) - 1; cz <= std::lround(e.h) + 1 && best_count > 0; ++cz) {
-                            const CentimetreCorner at{cx, cy, cz};
-                            if (!may_stand(body, p, at)) continue;
-                            double off = 0.0;
-                            for (const FacePlane& f : body.face_planes[p])
-                                off = std::max(off, off_plane(f, static_cast<double>(cx), static_cast<double>(cy),
-                                                              static_cast<double>(cz)));
-                            if (off > UNBEND_OFF) continue;
-                            body.points[p] = at;
-                            const std::size_t now = bent_near();
-                            if (now < best_count) best_count = now, best = at;
-                        }
-                body.points[p] = best;
+        std::vector<std::size_t> chosen;
+        for (std::size_t k = 0; k < pieces.size(); ++k)
+            if (bent[k]) chosen.push_back(k);
+        if (chosen.empty()) return;
+        bool moved = false;
+        each_movable_corner(body, pieces, chosen, [&](std::size_t p, const std::vector<Piece>& around, std::size_t near) {
+            auto bent_near = [&]() { return bent_among(body.points, around, near); };
+            const CentimetreCorner start = body.points[p];
+            CentimetreCorner best = start;
+            std::size_t best_count = bent_near();
+            double best_spread = spread(body.points, around, near);
+            // The places flattest first: the first that leaves no piece
+            // bent is the one wanted.
+            std::vector<std::pair<double, CentimetreCorner>> places;
+            for (const CentimetreCorner& at : places_for(body, p)) {
+                body.points[p] = at;
+                places.emplace_back(spread(body.points, around, near), at);
             }
-        }
+            std::stable_sort(places.begin(), places.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+            if (places.size() > PLACES_WEIGHED) places.resize(PLACES_WEIGHED);
+            for (const auto& [place_spread, at] : places) {
+                if (best_count == 0) break;
+                body.points[p] = at;
+                const std::size_t now = bent_near();
+                if (now < best_count || (now == best_count && place_spread < best_spread))
+                    best_count = now, best_spread = place_spread, best = at;
+            }
+            moved = moved || best.x != start.x || best.y != start.y || best.z != start.z;
+            body.points[p] = best;
+        });
+        if (!moved) return;
     }
+}
+
+// The height of a face's exact plane over a point of the plan.
+double face_height(const FacePlane& f, double x, double y) {
+    return f.base + f.slope * (f.ux * (y - static_cast<double>(f.from.y)) - f.uy * (x - static_cast<double>(f.from.x)));
+}
+
+// The slope below which two planes meeting at an edge are one plane to the
+// take-off (its degree for a Stoss), as a tangent.
+constexpr double FOLD_SLOPE = 0.017455064928217585;
+// Its sine.
+constexpr double FOLD_SINE = 0.017452406437283512;
+
+// Which way a piece folds against its neighbour at the edge from point
+// `from` to point `to`: -1 where it lies below the neighbour's plane (a hip
+// or ridge), +1 above it (a valley), 0 within the take-off's degree of it.
+// Measured at the piece's corner farthest from the edge in plan, against
+// the neighbour's exact face plane (`exact`) or, when that is null, against
+// the plane through the edge and the neighbour's corner farthest from it.
+struct Fold {
+    int exact;
+    int rounded;
+};
+
+// The corner of a piece farthest from the line through a and b on its
+// left (`left` > 0) or right, and that distance in plan; 0 when none.
+std::size_t farthest_from(const std::vector<CentimetreCorner>& points, const std::vector<int>& piece,
+                          const CentimetreCorner& a, const CentimetreCorner& b, double left, double& distance) {
+    const double dx = static_cast<double>(b.x - a.x), dy = static_cast<double>(b.y - a.y);
+    const double length = std::hypot(dx, dy);
+    std::size_t best = 0;
+    distance = 0.0;
+    for (std::size_t k = 0; k < piece.size() && length > 0; ++k) {
+        const CentimetreCorner& c = points[static_cast<std::size_t>(piece[k])];
+        const double d = left * (dx * static_cast<double>(c.y - a.y) - dy * static_cast<double>(c.x - a.x)) / length;
+        if (d > distance) distance = d, best = k;
+    }
+    return best;
+}
+
+int fold_sign(double difference, double distance) {
+    return difference > FOLD_SLOPE * distance ? 1 : difference < -FOLD_SLOPE * distance ? -1 : 0;
+}
+
+Fold fold_at(const Body& body, const std::vector<int>& piece, std::size_t plane, const std::vector<int>& neighbour,
+             std::size_t neighbour_plane, int from, int to) {
+    const std::vector<CentimetreCorner>& points = body.points;
+    const CentimetreCorner& a = points[static_cast<std::size_t>(from)];
+    const CentimetreCorner& b = points[static_cast<std::size_t>(to)];
+    double d = 0.0, e = 0.0;
+    const CentimetreCorner& p = points[static_cast<std::size_t>(piece[farthest_from(points, piece, a, b, 1.0, d)])];
+    const CentimetreCorner& q =
+        points[static_cast<std::size_t>(neighbour[farthest_from(points, neighbour, a, b, -1.0, e)])];
+    Fold fold{0, 0};
+    // Exactly: each piece below the other's face plane over a hip, above
+    // it in a valley, seen from its corner farthest from the edge.
+    const FacePlane &fa = body.exact_planes[plane], &fb = body.exact_planes[neighbour_plane];
+    const double px = static_cast<double>(p.x), py = static_cast<double>(p.y);
+    const double qx = static_cast<double>(q.x), qy = static_cast<double>(q.y);
+    const int from_a = fold_sign(face_height(fa, px, py) - face_height(fb, px, py), d);
+    const int from_b = fold_sign(face_height(fb, qx, qy) - face_height(fa, qx, qy), e);
+    if (d >= 1.0 && e >= 1.0 && from_a == from_b) fold.exact = from_a;
+    // Rounded, as the take-off sees it: whether the neighbour leaves the
+    // edge above or below the piece's plane, by more than its degree.
+    const Vector na = piece_normal(points, piece), nb = piece_normal(points, neighbour);
+    const double ux = static_cast<double>(a.x - b.x), uy = static_cast<double>(a.y - b.y), uz = static_cast<double>(a.z - b.z);
+    // The neighbour runs from b to a: into it is its normal across that.
+    Vector into{nb.y * uz - nb.z * uy, nb.z * ux - nb.x * uz, nb.x * uy - nb.y * ux};
+    const double length = std::sqrt(into.x * into.x + into.y * into.y + into.z * into.z);
+    if (length <= 0) return fold;
+    const double sine = (into.x * na.x + into.y * na.y + into.z * na.z) / length;
+    fold.rounded = sine > FOLD_SINE ? 1 : sine < -FOLD_SINE ? -1 : 0;
+    return fold;
+}
+
+// How many edges between pieces of two different sloped faces fold the
+// other way than the faces do exactly (a hip become a valley by rounding:
+// a face a centimetre high that rounding tilts past its neighbour).
+std::vector<std::pair<std::size_t, std::size_t>> turned_seams(const Body& body, const std::vector<Piece>& pieces) {
+    struct Edge {
+        int from, to;
+        std::size_t piece;
+        bool operator<(const Edge& o) const { return from != o.from ? from < o.from : to < o.to; }
+    };
+    std::vector<Edge> edges;
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        const std::vector<int>& c = pieces[k].corners;
+        if (body.sloped[pieces[k].plane])
+            for (std::size_t i = 0; i < c.size(); ++i) edges.push_back(Edge{c[i], c[(i + 1) % c.size()], k});
+    }
+    std::sort(edges.begin(), edges.end());
+    std::vector<std::pair<std::size_t, std::size_t>> turned;
+    for (const Edge& edge : edges) {
+        if (edge.from > edge.to) continue;
+        auto back = std::lower_bound(edges.begin(), edges.end(), Edge{edge.to, edge.from, 0});
+        if (back == edges.end() || back->from != edge.to || back->to != edge.from) continue;
+        const Piece &a = pieces[edge.piece], &b = pieces[back->piece];
+        const Fold fold = fold_at(body, a.corners, a.plane, b.corners, b.plane, edge.from, edge.to);
+        if (fold.rounded != fold.exact && (fold.exact != 0 || a.plane == b.plane)) turned.emplace_back(edge.piece, back->piece);
+    }
+    return turned;
+}
+
+std::size_t turned_folds(const Body& body, const std::vector<Piece>& pieces) { return turned_seams(body, pieces).size(); }
+
+// After the cutting, a corner of two pieces whose seam folds the wrong way
+// (two faces a valley where their planes make a hip, or pieces of one face
+// that fold at all) may move, like one that unbends a plane, to the whole
+// centimetre that turns the fewest folds, as long as no piece near it
+// becomes bent.
+void unfold(Body& body, const std::vector<Piece>& pieces) {
+    std::vector<std::size_t> chosen;
+    for (const auto& [first, second] : turned_seams(body, pieces)) chosen.insert(chosen.end(), {first, second});
+    each_movable_corner(body, pieces, chosen, [&](std::size_t p, const std::vector<Piece>& around, std::size_t near) {
+        const std::vector<Piece> holding(around.begin(), around.begin() + static_cast<long>(near));
+        std::size_t best_folds = turned_folds(body, holding);
+        if (best_folds == 0) return;
+        const std::size_t bent_before = bent_among(body.points, around, near);
+        CentimetreCorner best = body.points[p];
+        for (const CentimetreCorner& at : places_for(body, p)) {
+            if (best_folds == 0) break;
+            body.points[p] = at;
+            const std::size_t folds = turned_folds(body, holding);
+            if (folds < best_folds && bent_among(body.points, around, near) <= bent_before) best_folds = folds, best = at;
+        }
+        body.points[p] = best;
+    });
+}
+
+// The pieces with their T-joints listed (add_joints).
+void joints(const Body& body, std::vector<Piece>& pieces) {
+    std::vector<std::vector<int>> polygons;
+    for (const Piece& piece : pieces) polygons.push_back(piece.corners);
+    add_joints(body.points, polygons);
+    for (std::size_t k = 0; k < pieces.size(); ++k) pieces[k].corners = std::move(polygons[k]);
 }
 
 // The planes of the body in pieces: first only where a plane's text is too
@@ -466,7 +791,9 @@ Pieces cut_planes(Body& body, const std::vector<int>& corners) {
     std::vector<Piece> cut;
     auto add = [&](std::vector<int> corners_of_piece, std::size_t plane) {
         drop_spikes(body.points, corners_of_piece);
-        if (!corners_of_piece.empty()) cut.push_back(Piece{std::move(corners_of_piece), plane});
+        if (corners_of_piece.empty()) return;
+        for (std::vector<int>& part : split_where_touching(body.points, corners_of_piece))
+            cut.push_back(Piece{std::move(part), plane});
     };
     for (std::size_t i = 0; i < body.planes.size(); ++i) {
         std::vector<int> plane = body.planes[i];
@@ -474,6 +801,7 @@ Pieces cut_planes(Body& body, const std::vector<int>& corners) {
         if (plane.empty()) continue;
         for (std::vector<int>& piece : plane_pieces(body.points, plane, false)) add(std::move(piece), i);
     }
+    joints(body, cut);
     unbend(body, cut);
     for (bool changed = true; changed;) {
         changed = false;
@@ -490,6 +818,8 @@ Pieces cut_planes(Body& body, const std::vector<int>& corners) {
             for (const std::vector<int>& part : parts) add(part, whole[k].plane);
         }
     }
+    unfold(body, cut);
+    joints(body, cut);
     Pieces pieces;
     const std::size_t side_count = corners.size();
     std::vector<bool> kept(side_count, false);
@@ -510,6 +840,18 @@ Pieces cut_planes(Body& body, const std::vector<int>& corners) {
     return pieces;
 }
 
+// Whether the take-off names a seam between two faces a hip, ridge or
+// valley that folds the other way between the faces' exact planes.
+bool wrong_way(const Body& body, const Pieces& pieces, const RoofEdge& edge) {
+    if (edge.plane_count != 2 || (edge.kind != EDGE_GRAT && edge.kind != EDGE_FIRST && edge.kind != EDGE_KEHLE))
+        return false;
+    const std::size_t a = static_cast<std::size_t>(edge.planes[0] - 1), b = static_cast<std::size_t>(edge.planes[1] - 1);
+    const std::size_t fa = static_cast<std::size_t>(pieces.faces[a]), fb = static_cast<std::size_t>(pieces.faces[b]);
+    if (fa == fb || !body.sloped[fa] || !body.sloped[fb]) return false;
+    const int exact = fold_at(body, pieces.planes[a], fa, pieces.planes[b], fb, edge.from - 1, edge.to - 1).exact;
+    return exact == (edge.kind == EDGE_KEHLE ? -1 : 1);
+}
+
 // Whether the take-off sees the body as built: every piece of a roof face a
 // roof plane, of a wall a wall, of the base a floor; the eaves exactly the
 // pitched sides; no edge it cannot name, and no Knick between faces of one
@@ -517,8 +859,8 @@ Pieces cut_planes(Body& body, const std::vector<int>& corners) {
 // from rounding), and every seam between two pieces of one face a Stoss.
 // `leaning` receives the side of a wall that rounding tilts
 // beyond WALL_UPRIGHT_DEGREES (a low wall on a slanting side), else -1.
-bool takes_off_as_built(const RoofTables& roof, const Pieces& pieces, const Turned& t, double eave_height,
-                        int& leaning) {
+bool takes_off_as_built(const RoofTables& roof, const Body& body, const Pieces& pieces, const Turned& t,
+                        double eave_height, int& leaning) {
     leaning = -1;
     const Takeoff takeoff = take_off(roof);
     std::vector<int> kind_of(pieces.planes.size() + 1, -1);
@@ -553,7 +895,7 @@ bool takes_off_as_built(const RoofTables& roof, const Pieces& pieces, const Turn
                 pieces.pitches[static_cast<std::size_t>(edge.planes[1] - 1)]) {
             return false;
         }
-        if (edge.kind == EDGE_UNCLEAR) return false;
+        if (edge.kind == EDGE_UNCLEAR || wrong_way(body, pieces, edge)) return false;
         if (edge.kind == EDGE_TRAUFE && std::fabs(roof.points[edge.from]->z - eave) < SAME_HEIGHT &&
             std::fabs(roof.points[edge.to]->z - eave) < SAME_HEIGHT)
             eaves += edge.length;
@@ -619,7 +961,7 @@ OutlineRoofResult build_outline_roof(const Outline& outline, RoofTables& roof) {
         return refusal(OUTLINE_NO_MEMORY, -1, -1, "Kein Speicher für das Dach vorhanden."_cp);
     }
     int leaning = -1;
-    if (!check_roof(roof).empty() || !takes_off_as_built(roof, pieces, turned, outline.eave_height, leaning)) {
+    if (!check_roof(roof).empty() || !takes_off_as_built(roof, body, pieces, turned, outline.eave_height, leaning)) {
         release_roof(roof);
         if (leaning >= 0)
             return refusal(OUTLINE_WALL_LEANS, turned.given_side[static_cast<std::size_t>(leaning)], -1,

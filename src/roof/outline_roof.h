@@ -18,7 +18,9 @@
 //   listed counter-clockwise seen from outside. The outline may run either
 //   way round.
 // - Every coordinate is rounded to the nearest whole centimetre; points of
-//   the skeleton that round to one centimetre are one point, heights of one
+//   the skeleton that round to one centimetre are one point, and so are
+//   two inside the roof a centimetre apart each way in plan (one event
+//   that the outline's rounded corners part a little); heights of one
 //   event are rounded alike. A plane whose text would be longer than a
 //   plane line or that the check finds bent by rounding beyond its
 //   centimetre is cut along a diagonal between two of its corners into
@@ -27,8 +29,21 @@
 //   finds flat is not cut for flatness, since thin pieces of it would tilt
 //   against each other. Before a bent plane is cut, its corners inside the
 //   roof may move to another whole centimetre close to their exact place
-//   and to the planes of their faces, where that leaves fewer planes bent.
+//   and to the planes of their faces, where that leaves fewer planes bent
+//   (a point of a wall's top only along the wall's line, leaning the wall
+//   no more than a third of a degree).
+//   A piece that rounding pinched so that one of its corners lies within
+//   the check's centimetre of one of its own edges is cut there into the
+//   two loops that corner closes.
+//   A half-hip's hip face that lies, all of it, within the check's
+//   centimetre of its wall's top (the faces beside it meet just above the
+//   wall) has no width to write: the wall ends in their ridge.
 //   Every seam between pieces of one face must be a Stoss to the take-off.
+//   A face a centimetre high that rounding tilts past its neighbour would
+//   turn a hip into a valley: a corner inside the roof may move in the same
+//   way to the centimetre where every seam between two faces folds as the
+//   faces' exact planes do, and a seam the take-off names a hip, ridge or
+//   valley against them refuses the roof.
 //   The check is never loosened. The
 //   tables are checked before they are handed back: a roof the check would
 //   find fault with is refused.

@@ -437,9 +437,12 @@ bool run(Wavefront& w) {
     return !w.failed;
 }
 
-// The closed boundary of a face from its half-edges; empty when they do not
-// close into one simple loop.
-bool face_loop(Wavefront& w, const FaceRecord& face, int start, std::vector<int>& loop) {
+// The closed boundaries of a face from its half-edges, the one through
+// `start` first; false when they do not close into simple loops. A face
+// is one loop, but a half-hip's hip face begins on the wavefront where its
+// gable ends, and where a split had cut that side in two before, each part
+// sweeps a piece of its own.
+bool face_loops(Wavefront& w, const FaceRecord& face, int start, std::vector<std::vector<int>>& loops) {
     std::map<std::pair<int, int>, int> count;
     for (auto [a, b] : face.half_edges) {
         a = find(w, a);
@@ -453,23 +456,26 @@ bool face_loop(Wavefront& w, const FaceRecord& face, int start, std::vector<int>
         ++count[{a, b}];
     }
     std::map<int, int> next;
-    std::size_t edges = 0;
     for (const auto& [edge, times] : count) {
         if (times == 0) continue;
         if (times > 1 || next.count(edge.first)) return false;
         next[edge.first] = edge.second;
-        ++edges;
     }
-    if (edges == 0) return true;
-    if (start < 0 || !next.count(start)) start = next.begin()->first;
-    int at = start;
-    do {
-        loop.push_back(at);
-        auto step = next.find(at);
-        if (step == next.end() || loop.size() > edges) return false;
-        at = step->second;
-    } while (at != start);
-    return loop.size() == edges;
+    if (start < 0 || !next.count(start)) start = next.empty() ? -1 : next.begin()->first;
+    while (!next.empty()) {
+        if (!next.count(start)) start = next.begin()->first;
+        std::vector<int> loop;
+        int at = start;
+        do {
+            loop.push_back(at);
+            auto step = next.find(at);
+            if (step == next.end()) return false;
+            at = step->second;
+            next.erase(step);
+        } while (at != start);
+        loops.push_back(std::move(loop));
+    }
+    return true;
 }
 
 }  // namespace
@@ -509,12 +515,15 @@ Skeleton weighted_skeleton(const std::vector<SkeletonCorner>& corners, const std
         return result;
     }
     for (const FaceRecord& face : w.faces) {
-        SkeletonFace out{face.side, face.upper, face.speed == 0.0 && face.side >= 0, {}};
-        if (!face_loop(w, face, face.upper ? -1 : face.side, out.nodes)) {
+        std::vector<std::vector<int>> loops;
+        if (!face_loops(w, face, face.upper ? -1 : face.side, loops) || (loops.size() > 1 && !face.upper)) {
             result.outcome = SKELETON_FAILED;
             return result;
         }
-        if (out.nodes.size() >= 3) result.faces.push_back(std::move(out));
+        for (std::vector<int>& loop : loops)
+            if (loop.size() >= 3)
+                result.faces.push_back(SkeletonFace{face.side, face.upper, face.speed == 0.0 && face.side >= 0,
+                                                    std::move(loop)});
     }
     result.nodes = std::move(w.nodes);
     for (std::size_t i = 0; i < result.nodes.size(); ++i) result.nodes[i] = result.nodes[find(w, static_cast<int>(i))];

@@ -30,7 +30,9 @@ struct SkeletonNode {
 
 // The boundary of one face of the skeleton, counter-clockwise seen from
 // outside the body (from above for a roof face, from outside the building
-// for an upright one).
+// for an upright one). A half-hip's hip face may come in several pieces,
+// one per part of its side that the wavefront had cut apart below the
+// height where the gable ends; each is a face of its own here.
 struct SkeletonFace {
     int side;             // the side of the outline that sweeps it; -1 for a level roof closing a
                           // part of the plan that walls surround on every side

@@ -241,6 +241,76 @@ void drop_spikes(const std::vector<CentimetreCorner>& points, std::vector<int>& 
     if (corners.size() < 3) corners.clear();
 }
 
+std::vector<std::vector<int>> split_where_touching(const std::vector<CentimetreCorner>& points,
+                                                   const std::vector<int>& corners) {
+    const std::size_t n = corners.size();
+    for (std::size_t i = 0; n >= 5 && i < n; ++i) {
+        const CentimetreCorner& a = points[corners[i]];
+        const CentimetreCorner& b = points[corners[(i + 1) % n]];
+        // All corners but the edge's ends and their neighbours, as the
+        // check looks at them.
+        for (std::size_t k = 3; k + 1 < n; ++k) {
+            const std::size_t j = (i + k) % n;
+            const CentimetreCorner& c = points[corners[j]];
+            if (segment_distance(a, b, c) > SPIKE_WIDTH || segment_distance(a, a, c) <= SPIKE_WIDTH ||
+                segment_distance(b, b, c) <= SPIKE_WIDTH)
+                continue;
+            // The corner, put into the edge a-b, closes two loops.
+            std::vector<int> first{corners[j]}, second;
+            for (std::size_t m = (i + 1) % n; m != j; m = (m + 1) % n) first.push_back(corners[m]);
+            for (std::size_t m = j; m != (i + 1) % n; m = (m + 1) % n) second.push_back(corners[m]);
+            std::vector<std::vector<int>> parts;
+            for (std::vector<int>* loop : {&first, &second}) {
+                drop_spikes(points, *loop);
+                if (loop->empty()) continue;
+                for (std::vector<int>& part : split_where_touching(points, *loop)) parts.push_back(std::move(part));
+            }
+            return parts;
+        }
+    }
+    return {corners};
+}
+
+void add_joints(const std::vector<CentimetreCorner>& points, std::vector<std::vector<int>>& polygons) {
+    std::vector<std::pair<int, int>> edges;
+    std::vector<bool> used(points.size(), false);
+    for (const std::vector<int>& polygon : polygons)
+        for (std::size_t i = 0; i < polygon.size(); ++i) {
+            edges.emplace_back(polygon[i], polygon[(i + 1) % polygon.size()]);
+            used[static_cast<std::size_t>(polygon[i])] = true;
+        }
+    std::sort(edges.begin(), edges.end());
+    for (std::vector<int>& polygon : polygons) {
+        std::vector<int> joined;
+        for (std::size_t i = 0; i < polygon.size(); ++i) {
+            const int from = polygon[i], to = polygon[(i + 1) % polygon.size()];
+            joined.push_back(from);
+            if (std::binary_search(edges.begin(), edges.end(), std::make_pair(to, from))) continue;
+            const CentimetreCorner &a = points[static_cast<std::size_t>(from)], &b = points[static_cast<std::size_t>(to)];
+            const double dx = static_cast<double>(b.x - a.x), dy = static_cast<double>(b.y - a.y),
+                         dz = static_cast<double>(b.z - a.z);
+            std::vector<std::pair<double, int>> on_edge;
+            const long long low_x = std::min(a.x, b.x) - 1, high_x = std::max(a.x, b.x) + 1;
+            const long long low_y = std::min(a.y, b.y) - 1, high_y = std::max(a.y, b.y) + 1;
+            const long long low_z = std::min(a.z, b.z) - 1, high_z = std::max(a.z, b.z) + 1;
+            for (std::size_t c = 0; c < points.size(); ++c) {
+                const CentimetreCorner& r = points[c];
+                if (!used[c] || static_cast<int>(c) == from || static_cast<int>(c) == to) continue;
+                if (r.x < low_x || r.x > high_x || r.y < low_y || r.y > high_y || r.z < low_z || r.z > high_z) continue;
+                if (segment_distance(a, b, r) > SPIKE_WIDTH || segment_distance(a, a, r) <= SPIKE_WIDTH ||
+                    segment_distance(b, b, r) <= SPIKE_WIDTH)
+                    continue;
+                const double t = (static_cast<double>(r.x - a.x) * dx + static_cast<double>(r.y - a.y) * dy +
+                                  static_cast<double>(r.z - a.z) * dz) / (dx * dx + dy * dy + dz * dz);
+                if (t > 0.0 && t < 1.0) on_edge.emplace_back(t, static_cast<int>(c));
+            }
+            std::sort(on_edge.begin(), on_edge.end());
+            for (const auto& [t, c] : on_edge) joined.push_back(c);
+        }
+        if (plane_text_of(joined).size() <= static_cast<std::size_t>(PLANE_TEXT_MAX)) polygon = std::move(joined);
+    }
+}
+
 std::string plane_text_of(const std::vector<int>& corners) {
     std::string text;
     for (int index : corners) {

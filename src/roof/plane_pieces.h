@@ -33,5 +33,23 @@ std::vector<std::vector<int>> plane_pieces(const std::vector<CentimetreCorner>& 
 // the body stays closed. Empties a polygon left with fewer than 3 corners.
 void drop_spikes(const std::vector<CentimetreCorner>& points, std::vector<int>& corners);
 
+// The polygon in loops that do not touch themselves: where a corner lies
+// within the check's centimetre of one of the polygon's own edges (but for
+// its neighbours'), the check takes the polygon to come back through that
+// corner; it is cut there into the two loops the corner closes, spikes
+// dropped. A face that rounding pinched to less than a centimetre so
+// becomes two pieces meeting at the corner.
+std::vector<std::vector<int>> split_where_touching(const std::vector<CentimetreCorner>& points,
+                                                   const std::vector<int>& corners);
+
+// Puts into each polygon's edges that no other polygon runs back along the
+// corners of the others that lie within the check's centimetre of them
+// (farther than it from the edge's ends), in order along the edge. The
+// check takes such an edge as split there (a T-joint) anyway; listed, the
+// joint closes the body exactly, so that its volume does not depend on
+// where the coordinates have their origin. A polygon whose text would grow
+// too long for a plane line stays as it is.
+void add_joints(const std::vector<CentimetreCorner>& points, std::vector<std::vector<int>>& polygons);
+
 // The plane text of point numbers (indices + 1) joined by commas.
 std::string plane_text_of(const std::vector<int>& corners);

@@ -423,8 +423,29 @@ inline std::vector<std::string> roof_faults(const Outline& outline, const RoofTa
     // face a centimetre wide lies within the rounding of a steep face's
     // plane too, but it faces its own way.)
     const double PIECE_TURN = 15.0 * PI / 180.0;
+    // A plane holding part of a pitched side's eave is a piece of that
+    // side's face, however rounding has turned it (a face a few
+    // centimetres across).
+    auto eave_side = [&](const Plane& plane) {
+        const int count = point_list_length(plane);
+        for (std::size_t k = 0; k < sides.size(); ++k) {
+            const SideLine& s = sides[k];
+            if (s.side.kind != SIDE_PITCHED) continue;
+            for (int j = 0; j < count; ++j) {
+                const Point& p = *roof.points[plane.point_list[j]];
+                const Point& q = *roof.points[plane.point_list[(j + 1) % count]];
+                if (std::fabs(p.z - eave) <= 1e-9 && std::fabs(q.z - eave) <= 1e-9 &&
+                    segment_distance(Plan{p.x, p.y}, s.a, s.b) <= 1e-6 && segment_distance(Plan{q.x, q.y}, s.a, s.b) <= 1e-6 &&
+                    (q.x - p.x) * (s.b.x - s.a.x) + (q.y - p.y) * (s.b.y - s.a.y) > 0)
+                    return static_cast<int>(k);
+            }
+        }
+        return -1;
+    };
     auto face_side = [&](int16_t number) {
         const Plane& plane = *roof.planes[number];
+        const int own = eave_side(plane);
+        if (own >= 0) return own;
         const Normal n = plane_normal(roof, plane);
         const double n_length = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
         int found = -1;

@@ -3,6 +3,8 @@
 // each also typed clockwise, and over a generated family of outlines.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <map>
 #include <random>
 
 #include "roof/outline_properties.h"
@@ -110,6 +112,50 @@ const ShapeCase SHAPES[] = {
     // A sliver of a triangle whose half-hip face lies almost in the plane of
     // the pitched face beside it: they meet in a real Grat.
     {"thin triangle with a low half-hip", "1 0.02 Giebel / 8.47 0.69 45 / 1.61 0.19 Krüppelwalm 0.1"},
+    // A half-hip side that a notch reaches before its wall ends: the hip
+    // face above it comes in two pieces, one over each wing.
+    {"half-hip across a notch", "0 0 Krüppelwalm 1.5 / 12 0 / 12 9 / 8 9 / 8 1 / 4 1 / 4 9 / 0 9"},
+    {"two half-hips, one split by a valley",
+     "Traufhöhe 0.59 / 6.69 -2.47 Krüppelwalm 1.60 45 / 5.17 -4.23 21 / 2.31 -12.58 25 / 1.32 -7.74 32 / "
+     "1.76 -10.98 58 / -10.10 -8.59 24 / -6.68 0.64 Krüppelwalm 1.00 20 / 4.19 5.18 Giebel / 6.02 2.54 33"},
+    // Turned steps where a face narrows to less than a centimetre at a
+    // corner of another: the face comes in two pieces meeting there.
+    {"face pinched at a corner",
+     "Neigung 24 / Traufhöhe 0.48 / 10.48 -0.70 / 10.08 -6.68 / 6.59 -6.45 / 6.52 -7.45 / 5.02 -7.35 / 4.86 -9.84 / "
+     "0.37 -9.55 / 0.53 -7.05 / 3.53 -7.25 / 3.59 -6.25 / 2.60 -6.19 / 2.99 -0.20"},
+    // Wings of many pitches where a flat face between steep ones comes out
+    // bent by two corners rounded each on its own: both move.
+    {"flat face between steep ones",
+     "Traufhöhe 3.43 / 0 2.5 22 / 2.5 2.5 33 / 2.5 4.5 45 / 6 4.5 16 / 6 2 63 / 7 2 59 / 7 5 15 / 6 5 45 / 6 7 45 / "
+     "2.5 7 45 / 2.5 8.5 53 / 0 8.5 20"},
+    // The faces beside a half-hip meet 4 mm above its wall: the hip face
+    // has no width a centimetre shows, and the wall ends in the ridge.
+    {"half-hip as high as the ridge", "Neigung 45 / 0 0 45.1143 / 4 0 Krüppelwalm 1 / 4 2 45.1143 / 0 2 Giebel"},
+    // Turned wings where the corners rounded to the centimetre part one
+    // event of the skeleton into two points a centimetre apart each way:
+    // they are one point, not a level edge between faces that meet in it.
+    {"one event parted by rounding",
+     "Neigung 35 / Traufhöhe 3.29 / 3.76 -5.31 / -0.33 -8.19 / -1.19 -6.97 / -6.09 -10.44 / -5.51 -11.25 / "
+     "-7.96 -12.99 / -6.80 -14.62 / -9.25 -16.35 / -12.72 -11.45 / -11.09 -10.30 / -12.24 -8.67 / -8.98 -6.36 / "
+     "-7.53 -8.40 / -2.64 -4.93 / -3.21 -4.11 / 0.87 -1.22"},
+    // Turned wings with gables: a wall's top stays near its exact place,
+    // where that leans the wall little, so that the faces beside it stay flat.
+    {"turned wings with gables",
+     "Neigung 56 / Traufhöhe 2.36 / -2.42 0.64 / -1.90 2.57 / -4.32 3.22 Giebel / -3.55 6.11 / "
+     "-9.83 7.78 Giebel / -10.22 6.33 / -11.18 6.59 Giebel / -11.57 5.14 / -8.67 4.37 / -9.18 2.44 Giebel"},
+    // A gable whose wall runs on past its foot under a face of many
+    // pitches: the wall's top moves along its line to keep that face flat.
+    {"wall top under a face of its own",
+     "Traufhöhe 2.02 / 2.53 10.70 24 / 6.42 9.78 Krüppelwalm 1.20 38 / 6.54 10.27 45 / 7.51 10.04 25 / "
+     "5.67 2.25 51 / 4.70 2.49 Giebel / 4.93 3.46 59 / 1.04 4.38 45"},
+    // Spikes of a few degrees beside short gables: a face a few centimetres
+    // across keeps to its own plane (a fuzz finding).
+    {"spikes beside short gables",
+     "Traufhöhe 2.50 / 15.71 6.17 45 / 0.91 0.42 Giebel / 0.90 0.43 40 / 0.45 1.30 45 / -31.09 10.69 45 / "
+     "-10.69 -31.09 45 / -0.52 -1.54 36 / -0.31 -0.95 Giebel"},
+    // A thin triangle whose half-hip's hip face ends in a sharp tip: two
+    // pieces of one face must meet in a Stoss, not a Kehle.
+    {"thin triangle with a half-hip", "Traufhöhe 7.65 / 31.75 0.52 37.5 / -10.76 -17.30 Krüppelwalm 0.60 35 / 2.18 -13.20 45"},
 };
 
 class StandardShape : public testing::TestWithParam<ShapeCase> {};
@@ -262,13 +308,16 @@ bool fair_refusal(OutlineRoofProblem problem) {
 // refused because rounding to centimetres would spoil the body (slivers of
 // faces and walls narrower than the check's centimetre that the rounding
 // bends or folds, pieces of one face that rounding tilts against each
-// other beyond the take-off's degree); they are clean refusals, but they
-// are counted, and more than one in sixteen fails the test and lists them
-// (today 173 of 2959, most of them turned outlines whose nearly parallel
-// sides leave centimetre-thin slivers).
+// other beyond the take-off's degree, low gable walls on slanting sides
+// that no whole-centimetre top keeps within a degree of upright); they are
+// clean refusals, but they are counted, and more than one in thirty-two
+// fails the test and lists them (today 40 of 2959: 16 low walls, 2 spikes
+// flatter than a centimetre, 22 bodies the check or the take-off would
+// find fault with, a quarter of them on spikes of a few degrees).
 TEST(OutlineRoofFamily, EveryGeneratedOutlineGivesARoofOverIt) {
     Family family(20270104);
     int tried = 0, built = 0, unwritten = 0;
+    std::map<int, int> per_problem;
     std::string refusals;
     for (int k = 0; k < 3000; ++k) {
         std::vector<OutlineCorner> corners;
@@ -285,6 +334,7 @@ TEST(OutlineRoofFamily, EveryGeneratedOutlineGivesARoofOverIt) {
         if (roof.result.problem != OUTLINE_ROOF_BUILT) {
             if (fair_refusal(roof.result.problem)) continue;
             ++unwritten;
+            ++per_problem[roof.result.problem];
             refusals += "case " + std::to_string(k) + " refused (" + std::to_string(roof.result.problem) + ", side " +
                         std::to_string(roof.result.side) + "):\n" +
                         outline_text(outline);
@@ -294,9 +344,14 @@ TEST(OutlineRoofFamily, EveryGeneratedOutlineGivesARoofOverIt) {
         const std::vector<std::string> faults = roof_faults(outline, roof.roof);
         EXPECT_TRUE(faults.empty()) << "case " << k << ":\n" << faults_text(faults) << outline_text(outline);
     }
-    EXPECT_GT(built, tried * 9 / 10);
-    EXPECT_LE(unwritten, tried / 16) << refusals;
-    std::printf("%d outlines, %d built, %d refused as not writable to the centimetre\n", tried, built, unwritten);
+    EXPECT_GT(built, tried * 19 / 20);
+    EXPECT_LE(unwritten, tried / 32) << refusals;
+    std::printf("%d outlines, %d built, %d refused", tried, built, unwritten);
+    for (const auto& [problem, count] : per_problem) std::printf(", %d as OutlineRoofProblem %d", count, problem);
+    std::printf("\n");
+    // With TIRK_FAMILY_REFUSALS set, every refused outline is printed in
+    // the outline file's syntax, to study them one by one.
+    if (std::getenv("TIRK_FAMILY_REFUSALS")) std::printf("%s", refusals.c_str());
 }
 
 }  // namespace
