@@ -20,6 +20,12 @@ const SheetPlane* sheet_plane_numbered(const SheetInput& input, int16_t number) 
     return nullptr;
 }
 
+// An arrow of fall on the paper: its tail and the tip of its head.
+struct FallArrow {
+    Paper tail;
+    Paper tip;
+};
+
 void write_arrow(Page& out, const FallArrow& arrow) {
     const double dx = arrow.tip.x - arrow.tail.x, dy = arrow.tip.y - arrow.tail.y;
     const double length = std::hypot(dx, dy);
@@ -38,13 +44,6 @@ void write_arrow(Page& out, const FallArrow& arrow) {
 std::string pitch_text(double degrees) { return figure_text(degrees, 1) + "°"; }
 
 std::string area_text(double square_metres) { return figure_text(square_metres, 2) + " m²"; }
-
-FallArrow fall_arrow(Paper middle, double fall) {
-    // Clockwise from +Y in the plan; on the paper y runs down.
-    const double ux = std::sin(fall * DEGREES), uy = -std::cos(fall * DEGREES);
-    const double start = FALL_ARROW_START, end = FALL_ARROW_START + FALL_ARROW_LENGTH;
-    return {{middle.x + ux * start, middle.y + uy * start}, {middle.x + ux * end, middle.y + uy * end}};
-}
 
 namespace {
 
@@ -159,6 +158,7 @@ double reach_along(const Rect& box, Paper centre, double ux, double uy) {
 // the order they are tried: past their box in the way the face falls, before
 // it (pointing at the texts), and beside it on either hand.
 std::vector<FallArrow> arrows_beside(const Rect& texts, Paper centre, double fall, double length) {
+    // Clockwise from +Y in the plan; on the paper y runs down.
     const double ux = std::sin(fall * DEGREES), uy = -std::cos(fall * DEGREES);
     const auto along = [&](Paper middle, double from, double to) {
         return FallArrow{{middle.x + ux * from, middle.y + uy * from}, {middle.x + ux * to, middle.y + uy * to}};
