@@ -90,6 +90,13 @@ bool box_in_polygon(const Rect& box, const std::vector<Paper>& polygon, double m
     return true;
 }
 
+bool box_meets_polygon(const Rect& box, const std::vector<Paper>& polygon) {
+    if (polygon.empty() || point_in_polygon({box.x, box.y}, polygon)) return !polygon.empty();
+    for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++)
+        if (line_crosses_box({polygon[j], polygon[i]}, box)) return true;
+    return false;
+}
+
 bool lines_cross(const PaperLine& a, const PaperLine& b) {
     const double d1 = cross(b.a, b.b, a.a), d2 = cross(b.a, b.b, a.b), d3 = cross(a.a, a.b, b.a), d4 = cross(a.a, a.b, b.b);
     if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0))) return true;

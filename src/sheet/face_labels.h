@@ -33,6 +33,10 @@ Pole polygon_pole(const std::vector<Paper>& polygon);
 // its sides.
 bool box_in_polygon(const Rect& box, const std::vector<Paper>& polygon, double margin);
 
+// Whether a box and a polygon share any point: a corner of either inside
+// the other, or a side through the box.
+bool box_meets_polygon(const Rect& box, const std::vector<Paper>& polygon);
+
 // Whether two line pieces cross or touch.
 bool lines_cross(const PaperLine& a, const PaperLine& b);
 

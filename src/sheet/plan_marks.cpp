@@ -20,6 +20,12 @@ const SheetPlane* sheet_plane_numbered(const SheetInput& input, int16_t number) 
     return nullptr;
 }
 
+// An arrow of fall on the paper: its tail and the tip of its head.
+struct FallArrow {
+    Paper tail;
+    Paper tip;
+};
+
 void write_arrow(Page& out, const FallArrow& arrow) {
     const double dx = arrow.tip.x - arrow.tail.x, dy = arrow.tip.y - arrow.tail.y;
     const double length = std::hypot(dx, dy);
@@ -38,13 +44,6 @@ void write_arrow(Page& out, const FallArrow& arrow) {
 std::string pitch_text(double degrees) { return figure_text(degrees, 1) + "°"; }
 
 std::string area_text(double square_metres) { return figure_text(square_metres, 2) + " m²"; }
-
-FallArrow fall_arrow(Paper middle, double fall) {
-    // Clockwise from +Y in the plan; on the paper y runs down.
-    const double ux = std::sin(fall * DEGREES), uy = -std::cos(fall * DEGREES);
-    const double start = FALL_ARROW_START, end = FALL_ARROW_START + FALL_ARROW_LENGTH;
-    return {{middle.x + ux * start, middle.y + uy * start}, {middle.x + ux * end, middle.y + uy * end}};
-}
 
 namespace {
 
@@ -159,6 +158,7 @@ double reach_along(const Rect& box, Paper centre, double ux, double uy) {
 // the order they are tried: past their box in the way the face falls, before
 // it (pointing at the texts), and beside it on either hand.
 std::vector<FallArrow> arrows_beside(const Rect& texts, Paper centre, double fall, double length) {
+    // Clockwise from +Y in the plan; on the paper y runs down.
     const double ux = std::sin(fall * DEGREES), uy = -std::cos(fall * DEGREES);
     const auto along = [&](Paper middle, double from, double to) {
         return FallArrow{{middle.x + ux * from, middle.y + uy * from}, {middle.x + ux * to, middle.y + uy * to}};
@@ -235,8 +235,11 @@ void write_arrow_drawn(Page& out, Drawn& drawn, const FallArrow& arrow) {
 
 // The number outside its face where it fits nowhere inside: the nearest
 // clear spot around the face's pole, with a thin leader line to the pole
-// that crosses no text.
-void place_with_leader(Page& out, Drawn& all, const Drawn& drawn, const MarkText& number, Paper pole) {
+// that crosses no text. The faces in `kept_free` (its own and the others
+// too small for their numbers) are left free, so that the number is not
+// read for one of theirs and their leaders still find their poles.
+void place_with_leader(Page& out, Drawn& all, const Drawn& drawn, const MarkText& number, Paper pole,
+                       const std::vector<std::vector<Paper>>& kept_free) {
     const Rect at_pole = mark_box(number, pole);
     std::vector<std::pair<double, Paper>> spots;
     for (double dy = -LEADER_REACH; dy <= LEADER_REACH; dy += LEADER_STEP)
@@ -246,6 +249,14 @@ void place_with_leader(Page& out, Drawn& all, const Drawn& drawn, const MarkText
     for (const auto& [distance, spot] : spots) {
         const Rect box = mark_box(number, spot);
         if (distance < at_pole.width || !box_clear(box, drawn)) continue;
+        const Rect wide = widened(box, TEXT_CLEARANCE);
+        if (std::any_of(kept_free.begin(), kept_free.end(), [&](const auto& face) { return box_meets_polygon(wide, face); }))
+            continue;
+        // Half its type from other texts, so that it is not read as one
+        // number with a neighbour's ("11 5").
+        const Rect apart = widened(box, number.size / 2.0);
+        if (std::any_of(drawn.taken.begin(), drawn.taken.end(), [&](const Rect& other) { return boxes_overlap(apart, other); }))
+            continue;
         // The leader from the pole to the nearest point of the box's border.
         const Paper end{std::clamp(pole.x, box.x, box.x + box.width), std::clamp(pole.y, box.y, box.y + box.height)};
         const PaperLine leader{pole, end};
@@ -259,12 +270,16 @@ void place_with_leader(Page& out, Drawn& all, const Drawn& drawn, const MarkText
     }
 }
 
-// One face's label: number, pitch, area and arrow inside the face where they
+// A face's number alone, centred on the label's centre.
+MarkText number_alone(const MarkText& number) {
+    return {number.text, number.classes, number.size, number.bold, 0.25 * number.size};
+}
+
+// One face's label inside its face: number, pitch, area and arrow where they
 // fit; else with a shorter arrow, else without it; else the number alone
-// (the figures stand in the table of planes); else the number outside with
-// a leader; else nothing: the table of planes lists the face, and a number
-// set over lines would be read for another's.
-void write_face_label(Page& out, Drawn& all, const std::vector<Paper>& face, const std::vector<MarkText>& texts,
+// (the figures stand in the table of planes). False where not even the
+// number fits: it is then set outside with a leader (write_led_number).
+bool write_face_label(Page& out, Drawn& all, const std::vector<Paper>& face, const std::vector<MarkText>& texts,
                       bool sloped, double fall) {
     const std::vector<Paper> spots = spots_inside(face);
     Drawn drawn = drawn_near(all, widened(polygon_bounds(face), 1.0));
@@ -273,24 +288,30 @@ void write_face_label(Page& out, Drawn& all, const std::vector<Paper>& face, con
         if (!placed.found) continue;
         write_texts(out, all, texts, placed.centre);
         if (placed.arrow) write_arrow_drawn(out, all, placed.fall);
-        return;
+        return true;
     }
-    const std::vector<MarkText> number_only{{texts[0].text, texts[0].classes, texts[0].size, texts[0].bold, 0.25 * texts[0].size}};
     if (texts.size() > 1) {
         const Placed placed = place_inside(texts, face, drawn, spots, false, 0.0, 0.0);
         if (placed.found) {
             write_texts(out, all, texts, placed.centre);
-            return;
+            return true;
         }
     }
+    const std::vector<MarkText> number_only{number_alone(texts[0])};
     const Placed alone = place_inside(number_only, face, drawn, spots, false, 0.0, 0.0);
-    if (alone.found) {
-        write_texts(out, all, number_only, alone.centre);
-        return;
-    }
+    if (alone.found) write_texts(out, all, number_only, alone.centre);
+    return alone.found;
+}
+
+// The number of a face it does not fit in, outside it with a leader; else
+// nothing: the table of planes lists the face, and a number set over lines
+// would be read for another's.
+void write_led_number(Page& out, Drawn& all, const std::vector<Paper>& face, const MarkText& number,
+                      const std::vector<std::vector<Paper>>& kept_free) {
     const Paper pole = polygon_pole(face).at;
     const double reach = LEADER_REACH + 10.0;
-    place_with_leader(out, all, drawn_near(all, {pole.x - reach, pole.y - reach, 2 * reach, 2 * reach}), number_only[0], pole);
+    place_with_leader(out, all, drawn_near(all, {pole.x - reach, pole.y - reach, 2 * reach, 2 * reach}), number_alone(number),
+                      pole, kept_free);
 }
 
 std::vector<Paper> face_corners(const SheetInput& input, const SheetPlane& plane, const ViewPlacement& placement) {
@@ -306,6 +327,11 @@ std::vector<Paper> face_corners(const SheetInput& input, const SheetPlane& plane
 
 void write_plan_marks(Page& out, const SheetInput& input, const ViewPlacement& placement) {
     Drawn drawn = drawn_in_frame(out);
+    // The faces whose number fits nowhere inside them get it outside with a
+    // leader once every other label stands, so that it takes no room a
+    // neighbour's own label needs.
+    std::vector<std::vector<Paper>> led_faces;
+    std::vector<MarkText> led_numbers;
     for (const PlaneFigures& figures : input.figures) {
         // A plane listed the wrong way round is taken by the take-off for
         // what its turned side faces; it is labelled as the roof plane the
@@ -328,6 +354,8 @@ void write_plan_marks(Page& out, const SheetInput& input, const ViewPlacement& p
             texts.push_back({pitch_text(shown.pitch), class_names(CLASS_FIGURE), FIGURE_SIZE, false, PLAN_PITCH_DROP});
             texts.push_back({area_text(shown.area), class_names(CLASS_FIGURE), FIGURE_SIZE, false, PLAN_AREA_DROP});
         }
-        write_face_label(out, drawn, face, texts, labelled && is_sloped(shown), shown.fall);
+        if (!write_face_label(out, drawn, face, texts, labelled && is_sloped(shown), shown.fall))
+            led_faces.push_back(face), led_numbers.push_back(texts[0]);
     }
+    for (std::size_t i = 0; i < led_faces.size(); ++i) write_led_number(out, drawn, led_faces[i], led_numbers[i], led_faces);
 }

@@ -15,13 +15,12 @@
 #include "sheet/geometry.h"
 #include "sheet/sheet_input.h"
 
-// From the label's centre: the baselines of the number, pitch and area, and
+// From the label's centre: the baselines of the number, pitch and area; and
 // the arrow of fall, in millimetres of paper.
 constexpr double PLAN_NUMBER_LIFT = 1.4;     // the number's baseline above the middle
 constexpr double PLAN_PITCH_DROP = 1.4;      // the pitch's baseline below it
 constexpr double PLAN_AREA_DROP = 4.1;       // the area's baseline below it
-constexpr double FALL_ARROW_START = 5.5;     // the arrow begins this far from the middle, beside the texts
-constexpr double FALL_ARROW_LENGTH = 5.0;
+constexpr double FALL_ARROW_LENGTH = 5.0;    // the arrow's length where it fits
 constexpr double PLANE_NUMBER_SIZE = 2.8;    // the type of a plane's number, as the style's .planeno has it
 constexpr double FIGURE_SIZE = 2.55;         // and of its pitch and area, as .figure has it
 constexpr double FALL_ARROW_HEAD = 1.2;      // length of its head
@@ -30,14 +29,6 @@ constexpr double FALL_ARROW_HEAD_HALF = 0.5; // half the width of its head
 // "36.9°" and "30.00 m²".
 std::string pitch_text(double degrees);
 std::string area_text(double square_metres);
-
-// The paper point of the arrow's start and tip for a plane falling toward
-// `fall` degrees clockwise from +Y, FALL_ARROW_START from `middle`.
-struct FallArrow {
-    Paper tail;
-    Paper tip;
-};
-FallArrow fall_arrow(Paper middle, double fall);
 
 // Number, pitch, area and (where it falls) the arrow on every roof plane of
 // the plan and on every plane listed the wrong way round; walls and floors

@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "page/page_style.h"
 #include "page/svg_text.h"
 #include "roof/roof_shapes.h"
+#include "sheet/face_labels.h"
+#include "sheet/geometry.h"
 #include "sheet/plan_marks.h"
 #include "sheet/sheet.h"
 #include "sheet/sheet_fixtures.h"
@@ -60,26 +63,54 @@ TEST(PlanMarks, ArrowsPointDownTheSlopeOfEachPlane) {
     const double ridge_y = PLAN_AT_1_100.bottom - 4.0 * PLAN_AT_1_100.scale;
     int down = 0, up = 0;
     for (const Paper& tip : tips) {
-        if (tip.y > ridge_y + FALL_ARROW_START) ++down;
-        if (tip.y < ridge_y - FALL_ARROW_START) ++up;
+        if (tip.y > ridge_y + FALL_ARROW_LENGTH) ++down;
+        if (tip.y < ridge_y - FALL_ARROW_LENGTH) ++up;
     }
     EXPECT_EQ(down, 1);
     EXPECT_EQ(up, 1);
 }
 
-TEST(PlanMarks, ArrowOfFallTurnsClockwiseFromNorth) {
-    struct Case {
-        double fall;
-        double dx, dy;  // the direction on the paper, y running down
-    };
-    const Paper middle{50.0, 50.0};
-    for (const Case& c : {Case{0.0, 0.0, -1.0}, Case{90.0, 1.0, 0.0}, Case{180.0, 0.0, 1.0}, Case{270.0, -1.0, 0.0},
-                          Case{45.0, 0.7071, -0.7071}}) {
-        const FallArrow arrow = fall_arrow(middle, c.fall);
-        EXPECT_NEAR(arrow.tail.x, middle.x + c.dx * FALL_ARROW_START, 1e-3) << c.fall;
-        EXPECT_NEAR(arrow.tail.y, middle.y + c.dy * FALL_ARROW_START, 1e-3) << c.fall;
-        EXPECT_NEAR(arrow.tip.x - arrow.tail.x, c.dx * FALL_ARROW_LENGTH, 1e-3) << c.fall;
-        EXPECT_NEAR(arrow.tip.y - arrow.tail.y, c.dy * FALL_ARROW_LENGTH, 1e-3) << c.fall;
+// Each arrow of fall points the way the plane it stands in falls: down its
+// slope, square to its eaves, as the plane's normal in the plan says; on
+// pyramids falling to the four quarters and on one turned by 30 degrees,
+// whose planes fall to 30, 120, 210 and 300 degrees from north.
+TEST(PlanMarks, EachArrowPointsTheWayItsOwnPlaneFalls) {
+    RoofModel turned = pyramid(6.0, 6.0, {3.0, 3.0, 3.0});
+    const double turn = 30.0 * 3.14159265358979323846 / 180.0;
+    for (Point& p : turned.points)
+        p = {4.0 + (p.x - 3.0) * std::cos(turn) - (p.y - 3.0) * std::sin(turn),
+             4.0 + (p.x - 3.0) * std::sin(turn) + (p.y - 3.0) * std::cos(turn), p.z};
+    for (const RoofModel& model : {pyramid(6.0, 6.0, {3.0, 3.0, 3.0}), pyramid(8.0, 6.0, {3.0, 3.0, 2.0}), turned}) {
+        const SheetInput input = model_sheet(model);
+        const Page page = plan_marks_of(input);
+        int arrows = 0;
+        for (std::size_t i = 1; i < page.elements.size(); ++i) {
+            const PageElement& head = page.elements[i];
+            if (head.shape != PageShape::POLYGON || head.classes != CLASS_BAR) continue;
+            ++arrows;
+            const PageElement& shaft = page.elements[i - 1];
+            ASSERT_EQ(shaft.shape, PageShape::LINE);
+            const Paper tail = shaft.points[0], tip = head.points[0];
+            // The roof plane under the arrow's tip, and its normal (Newell).
+            int planes = 0;
+            for (const SheetPlane& plane : input.planes) {
+                std::vector<Paper> face;
+                double nx = 0.0, ny = 0.0, nz = 0.0;
+                for (std::size_t k = 0; k < plane.points.size(); ++k) {
+                    const Point& a = input.points[plane.points[k] - 1];
+                    const Point& b = input.points[plane.points[(k + 1) % plane.points.size()] - 1];
+                    nx += (a.y - b.y) * (a.z + b.z), ny += (a.z - b.z) * (a.x + b.x), nz += (a.x - b.x) * (a.y + b.y);
+                    face.push_back(to_paper(PLAN_AT_1_100, project(VIEW_PLAN, a)));
+                }
+                if (nz <= 0.0 || !point_in_polygon(tip, face)) continue;
+                ++planes;
+                // Down the slope is where the normal leans; on the paper y runs down.
+                const double expected = std::atan2(-ny, nx), drawn = std::atan2(tip.y - tail.y, tip.x - tail.x);
+                EXPECT_NEAR(std::remainder(drawn - expected, 2 * 3.14159265358979323846), 0.0, 0.01) << "plane " << plane.number;
+            }
+            EXPECT_EQ(planes, 1) << "an arrow's tip in one roof plane";
+        }
+        EXPECT_EQ(arrows, 4);
     }
 }
 

@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <cmath>
 #include <map>
+#include <regex>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -232,6 +234,10 @@ std::vector<FamilySheet> sheet_family() {
         {"T", outline_sheet("Traufhöhe 2.5\nNeigung 45\n0 0\n4 0\n4 6\n10 6\n10 10\n-6 10\n-6 6\n0 6\n")},
         {"dormer", model_sheet(dormer_house())},
         {"dormer on its slope", model_sheet(dormer_on_slope())},
+        // faces too small for their figures at 1:100: numbers alone, and
+        // numbers outside with leaders
+        {"hipped dormer 1.4 m", model_sheet(hipped_dormer_house(1.4, 1.2))},
+        {"hipped dormer 1.2 m", model_sheet(hipped_dormer_house(1.2, 0.8))},
         {"hall 40 x 12", model_sheet(hip_roof(40.0, 12.0, 2.2, 0.0))},
         {"reversed plane", model_sheet(one_plane_reversed())},
         {"bent plane", model_sheet(one_plane_bent())},
@@ -299,6 +305,16 @@ bool box_in(const Rect& box, const std::vector<Paper>& polygon) {
 
 bool has_class_named(const PageElement& e, const char* name) { return (" " + e.classes + " ").find(std::string(" ") + name + " ") != std::string::npos; }
 
+// Each plane's corners in the plan, on the paper, by its number.
+std::map<int, std::vector<Paper>> plan_faces(const SheetInput& input) {
+    const ViewPlacement placement = place_views(input, sheet_layout(input).first).placements[VIEW_PLAN];
+    std::map<int, std::vector<Paper>> faces;
+    for (const SheetPlane& plane : input.planes)
+        for (int16_t n : plane.points)
+            if (const Point* p = sheet_point(input, n)) faces[plane.number].push_back(to_paper(placement, project(VIEW_PLAN, *p)));
+    return faces;
+}
+
 // In the plan of every sheet of the family: each face's number inside its
 // own face, or outside it with a leader from inside it to the number; its
 // pitch and area under the number, inside the same face; each arrow of fall
@@ -307,11 +323,7 @@ TEST(SheetPdf, PlanLabelsAndArrowsStandInsideTheirOwnFace) {
     for (const FamilySheet& sheet : sheet_family()) {
         SCOPED_TRACE(sheet.name);
         const SheetLayout layout = sheet_layout(sheet.input);
-        const ViewPlacement placement = place_views(sheet.input, layout.first).placements[VIEW_PLAN];
-        std::map<int, std::vector<Paper>> faces;
-        for (const SheetPlane& plane : sheet.input.planes)
-            for (int16_t n : plane.points)
-                if (const Point* p = sheet_point(sheet.input, n)) faces[plane.number].push_back(to_paper(placement, project(VIEW_PLAN, *p)));
+        std::map<int, std::vector<Paper>> faces = plan_faces(sheet.input);
         const Page page = sheet_pages(sheet.input)[layout.first.frame_pages[VIEW_PLAN]];
         int plan_clip = -1;
         for (const PageElement& e : page.elements)
@@ -365,6 +377,124 @@ TEST(SheetPdf, PlanLabelsAndArrowsStandInsideTheirOwnFace) {
         if (std::string(sheet.name) != "largest, checked") {
             EXPECT_GT(figures, 0);
             EXPECT_GT(arrows, 0);
+        }
+    }
+}
+
+
+// The texts and lines of a written SVG page in the order the file has them,
+// as page elements: their points, text, classes and anchor as written,
+// and the clip group they stand in (-1: none).
+std::vector<PageElement> svg_elements(const std::string& svg) {
+    static const std::regex tag(R"re(<(/g|g|text|line)\b([^>]*)>(?:([^<]*)</text>)?)re");
+    static const std::regex attribute(R"re(([a-z0-9-]+)="([^"]*)")re");
+    std::vector<PageElement> elements;
+    int clip = -1;
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), tag); it != std::sregex_iterator(); ++it) {
+        const std::string name = (*it)[1], attributes = (*it)[2];
+        std::map<std::string, std::string> a;
+        for (auto at = std::sregex_iterator(attributes.begin(), attributes.end(), attribute); at != std::sregex_iterator(); ++at)
+            a[(*at)[1]] = (*at)[2];
+        if (name == "g") clip = std::atoi(a["clip-path"].c_str() + std::string("url(#clip").size());
+        if (name == "/g") clip = -1;
+        if (name != "text" && name != "line") continue;
+        PageElement e{};
+        e.clip = clip;
+        e.classes = a["class"];
+        if (name == "line") {
+            e.shape = PageShape::LINE;
+            e.points = {{std::atof(a["x1"].c_str()), std::atof(a["y1"].c_str())}, {std::atof(a["x2"].c_str()), std::atof(a["y2"].c_str())}};
+        } else {
+            e.shape = PageShape::TEXT;
+            e.points = {{std::atof(a["x"].c_str()), std::atof(a["y"].c_str())}};
+            e.text = (*it)[3];
+            e.anchor = a["text-anchor"] == "middle" ? PageAnchor::MIDDLE : a["text-anchor"] == "end" ? PageAnchor::END : PageAnchor::START;
+        }
+        elements.push_back(e);
+    }
+    return elements;
+}
+
+// Houses at 1:100 whose hipped dormers' three faces (11 the front triangle,
+// 12 and 13 its slopes, each under 1 m²) hold no label of number, pitch and
+// area: read back from the written SVG, each such face has its number
+// alone inside it, or outside it with a leader that starts inside the face
+// and ends at the number; no pitch or area stands under it; the planes
+// table, on whichever page, gives the face's area and pitch as the take-off
+// has them. The sheets are in the family, so their texts are also checked
+// against every line and text.
+TEST(SheetPdf, FacesTooSmallForTheirLabelsHaveTheNumberAloneOrALeader) {
+    enum Way { ALONE, LED };
+    const struct {
+        const char* name;
+        RoofModel roof;
+        Way way;  // how the dormer's faces are labelled
+    } cases[] = {{"hipped dormer 1.4 m", hipped_dormer_house(1.4, 1.2), ALONE},
+                 {"hipped dormer 1.2 m", hipped_dormer_house(1.2, 0.8), LED}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SheetInput input = model_sheet(c.roof);
+        ASSERT_TRUE(input.marks.findings.empty()) << input.marks.findings.front();
+        const std::map<int, std::vector<Paper>> faces = plan_faces(input);
+        const std::vector<std::string> pages = sheet_svg_pages(input);
+        const std::vector<PageElement> plan = svg_elements(pages[sheet_layout(input).first.frame_pages[VIEW_PLAN]]);
+        int plan_clip = -1;
+        for (const PageElement& e : plan)
+            if (has_class_named(e, CLASS_PLANE_NUMBER)) plan_clip = e.clip;
+        ASSERT_GE(plan_clip, 0);
+        for (int number : {11, 12, 13}) {
+            const std::vector<Paper>& face = faces.at(number);
+            const PageElement* label = nullptr;
+            for (const PageElement& e : plan)
+                if (e.clip == plan_clip && has_class_named(e, CLASS_PLANE_NUMBER) && e.text == std::to_string(number)) label = &e;
+            ASSERT_NE(label, nullptr) << "face " << number << " has no number in the plan";
+            for (const PageElement& e : plan)
+                EXPECT_FALSE(e.clip == plan_clip && has_class_named(e, CLASS_FIGURE) &&
+                             std::fabs(e.points[0].x - label->points[0].x) < 0.01 && e.points[0].y > label->points[0].y &&
+                             e.points[0].y < label->points[0].y + 6.0)
+                    << e.text << " under the number of face " << number;
+            const Rect box = set_box(*label);
+            if (c.way == ALONE) {
+                EXPECT_TRUE(box_in(box, face)) << "face " << number << ": its number not inside it";
+                continue;
+            }
+            for (const Paper& corner : {Paper{box.x, box.y}, Paper{box.x + box.width, box.y},
+                                        Paper{box.x, box.y + box.height}, Paper{box.x + box.width, box.y + box.height}})
+                EXPECT_FALSE(in_polygon(corner, face)) << "face " << number << ": its number not outside it";
+            int leaders = 0;
+            for (const PageElement& line : plan)
+                if (line.clip == plan_clip && line.shape == PageShape::LINE && line.classes == CLASS_DIMENSION &&
+                    in_polygon(line.points[0], face) &&
+                    inside(line.points[1], {box.x - 0.5, box.y - 0.5, box.width + 1.0, box.height + 1.0}))
+                    ++leaders;
+            EXPECT_EQ(leaders, 1) << "face " << number << ": its number outside it without one leader from inside it";
+        }
+        // The planes table: the row of each face, its number in the first
+        // column, and on its baseline the take-off's area and pitch.
+        for (int number : {11, 12, 13}) {
+            const PlaneFigures* figures = nullptr;
+            for (const PlaneFigures& f : input.figures)
+                if (f.number == number) figures = &f;
+            ASSERT_NE(figures, nullptr);
+            bool listed = false;
+            for (const std::string& page : pages) {
+                const std::vector<PageElement> texts = svg_elements(page);
+                double first_column = -1.0;
+                for (const PageElement& e : texts)
+                    if (e.classes == "table columns" && e.text == "Nr.") first_column = e.points[0].x;
+                for (const PageElement& row : texts) {
+                    if (row.classes != "table" || row.text != std::to_string(number) || row.points[0].x != first_column) continue;
+                    bool area = false, pitch = false;
+                    for (const PageElement& cell : texts) {
+                        if (cell.classes != "table" || std::fabs(cell.points[0].y - row.points[0].y) > 1e-6) continue;
+                        area = area || cell.text == fixed_text(figures->area, 2);
+                        pitch = pitch || cell.text == fixed_text(figures->pitch, 1) + "°";
+                    }
+                    listed = listed || (area && pitch);
+                }
+            }
+            EXPECT_TRUE(listed) << "face " << number << " with " << fixed_text(figures->area, 2) << " m² and "
+                                << fixed_text(figures->pitch, 1) << "° in the planes table";
         }
     }
 }

@@ -72,3 +72,22 @@ inline RoofModel dormer_on_slope() {
     model.planes = {{1, 2, 6, 5}, {2, 3, 6}, {3, 4, 5, 6}, {4, 1, 5}, {1, 4, 3, 2}, {7, 8, 11}, {7, 11, 12, 9}, {8, 10, 12, 11}};
     return model;
 }
+
+// A gable roof of 10 by 8 m at 45 degrees on its eaves at 3 m with a hipped
+// dormer (Walmgaube) on its south slope, `width` wide from x = 4 m, its
+// front wall `wall` high standing 1 m up the slope, its roof at 45 degrees:
+// a hip triangle at the front and two slopes running back into the main
+// slope along valleys. The main slope is typed in three pieces round it.
+inline RoofModel hipped_dormer_house(double width, double wall) {
+    const double left = 4.0, right = left + width, front = 1.0, foot = 3.0 + front, eaves = foot + wall;
+    const double apex = eaves + width / 2.0;  // the dormer's ridge, half its width above its eaves
+    RoofModel model;
+    model.points = {{0, 0, 3},          {10, 0, 3},          {10, 8, 3},         {0, 8, 3},
+                    {0, 4, 7},          {10, 4, 7},          {left, front, foot}, {right, front, foot},
+                    {left, front, eaves}, {right, front, eaves}, {left, eaves - 3.0, eaves}, {right, eaves - 3.0, eaves},
+                    {left + width / 2.0, front + width / 2.0, apex}, {left + width / 2.0, apex - 3.0, apex}};
+    model.planes = {{1, 4, 3, 2},  {4, 1, 5},    {2, 3, 6},         {3, 4, 5, 6},     {1, 2, 8, 7},
+                    {2, 6, 5, 14, 12, 8}, {1, 7, 11, 14, 5}, {7, 8, 10, 9}, {7, 9, 11}, {8, 12, 10},
+                    {9, 10, 13},   {9, 13, 14, 11}, {10, 12, 14, 13}};
+    return model;
+}
