@@ -412,6 +412,14 @@ const RefusalCase REFUSALS[] = {
     // A gable 18 cm high on a side 1 cm off the square: its top lies half
     // a centimetre off the side's line wherever it is rounded to.
     {"low gable on a slanting side", "Neigung 20 / 0 0 / 10 0 Giebel / 10.01 1 / 0 1 Giebel", OUTLINE_WALL_LEANS, 1},
+    // The hip face above the half-hip is a sliver 17 cm long whose tip lies
+    // 1.5 cm in from its wall's top and 1.5 cm above it, between a face of
+    // 10.5 degrees and one of 66.5. In whole centimetres its corners either
+    // lay it flat (4.8 degrees instead of 45, a fuzz finding) or bend the
+    // steep face beside it beyond the check.
+    {"hip face of a centimetre and a half",
+     "Traufhöhe 256.01 / 12.80 0.00 30 / 12.80 -6.65 10.5 / 19.45 -6.65 66.5 / 19.45 5.55 Krüppelwalm 2.10 45",
+     OUTLINE_NOT_WRITABLE, -1},
 };
 
 class Refusal : public testing::TestWithParam<RefusalCase> {};
