@@ -47,9 +47,10 @@ constexpr int UNBEND_ROUNDS = 1;
 // Of the places such a corner may take, the flattest this many are put to
 // the check, which is dear to ask.
 constexpr std::size_t PLACES_WEIGHED = 6;
-// How far, in radians (15 degrees), moving a corner to unbend one plane
-// may turn a face's piece from the face's exact plane.
-constexpr double FACE_TURN = 0.2617993877991494;
+// How far moving a corner to unbend one plane may turn a face's piece from
+// the face's exact plane: 15 degrees, as its cosine (the program on the
+// terminal calls no arc cosine of the math library).
+constexpr double FACE_TURN_COSINE = 0.9659258262890683;
 // Centimetres within which every corner of a half-hip's hip face lies of
 // its wall's top for it to have no width.
 constexpr double TINY_FACE = 1.0;
@@ -547,21 +548,21 @@ double spread(const std::vector<CentimetreCorner>& points, const std::vector<Pie
 // began. Two corners of a face a few centimetres apart, each rounded on
 // its own, can bend it beyond the check's centimetre, and cutting it there
 // leaves a sliver that folds against the rest.
-// How far a piece of a sloped face stands turned from the face's exact
-// plane, in radians; 0 for other pieces.
-double turn_of(const Body& body, const Piece& piece) {
-    if (!body.sloped[piece.plane]) return 0.0;
+// The cosine of the angle by which a piece of a sloped face stands turned
+// from the face's exact plane; 1 for other pieces.
+double upright_cosine(const Body& body, const Piece& piece) {
+    if (!body.sloped[piece.plane]) return 1.0;
     const FacePlane& f = body.exact_planes[piece.plane];
     const Vector n = piece_normal(body.points, piece.corners);
-    const double cosine = (n.x * f.slope * f.uy - n.y * f.slope * f.ux + n.z) / std::sqrt(f.slope * f.slope + 1.0);
-    return std::acos(std::clamp(cosine, -1.0, 1.0));
+    return (n.x * f.slope * f.uy - n.y * f.slope * f.ux + n.z) / std::sqrt(f.slope * f.slope + 1.0);
 }
 
-// The most that any of the first `near` pieces stands turned (turn_of).
+// The cosine of the most that any of the first `near` pieces stands
+// turned (upright_cosine).
 double most_turned(const Body& body, const std::vector<Piece>& around, std::size_t near) {
-    double most = 0.0;
-    for (std::size_t k = 0; k < near; ++k) most = std::max(most, turn_of(body, around[k]));
-    return most;
+    double least = 1.0;
+    for (std::size_t k = 0; k < near; ++k) least = std::min(least, upright_cosine(body, around[k]));
+    return least;
 }
 
 // How many of the first `near` of the pieces the check finds bent.
@@ -640,13 +641,13 @@ void unbend(Body& body, const std::vector<Piece>& pieces) {
             // The places flattest first: the first that leaves no piece
             // bent is the one wanted.
             std::vector<std::pair<double, CentimetreCorner>> places;
-            // A move may not turn a face's piece beyond FACE_TURN from its
-            // plane, nor further than it stands: unbending a neighbour must
-            // not lay a narrow triangle (which is never bent) flat.
-            const double turn_limit = std::max(FACE_TURN, most_turned(body, around, near));
+            // A move may not turn a face's piece from its plane beyond
+            // FACE_TURN_COSINE, nor further than it stands: unbending a
+            // neighbour must not lay a narrow triangle (never bent) flat.
+            const double turn_limit = std::min(FACE_TURN_COSINE, most_turned(body, around, near));
             for (const CentimetreCorner& at : places_for(body, p)) {
                 body.points[p] = at;
-                if (most_turned(body, around, near) <= turn_limit)
+                if (most_turned(body, around, near) >= turn_limit)
                     places.emplace_back(spread(body.points, around, near), at);
             }
             std::stable_sort(places.begin(), places.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
