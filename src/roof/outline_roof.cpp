@@ -47,6 +47,10 @@ constexpr int UNBEND_ROUNDS = 1;
 // Of the places such a corner may take, the flattest this many are put to
 // the check, which is dear to ask.
 constexpr std::size_t PLACES_WEIGHED = 6;
+// How far moving a corner to unbend one plane may turn a face's piece from
+// the face's exact plane: 15 degrees, as its cosine (the program on the
+// terminal calls no arc cosine of the math library).
+constexpr double FACE_TURN_COSINE = 0.9659258262890683;
 // Centimetres within which every corner of a half-hip's hip face lies of
 // its wall's top for it to have no width.
 constexpr double TINY_FACE = 1.0;
@@ -544,6 +548,23 @@ double spread(const std::vector<CentimetreCorner>& points, const std::vector<Pie
 // began. Two corners of a face a few centimetres apart, each rounded on
 // its own, can bend it beyond the check's centimetre, and cutting it there
 // leaves a sliver that folds against the rest.
+// The cosine of the angle by which a piece of a sloped face stands turned
+// from the face's exact plane; 1 for other pieces.
+double upright_cosine(const Body& body, const Piece& piece) {
+    if (!body.sloped[piece.plane]) return 1.0;
+    const FacePlane& f = body.exact_planes[piece.plane];
+    const Vector n = piece_normal(body.points, piece.corners);
+    return (n.x * f.slope * f.uy - n.y * f.slope * f.ux + n.z) / std::sqrt(f.slope * f.slope + 1.0);
+}
+
+// The cosine of the most that any of the first `near` pieces stands
+// turned (upright_cosine).
+double most_turned(const Body& body, const std::vector<Piece>& around, std::size_t near) {
+    double least = 1.0;
+    for (std::size_t k = 0; k < near; ++k) least = std::min(least, upright_cosine(body, around[k]));
+    return least;
+}
+
 // How many of the first `near` of the pieces the check finds bent.
 std::size_t bent_among(const std::vector<CentimetreCorner>& points, const std::vector<Piece>& around, std::size_t near) {
     const std::vector<bool> flags = bent_pieces(points, around);
@@ -620,9 +641,14 @@ void unbend(Body& body, const std::vector<Piece>& pieces) {
             // The places flattest first: the first that leaves no piece
             // bent is the one wanted.
             std::vector<std::pair<double, CentimetreCorner>> places;
+            // A move may not turn a face's piece from its plane beyond
+            // FACE_TURN_COSINE, nor further than it stands: unbending a
+            // neighbour must not lay a narrow triangle (never bent) flat.
+            const double turn_limit = std::min(FACE_TURN_COSINE, most_turned(body, around, near));
             for (const CentimetreCorner& at : places_for(body, p)) {
                 body.points[p] = at;
-                places.emplace_back(spread(body.points, around, near), at);
+                if (most_turned(body, around, near) >= turn_limit)
+                    places.emplace_back(spread(body.points, around, near), at);
             }
             std::stable_sort(places.begin(), places.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
             if (places.size() > PLACES_WEIGHED) places.resize(PLACES_WEIGHED);

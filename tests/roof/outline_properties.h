@@ -169,42 +169,49 @@ inline std::vector<Plan> clip(const std::vector<Plan>& polygon, double a, double
     return out;
 }
 
+// The plane of a pitched side's face as a function of plan position:
+// height above the eaves = a x + b y + c.
+struct SidePlane {
+    double a, b, c;
+};
+inline SidePlane side_plane(const SideLine& s) {
+    const double length = std::hypot(s.b.x - s.a.x, s.b.y - s.a.y);
+    const double dx = (s.b.x - s.a.x) / length, dy = (s.b.y - s.a.y) / length;
+    return SidePlane{-dy * s.slope, dx * s.slope, (dy * s.a.x - dx * s.a.y) * s.slope};
+}
+
+// Sides in one line with one pitch share one plane. Worked out from each
+// side's own corners, the two coefficients differ in their last bits: that
+// difference is no line to part the plan by.
+inline bool same_plane(const SidePlane& p, const SidePlane& q) {
+    return std::fabs(p.a - q.a) < 1e-12 && std::fabs(p.b - q.b) < 1e-12 && std::fabs(p.c - q.c) < 1e-9;
+}
+
 // The volume under the lower envelope of the side planes over a convex
-// outline: for each pitched side the part of the outline where its plane is
-// lowest (a convex polygon), times its plane's height at that part's
+// outline: for each plane of a pitched side the part of the outline where
+// it is lowest (a convex polygon), times its height at that part's
 // centroid, which is the exact integral of a linear function.
 inline double envelope_volume(const Outline& outline) {
     const std::vector<SideLine> sides = counter_clockwise_sides(outline);
     std::vector<Plan> base;
-    for (const SideLine& s : sides) base.push_back(s.a);
+    std::vector<SidePlane> planes;
+    for (const SideLine& s : sides) {
+        base.push_back(s.a);
+        planes.push_back(side_plane(s));
+    }
+    auto pitched = [&](std::size_t i) { return sides[i].side.kind != SIDE_GABLE; };
     double volume = 0.0;
-    auto height = [](const SideLine& s, double& a, double& b, double& c) {
-        // slope * inwards(p) = a x + b y + c
-        const double length = std::hypot(s.b.x - s.a.x, s.b.y - s.a.y);
-        const double dx = (s.b.x - s.a.x) / length, dy = (s.b.y - s.a.y) / length;
-        a = -dy * s.slope;
-        b = dx * s.slope;
-        c = (dy * s.a.x - dx * s.a.y) * s.slope;
-    };
     for (std::size_t i = 0; i < sides.size(); ++i) {
-        if (sides[i].side.kind == SIDE_GABLE) continue;
-        double ai, bi, ci;
-        height(sides[i], ai, bi, ci);
-        // Sides in one line with one pitch share one plane: it counts once.
+        if (!pitched(i)) continue;
+        const SidePlane& own = planes[i];
+        // A plane shared with an earlier side was counted there.
         bool counted = false;
-        for (std::size_t j = 0; j < i; ++j) {
-            double aj, bj, cj;
-            height(sides[j], aj, bj, cj);
-            counted = counted || (sides[j].side.kind != SIDE_GABLE && std::fabs(ai - aj) < 1e-12 &&
-                                  std::fabs(bi - bj) < 1e-12 && std::fabs(ci - cj) < 1e-9);
-        }
+        for (std::size_t j = 0; j < i; ++j) counted = counted || (pitched(j) && same_plane(own, planes[j]));
         if (counted) continue;
         std::vector<Plan> region = base;
         for (std::size_t j = 0; j < sides.size() && region.size() >= 3; ++j) {
-            if (j == i || sides[j].side.kind == SIDE_GABLE) continue;
-            double aj, bj, cj;
-            height(sides[j], aj, bj, cj);
-            region = clip(region, ai - aj, bi - bj, ci - cj);
+            if (j == i || !pitched(j) || same_plane(own, planes[j])) continue;
+            region = clip(region, own.a - planes[j].a, own.b - planes[j].b, own.c - planes[j].c);
         }
         if (region.size() < 3) continue;
         const double area = signed_area(region);
@@ -217,7 +224,7 @@ inline double envelope_volume(const Outline& outline) {
         }
         cx /= 6 * area;
         cy /= 6 * area;
-        volume += area * (ai * cx + bi * cy + ci);
+        volume += area * (own.a * cx + own.b * cy + own.c);
     }
     return volume;
 }

@@ -79,6 +79,11 @@ TEST(OutlineRoof, BeispielFromItsOutline) {
 
 namespace {
 
+// Gables all round but for two short sides on the line x + y = 1.41,
+// both at 30 degrees.
+constexpr const char* ONE_EAVE_IN_TWO_PIECES =
+    "Traufhöhe 2.50 / 9.09 6.20 Giebel / 0.76 0.65 30 / 0.67 0.74 30 / 0.66 0.75 Giebel / 0.87 1.06 Giebel";
+
 struct ShapeCase {
     const char* name;
     const char* outline;
@@ -156,7 +161,31 @@ const ShapeCase SHAPES[] = {
     // A thin triangle whose half-hip's hip face ends in a sharp tip: two
     // pieces of one face must meet in a Stoss, not a Kehle.
     {"thin triangle with a half-hip", "Traufhöhe 7.65 / 31.75 0.52 37.5 / -10.76 -17.30 Krüppelwalm 0.60 35 / 2.18 -13.20 45"},
+    // A thin triangle whose only eave is two short sides in one line, at
+    // one pitch, typed clockwise (a fuzz finding).
+    {"one eave in two pieces", ONE_EAVE_IN_TWO_PIECES},
 };
+
+// The outline of one eave in two pieces worked out by hand: every point
+// lies (x + y - 1.41) / sqrt 2 inside the eave's line, its height there
+// tan 30 / sqrt 2 = 1 / sqrt 6 times (x + y - 1.41). The three eave corners
+// have 0 of it, (9.09, 6.20) 13.88 and (0.87, 1.06) 0.52. Fanned from
+// (9.09, 6.20): triangles of 0.6246 and 0.0694 m2 with 13.88 at one corner,
+// and one of 0.7344 m2 with 13.88 and 0.52; the volume of a linear height
+// over a triangle is its area times the mean of its corners' heights:
+// (0.694 * 13.88 + 0.7344 * 14.40) / 3 / sqrt 6 = 2.74997 m3. The envelope
+// of the properties gives it, whichever piece of the eave it starts from,
+// and so does the roof.
+TEST(OutlineRoof, OneEaveInTwoPiecesHasTheVolumeWorkedOutByHand) {
+    const double by_hand = (0.694 * 13.88 + 0.7344 * 14.40) / 3.0 / std::sqrt(6.0);
+    const Outline outline = outline_from_text(ONE_EAVE_IN_TWO_PIECES);
+    for (const Outline& typed : {outline, clockwise(outline)}) {
+        EXPECT_NEAR(envelope_volume(typed), by_hand, 1e-9);
+        BuiltRoof built(typed);
+        ASSERT_EQ(built.result.problem, OUTLINE_ROOF_BUILT) << built.result.reason;
+        EXPECT_NEAR(roof_volume(built.roof).volume, by_hand, 0.01 * 1.4284);
+    }
+}
 
 class StandardShape : public testing::TestWithParam<ShapeCase> {};
 
@@ -383,6 +412,14 @@ const RefusalCase REFUSALS[] = {
     // A gable 18 cm high on a side 1 cm off the square: its top lies half
     // a centimetre off the side's line wherever it is rounded to.
     {"low gable on a slanting side", "Neigung 20 / 0 0 / 10 0 Giebel / 10.01 1 / 0 1 Giebel", OUTLINE_WALL_LEANS, 1},
+    // The hip face above the half-hip is a sliver 17 cm long whose tip lies
+    // 1.5 cm in from its wall's top and 1.5 cm above it, between a face of
+    // 10.5 degrees and one of 66.5. In whole centimetres its corners either
+    // lay it flat (4.8 degrees instead of 45, a fuzz finding) or bend the
+    // steep face beside it beyond the check.
+    {"hip face of a centimetre and a half",
+     "Traufhöhe 256.01 / 12.80 0.00 30 / 12.80 -6.65 10.5 / 19.45 -6.65 66.5 / 19.45 5.55 Krüppelwalm 2.10 45",
+     OUTLINE_NOT_WRITABLE, -1},
 };
 
 class Refusal : public testing::TestWithParam<RefusalCase> {};
