@@ -540,6 +540,14 @@ double spread(const std::vector<CentimetreCorner>& points, const std::vector<Pie
     return sum;
 }
 
+// The cosine of the angle between a piece's plane and the exact plane of
+// the body's sloped face `face`.
+double turn_cosine(const Body& body, const std::vector<int>& piece, std::size_t face) {
+    const FacePlane& f = body.exact_planes[face];
+    const Vector n = piece_normal(body.points, piece);
+    return (n.x * f.slope * f.uy - n.y * f.slope * f.ux + n.z) / std::sqrt(f.slope * f.slope + 1.0);
+}
+
 // Before a bent piece is cut, its corners inside the roof may move: each to
 // the whole centimetre within NODE_MOVE of its exact place that leaves
 // the fewest of the pieces near it bent, as long as it stays within UNBEND_OFF of the
@@ -551,10 +559,7 @@ double spread(const std::vector<CentimetreCorner>& points, const std::vector<Pie
 // The cosine of the angle by which a piece of a sloped face stands turned
 // from the face's exact plane; 1 for other pieces.
 double upright_cosine(const Body& body, const Piece& piece) {
-    if (!body.sloped[piece.plane]) return 1.0;
-    const FacePlane& f = body.exact_planes[piece.plane];
-    const Vector n = piece_normal(body.points, piece.corners);
-    return (n.x * f.slope * f.uy - n.y * f.slope * f.ux + n.z) / std::sqrt(f.slope * f.slope + 1.0);
+    return body.sloped[piece.plane] ? turn_cosine(body, piece.corners, piece.plane) : 1.0;
 }
 
 // The cosine of the most that any of the first `near` pieces stands
@@ -878,11 +883,35 @@ bool wrong_way(const Body& body, const Pieces& pieces, const RoofEdge& edge) {
     return exact == (edge.kind == EDGE_KEHLE ? -1 : 1);
 }
 
+// Whether a piece holds part of an eave: an edge at the eaves' height.
+bool holds_eave(const Body& body, const std::vector<int>& piece) {
+    for (std::size_t k = 0; k < piece.size(); ++k)
+        if (body.points[static_cast<std::size_t>(piece[k])].z == body.eave &&
+            body.points[static_cast<std::size_t>(piece[(k + 1) % piece.size()])].z == body.eave)
+            return true;
+    return false;
+}
+
+// Whether rounding has turned piece `k` of a sloped face, one that holds
+// no eave to show whose it is (a sliver a few centimetres across), beyond
+// FACE_TURN_COSINE from its face's exact plane and to within it of the
+// exact plane of the face of piece `other`: the roof written shows it as a
+// piece of that face, and a seam between them that folds (a real Knick or
+// hip) as a fold within one face.
+bool turned_to(const Body& body, const Pieces& pieces, std::size_t k, std::size_t other) {
+    const std::size_t own = static_cast<std::size_t>(pieces.faces[k]);
+    const std::size_t face = static_cast<std::size_t>(pieces.faces[other]);
+    return own != face && body.sloped[own] && body.sloped[face] && !holds_eave(body, pieces.planes[k]) &&
+           turn_cosine(body, pieces.planes[k], own) < FACE_TURN_COSINE &&
+           turn_cosine(body, pieces.planes[k], face) >= FACE_TURN_COSINE;
+}
+
 // Whether the take-off sees the body as built: every piece of a roof face a
 // roof plane, of a wall a wall, of the base a floor; the eaves exactly the
 // pitched sides; no edge it cannot name, and no Knick between faces of one
 // pitch (which meet level only in a ridge or a valley: such a Knick comes
-// from rounding), and every seam between two pieces of one face a Stoss.
+// from rounding), every seam between two pieces of one face a Stoss, and
+// none between faces where rounding turned one like the other (turned_to).
 // `leaning` receives the side of a wall that rounding tilts
 // beyond WALL_UPRIGHT_DEGREES (a low wall on a slanting side), else -1.
 bool takes_off_as_built(const RoofTables& roof, const Body& body, const Pieces& pieces, const Turned& t,
@@ -916,6 +945,10 @@ bool takes_off_as_built(const RoofTables& roof, const Body& body, const Pieces& 
             pieces.faces[static_cast<std::size_t>(edge.planes[0] - 1)] ==
                 pieces.faces[static_cast<std::size_t>(edge.planes[1] - 1)])
             return false;
+        if (edge.plane_count == 2 && edge.kind != EDGE_STOSS && edge.kind != EDGE_NOT_ROOF) {
+            const std::size_t a = static_cast<std::size_t>(edge.planes[0] - 1), b = static_cast<std::size_t>(edge.planes[1] - 1);
+            if (turned_to(body, pieces, a, b) || turned_to(body, pieces, b, a)) return false;
+        }
         if (edge.kind == EDGE_KNICK && edge.plane_count == 2 &&
             pieces.pitches[static_cast<std::size_t>(edge.planes[0] - 1)] ==
                 pieces.pitches[static_cast<std::size_t>(edge.planes[1] - 1)]) {

@@ -420,6 +420,14 @@ const RefusalCase REFUSALS[] = {
     {"hip face of a centimetre and a half",
      "Traufhöhe 256.01 / 12.80 0.00 30 / 12.80 -6.65 10.5 / 19.45 -6.65 66.5 / 19.45 5.55 Krüppelwalm 2.10 45",
      OUTLINE_NOT_WRITABLE, -1},
+    // A half-hip wall higher than the roof on a side of 5 cm: the face of
+    // the half-hip beside it at 30 degrees meets the 50-degree face in a
+    // Knick, and its tip, a triangle of 3 by 4 cm, is turned by rounding to
+    // 46.5 degrees, to lie like the 50-degree face (a fuzz finding).
+    {"half-hip tip turned like its neighbour",
+     "Traufhöhe 257.00 / 0.05 0.00 50 / 0.05 0.05 Krüppelwalm 4.80 50 / 0.00 0.05 Krüppelwalm 0.10 30 / "
+     "0.00 0.35 40 / 3.15 0.35 Giebel / 3.15 0.30 Giebel / 3.10 0.30 Giebel / 3.10 0.25 Giebel",
+     OUTLINE_NOT_WRITABLE, -1},
 };
 
 class Refusal : public testing::TestWithParam<RefusalCase> {};
