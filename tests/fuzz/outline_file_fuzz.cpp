@@ -6,17 +6,16 @@
 // and has its text. The roof over an accepted outline passes the roof check,
 // and its data file reads back into the same tables; a roof that cannot be
 // made is a refusal with its reason. Never a crash or a hang.
-#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "commands/command_support.h"
 #include "fuzz/fuzz_support.h"
 #include "roof/outline_file.h"
+#include "roof/outline_properties.h"
 #include "roof/outline_roof.h"
 #include "roof/roof_check.h"
 #include "roof/roof_file.h"
@@ -50,33 +49,6 @@ void check_sound(const OutlineRead& read) {
                 finding("a corner twice");
     }
     if (!any_roof) finding("an outline of gables only");
-}
-
-// A pitch in the shortest digits that read back as the same double, without
-// an exponent, which the outline file does not take.
-std::string pitch_text(double degrees) {
-    char digits[400];
-    const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, degrees, std::chars_format::fixed);
-    return std::string(digits, end.ptr);
-}
-
-// The outline written as an outline file, every value as it was read.
-std::string outline_text(const Outline& outline) {
-    std::string text;
-    char line[600];
-    std::snprintf(line, sizeof line, "Traufhöhe %.2f\n", outline.eave_height);
-    text += line;
-    for (std::size_t i = 0; i < outline.corners.size(); ++i) {
-        const OutlineSide& side = outline.sides[i];
-        int used = std::snprintf(line, sizeof line, "%.2f %.2f", outline.corners[i].x, outline.corners[i].y);
-        if (side.kind == SIDE_GABLE) std::snprintf(line + used, sizeof line - used, " Giebel\n");
-        else if (side.kind == SIDE_HALF_HIP)
-            std::snprintf(line + used, sizeof line - used, " Krüppelwalm %.2f %s\n", side.half_hip_height,
-                          pitch_text(side.pitch_degrees).c_str());
-        else std::snprintf(line + used, sizeof line - used, " %s\n", pitch_text(side.pitch_degrees).c_str());
-        text += line;
-    }
-    return text;
 }
 
 bool same_outline(const Outline& a, const Outline& b) {
@@ -152,7 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         return 0;
     }
     check_sound(read);
-    const OutlineRead again = read_outline_text(outline_text(read.outline));
+    const OutlineRead again = read_outline_text(outline_test::outline_text(read.outline));
     if (!again.read) finding("an outline written out again is refused", outline_problem_text(again.problem));
     if (!same_outline(again.outline, read.outline)) finding("an outline written out again reads otherwise");
     check_roof_of(read.outline);

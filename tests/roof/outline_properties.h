@@ -6,6 +6,7 @@
 #pragma once
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
@@ -64,8 +65,17 @@ inline Outline outline_from_text(const std::string& text) {
     return outline;
 }
 
+// A pitch in the shortest digits that read back as the same double, without
+// an exponent, which the outline file does not take.
+inline std::string exact_pitch_text(double degrees) {
+    char digits[400];
+    const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, degrees, std::chars_format::fixed);
+    return std::string(digits, end.ptr);
+}
+
 // The outline in the outline file's syntax, every side with its pitch, so
-// that the program's reader takes it as it is (it allows one `Neigung`).
+// that the program's reader takes it as it is (it allows one `Neigung`) and
+// reads back the same values.
 inline std::string outline_text(const Outline& outline) {
     std::string text;
     char line[120];
@@ -74,12 +84,17 @@ inline std::string outline_text(const Outline& outline) {
     for (std::size_t i = 0; i < outline.corners.size(); ++i) {
         const OutlineSide& s = outline.sides[i];
         const OutlineCorner& c = outline.corners[i];
-        if (s.kind == SIDE_GABLE) std::snprintf(line, sizeof line, "%.2f %.2f Giebel\n", c.x, c.y);
-        else if (s.kind == SIDE_HALF_HIP)
-            std::snprintf(line, sizeof line, "%.2f %.2f Krüppelwalm %.2f %.10g\n", c.x, c.y, s.half_hip_height,
-                          s.pitch_degrees);
-        else std::snprintf(line, sizeof line, "%.2f %.2f %.10g\n", c.x, c.y, s.pitch_degrees);
+        std::snprintf(line, sizeof line, "%.2f %.2f", c.x, c.y);
         text += line;
+        if (s.kind == SIDE_GABLE) {
+            text += " Giebel\n";
+            continue;
+        }
+        if (s.kind == SIDE_HALF_HIP) {
+            std::snprintf(line, sizeof line, " Krüppelwalm %.2f", s.half_hip_height);
+            text += line;
+        }
+        text += " " + exact_pitch_text(s.pitch_degrees) + "\n";
     }
     return text;
 }

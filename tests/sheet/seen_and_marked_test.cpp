@@ -152,18 +152,25 @@ Point newell(const SheetInput& input, const SheetPlane& plane) {
     return n;
 }
 
-TEST(SeenAndMarked, TheAxonometryNumbersOnlyThePlanesTurnedToItsViewer) {
-    const struct {
-        const char* name;
-        SheetInput input;
-    } cases[] = {
+// The sheets whose axonometry the tests below read.
+struct AxonometryCase {
+    const char* name;
+    SheetInput input;
+};
+
+std::vector<AxonometryCase> axonometry_cases() {
+    return {
         {"WINKEL", sample_sheet("WINKEL", L_ROOF_DIR)},
         {"BEISPIEL", sample_sheet("BEISPIEL")},
         {"pyramid", model_sheet(pyramid(8.0, 8.0, {4.0, 4.0, 5.0}))},
         {"mansard", model_sheet(mansard(12.0, 9.0, 1.0, 3.0, 4.5, 1.5))},
+        {"dormer", model_sheet(dormer_house())},
     };
+}
+
+TEST(SeenAndMarked, TheAxonometryNumbersOnlyThePlanesTurnedToItsViewer) {
     const Point toward = toward_the_viewer();
-    for (const auto& c : cases) {
+    for (const AxonometryCase& c : axonometry_cases()) {
         std::vector<std::string> numbers;
         for (const PageElement& e : view_elements(c.input, VIEW_AXONOMETRIC))
             if (e.shape == PageShape::TEXT && e.classes == CLASS_NUMBER) numbers.push_back(e.text);
@@ -188,17 +195,7 @@ TEST(SeenAndMarked, TheAxonometryNumbersOnlyThePlanesTurnedToItsViewer) {
 // after it, which would lie over it on the paper: where a face has room,
 // its number is readable.
 TEST(SeenAndMarked, TheAxonometrysNumbersStandClearInsideTheirFaces) {
-    const struct {
-        const char* name;
-        SheetInput input;
-    } cases[] = {
-        {"WINKEL", sample_sheet("WINKEL", L_ROOF_DIR)},
-        {"BEISPIEL", sample_sheet("BEISPIEL")},
-        {"pyramid", model_sheet(pyramid(8.0, 8.0, {4.0, 4.0, 5.0}))},
-        {"mansard", model_sheet(mansard(12.0, 9.0, 1.0, 3.0, 4.5, 1.5))},
-        {"dormer", model_sheet(dormer_house())},
-    };
-    for (const auto& c : cases) {
+    for (const AxonometryCase& c : axonometry_cases()) {
         SCOPED_TRACE(c.name);
         const std::vector<PageElement> drawn = view_elements(c.input, VIEW_AXONOMETRIC);
         const PageElement* face = nullptr;
