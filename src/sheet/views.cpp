@@ -122,24 +122,22 @@ std::string grey_of(const SheetInput& input, const SheetPlane& plane) {
     return colour;
 }
 
-// The sides of the planes as the axonometry draws them, in its order from
+// The corners of the planes as the axonometry draws them, in its order from
 // back to front.
-std::vector<std::vector<PaperLine>> axonometric_sides(const SheetInput& input, const ViewPlacement& placement,
-                                                      const std::vector<std::size_t>& order) {
-    std::vector<std::vector<PaperLine>> sides;
-    for (std::size_t index : order) {
-        const std::vector<Paper> corners = plane_corners(input, input.planes[index], VIEW_AXONOMETRIC, placement);
-        sides.emplace_back();
-        for (std::size_t i = 0; corners.size() >= 2 && i < corners.size(); ++i)
-            sides.back().push_back({corners[i], corners[(i + 1) % corners.size()]});
-    }
-    return sides;
+std::vector<std::vector<Paper>> axonometric_corners(const SheetInput& input, const ViewPlacement& placement,
+                                                    const std::vector<std::size_t>& order) {
+    std::vector<std::vector<Paper>> corners;
+    for (std::size_t index : order) corners.push_back(plane_corners(input, input.planes[index], VIEW_AXONOMETRIC, placement));
+    return corners;
 }
 
-bool crosses_any(const Rect& box, const std::vector<std::vector<PaperLine>>& sides, std::size_t from) {
-    for (std::size_t plane = from; plane < sides.size(); ++plane)
-        for (const PaperLine& l : sides[plane])
-            if (line_crosses_box(l, box)) return true;
+// Whether a side of any of the planes from `from` on runs through the box.
+bool crosses_any(const Rect& box, const std::vector<std::vector<Paper>>& planes, std::size_t from) {
+    for (std::size_t plane = from; plane < planes.size(); ++plane) {
+        const std::vector<Paper>& corners = planes[plane];
+        for (std::size_t i = 0; corners.size() >= 2 && i < corners.size(); ++i)
+            if (line_crosses_box({corners[i], corners[(i + 1) % corners.size()]}, box)) return true;
+    }
     return false;
 }
 
@@ -153,15 +151,16 @@ bool crosses_any(const Rect& box, const std::vector<std::vector<PaperLine>>& sid
 // table of planes lists it, and a number struck through would be read for
 // its neighbour's.
 bool axonometric_number_at(const std::vector<Paper>& corners, const std::string& number,
-                           const std::vector<std::vector<PaperLine>>& sides, std::size_t rank, std::vector<Rect>& taken,
+                           const std::vector<std::vector<Paper>>& planes, std::size_t rank, std::vector<Rect>& taken,
                            Paper& baseline) {
     const double size = class_size(CLASS_NUMBER);
+    const std::vector<Paper> spots = spots_inside(corners);
     for (std::size_t first_side : {std::size_t{0}, rank}) {
-        for (const Paper& spot : spots_inside(corners)) {
+        for (const Paper& spot : spots) {
             const Paper at{spot.x, spot.y + CAP_HEIGHT * size / 2.0};
             const Rect box = text_box(at, number, size, PageAnchor::MIDDLE);
             const bool on_other = std::any_of(taken.begin(), taken.end(), [&](const Rect& r) { return boxes_overlap(r, box); });
-            if (box_in_polygon(box, corners, 0.0) && !on_other && !crosses_any(box, sides, first_side)) {
+            if (box_in_polygon(box, corners, 0.0) && !on_other && !crosses_any(box, planes, first_side)) {
                 taken.push_back(box);
                 baseline = at;
                 return true;
@@ -200,11 +199,11 @@ void write_axonometric_plane(Page& out, const SheetInput& input, const SheetPlan
 void write_axonometric_planes(Page& out, const SheetInput& input, const ViewPlacement& placement) {
     const SeamSides seams = seam_sides(input);
     const std::vector<std::size_t> order = back_to_front(input);
-    const std::vector<std::vector<PaperLine>> sides = axonometric_sides(input, placement, order);
+    const std::vector<std::vector<Paper>> planes = axonometric_corners(input, placement, order);
     std::vector<Rect> numbers;
     for (std::size_t rank = 0; rank < order.size(); ++rank) {
         const SheetPlane& plane = input.planes[order[rank]];
-        const std::vector<Paper> corners = plane_corners(input, plane, VIEW_AXONOMETRIC, placement);
+        const std::vector<Paper>& corners = planes[rank];
         if (corners.size() < 2) continue;
         write_axonometric_plane(out, input, plane, corners, placement, seams);
         if (plane_listed(input.marks.reversed_planes, plane.number)) page_polygon(out, corners, class_names(CLASS_HATCHED));
@@ -214,7 +213,7 @@ void write_axonometric_planes(Page& out, const SheetInput& input, const ViewPlac
         // is seen from behind if at all, and gets none.
         const std::string number = std::to_string(plane.number);
         Paper at{};
-        if (faces_viewer(input, plane) && axonometric_number_at(corners, number, sides, rank, numbers, at))
+        if (faces_viewer(input, plane) && axonometric_number_at(corners, number, planes, rank, numbers, at))
             page_text(out, at, class_names(CLASS_NUMBER), number, PageAnchor::MIDDLE);
     }
     write_check_edges(out, input, VIEW_AXONOMETRIC, placement);
