@@ -159,7 +159,13 @@ void write_plan_dimensions(Page& out, const SheetInput& input, const ViewPlaceme
     if (is_empty(extent)) return;
     const Paper low = to_paper(placement, {extent.u_low, extent.v_low});
     const Paper high = to_paper(placement, {extent.u_high, extent.v_high});
-    const Rect rect = drawing_rect(frame, VIEW_PLAN, plan_chains(input));
+    std::vector<double> stops[PLAN_SIDE_COUNT];
+    PlanChains chains{};
+    for (int side = 0; side < PLAN_SIDE_COUNT; ++side) {
+        stops[side] = chain_stops(input, static_cast<PlanSide>(side));
+        chains.sides[side] = !stops[side].empty();
+    }
+    const Rect rect = drawing_rect(frame, VIEW_PLAN, chains);
     // The lines nearest the roof under and right of it stand DIMENSION_DISTANCE
     // out, but no farther than their offset beside the drawing rectangle.
     const double below = std::min(low.y + DIMENSION_DISTANCE, rect.y + rect.height + DIMENSION_OFFSET);
@@ -168,10 +174,10 @@ void write_plan_dimensions(Page& out, const SheetInput& input, const ViewPlaceme
     const auto upright = [&](double v) { return to_paper(placement, {0.0, v}).y; };
     // Each side's chain nearest the roof, the overall dimension beyond the
     // chain where the side has one, else in the chain's place.
-    const std::vector<double> south = fitted_chain(chain_stops(input, PLAN_SOUTH), placement.scale, true);
-    const std::vector<double> east = fitted_chain(chain_stops(input, PLAN_EAST), placement.scale, false);
-    const std::vector<double> north = fitted_chain(chain_stops(input, PLAN_NORTH), placement.scale, true);
-    const std::vector<double> west = fitted_chain(chain_stops(input, PLAN_WEST), placement.scale, false);
+    const std::vector<double> south = fitted_chain(stops[PLAN_SOUTH], placement.scale, true);
+    const std::vector<double> east = fitted_chain(stops[PLAN_EAST], placement.scale, false);
+    const std::vector<double> north = fitted_chain(stops[PLAN_NORTH], placement.scale, true);
+    const std::vector<double> west = fitted_chain(stops[PLAN_WEST], placement.scale, false);
     const auto row_of = [](std::vector<double> metres, auto to_page, double edge, double line) {
         DimensionRow row{{}, metres, edge, line};
         for (double m : metres) row.stops.push_back(to_page(m));
